@@ -1,0 +1,9 @@
+#include "catalog/launcher_error.h"
+
+namespace tesmo {
+
+const char* LauncherError::what() const noexcept {
+    return m_message.c_str();
+}
+
+} // namespace tesmo

@@ -1,0 +1,17 @@
+#include "catalog/release_trust.h"
+
+#include "catalog/release_trust_values.h"
+
+namespace tesmo {
+
+std::string ReleaseTrust::catalogURL() const {
+    return "https://" + host + "/apps/updates/catalog.json";
+}
+
+const ReleaseTrust& ReleaseTrust::builtIn() {
+    static const ReleaseTrust trust{TESMO_RELEASE_HOST, TESMO_CATALOG_PUBLIC_KEY,
+                                    TESMO_SIGNING_CERTIFICATE};
+    return trust;
+}
+
+} // namespace tesmo

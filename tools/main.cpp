@@ -1,0 +1,70 @@
+#include "commands.h"
+
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace tesmo::tool {
+
+namespace {
+
+// Keep this table sorted by name; --help prints it as it stands.
+const Command table[] = {
+    {"trust", "trust", "print the release host, catalog key and certificate built in",
+     trustCommand},
+};
+
+void printHelp(std::ostream& out) {
+    out << "usage: tesmo-release COMMAND [ARGUMENTS]\n\n"
+           "The maker's tool for publishing apps to tesmo Apps.\n\ncommands:\n";
+    for (const Command& command : table) {
+        out << "  " << command.usage << "\n      " << command.summary << '\n';
+    }
+    out << "\nExit status: 0 success, 1 refused (the reason on standard error), 2 usage error.\n";
+}
+
+int run(int argc, char** argv) {
+    std::vector<std::string> words(argv + 1, argv + argc);
+    if (words.empty()) {
+        printHelp(std::cerr);
+        return 2;
+    }
+    if (words.front() == "--help" || words.front() == "-h" || words.front() == "help") {
+        printHelp(std::cout);
+        return 0;
+    }
+    for (const Command& command : table) {
+        if (command.name != words.front()) {
+            continue;
+        }
+        words.erase(words.begin());
+        if (words.size() == 1 && (words.front() == "--help" || words.front() == "-h")) {
+            std::cout << "usage: tesmo-release " << command.usage << "\n  " << command.summary
+                      << '\n';
+            return 0;
+        }
+        Arguments arguments(std::move(words));
+        try {
+            return command.run(arguments);
+        } catch (const UsageError& error) {
+            std::cerr << "tesmo-release " << command.name << ": " << error.what()
+                      << "\nusage: tesmo-release " << command.usage << '\n';
+            return 2;
+        } catch (const std::exception& error) {
+            std::cerr << error.what() << '\n';
+            return 1;
+        }
+    }
+    std::cerr << "tesmo-release: unknown command: " << words.front() << '\n';
+    printHelp(std::cerr);
+    return 2;
+}
+
+} // namespace
+
+} // namespace tesmo::tool
+
+int main(int argc, char** argv) {
+    return tesmo::tool::run(argc, argv);
+}
