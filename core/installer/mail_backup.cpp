@@ -1,0 +1,65 @@
+#include "installer/installer.h"
+#include "platform/file_copy.h"
+#include "platform/system_error.h"
+#include "platform/uuid.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tesmo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool somethingAt(const fs::path& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
+}
+
+void makeFolder(const fs::path& path, bool mayExist = false) {
+    if (::mkdir(path.c_str(), 0700) != 0 && !(mayExist && errno == EEXIST)) {
+        throwSystemError("create folder", path);
+    }
+}
+
+// The copy is private from its first byte: it is created 0600, whatever the source's mode.
+void copyPrivately(const fs::path& from, const fs::path& to) {
+    FileDescriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!source.valid()) {
+        throwSystemError("open", from);
+    }
+    FileDescriptor copy(
+        ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!copy.valid()) {
+        throwSystemError("create", to);
+    }
+    copyFileContents(source.get(), copy.get(), from);
+    if (::fchmod(copy.get(), 0600) != 0) {
+        throwSystemError("set permissions", to);
+    }
+    if (::fsync(copy.get()) != 0) {
+        throwSystemError("write", to);
+    }
+}
+
+} // namespace
+
+void Installer::backupMail() const {
+    const fs::path& data = m_options.mailData;
+    if (!somethingAt(data / "mail.sqlite")) {
+        return;
+    }
+    const fs::path backups = data / "Backups";
+    makeFolder(backups, true);
+    const fs::path folder = backups / ("launcher-" + newUUIDText());
+    makeFolder(folder);
+    for (const char* name : {"mail.sqlite", "mail.sqlite-wal", "mail.sqlite-shm"}) {
+        if (somethingAt(data / name)) {
+            copyPrivately(data / name, folder / name);
+        }
+    }
+}
+
+} // namespace tesmo
