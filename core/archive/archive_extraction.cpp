@@ -61,6 +61,10 @@ std::vector<Node> makeTree(const std::vector<ArchiveEntry>& entries) {
     byPath.reserve(entries.size() * 2);
     for (const ArchiveEntry& entry : entries) {
         const bool folder = isFolderEntry(entry);
+        // A folder produces no data, so it cannot match a declared size above 0.
+        if (folder && entry.uncompressedSize != 0) {
+            fail();
+        }
         std::string_view path = entry.name;
         if (path.ends_with('/')) {
             path.remove_suffix(1);
