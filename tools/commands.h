@@ -16,6 +16,8 @@ struct Command {
     int (*run)(Arguments& arguments);
 };
 
+int packageCommand(Arguments& arguments);
 int trustCommand(Arguments& arguments);
+int zipCheckCommand(Arguments& arguments);
 
 } // namespace tesmo::tool

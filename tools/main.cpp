@@ -11,8 +11,14 @@ namespace {
 
 // Keep this table sorted by name; --help prints it as it stands.
 const Command table[] = {
+    {"package", "package BUNDLE_DIR --out ARCHIVE.zip",
+     "write a deterministic release archive of a bundle folder; prints its sha256 and bytes",
+     packageCommand},
     {"trust", "trust", "print the release host, catalog key and certificate built in",
      trustCommand},
+    {"zip-check", "zip-check ARCHIVE --root NAME [--extract-to DIR]",
+     "validate a release archive as the launcher does and optionally extract it into DIR",
+     zipCheckCommand},
 };
 
 void printHelp(std::ostream& out) {
