@@ -3,10 +3,16 @@
 #include "catalog/launcher_error.h"
 #include "platform/system_error.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
 #include <fcntl.h>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <unordered_map>
 #include <zlib.h>
@@ -105,46 +111,28 @@ std::vector<Node> makeTree(const std::vector<ArchiveEntry>& entries) {
     return nodes;
 }
 
-class Extractor {
+// Produces one file's data: reads the entry at its validated offset, stores or inflates
+// it, and holds it to the declared size and CRC-32. One per thread.
+class EntryWriter {
 public:
-    Extractor(const std::filesystem::path& archive, const std::vector<ArchiveEntry>& entries)
-        : m_path(archive), m_nodes(makeTree(entries)) {
-        m_archive.reset(::open(archive.c_str(), O_RDONLY | O_CLOEXEC));
-        if (!m_archive.valid()) {
-            throwSystemError("open", archive);
-        }
-        ::posix_fadvise(m_archive.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
-        m_stream.zalloc = Z_NULL;
-        m_stream.zfree = Z_NULL;
-        m_stream.opaque = Z_NULL;
+    EntryWriter(int archive, const std::filesystem::path& path) : m_archive(archive), m_path(path) {
         if (::inflateInit2(&m_stream, -MAX_WBITS) != Z_OK) {
             fail();
         }
-        m_inflating = true;
     }
 
-    ~Extractor() {
-        if (m_inflating) {
-            ::inflateEnd(&m_stream);
-        }
-    }
+    ~EntryWriter() { ::inflateEnd(&m_stream); }
 
-    Extractor(const Extractor&) = delete;
-    Extractor& operator=(const Extractor&) = delete;
+    EntryWriter(const EntryWriter&) = delete;
+    EntryWriter& operator=(const EntryWriter&) = delete;
 
-    void run(const std::filesystem::path& workspace) {
-        FileDescriptor root(
-            ::open(workspace.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (!root.valid()) {
-            throwSystemError("open", workspace);
+    void write(int fd, const ArchiveEntry& entry) {
+        const uLong crc = entry.method == 0 ? copyStored(fd, entry) : inflateDeflated(fd, entry);
+        if (crc != entry.crc32) {
+            fail();
         }
-        writeChildren(root.get(), m_nodes.front());
-        // Folder modes come last, innermost first, so that a read-only folder is filled
-        // before it closes, and a failure above leaves only folders the caller can remove.
-        for (const std::uint32_t child : m_nodes.front().children) {
-            if (m_nodes[child].folder) {
-                applyFolderModes(root.get(), m_nodes[child]);
-            }
+        if (::fchmod(fd, fileMode(entry)) != 0) {
+            throwSystemError("fchmod");
         }
     }
 
@@ -152,66 +140,13 @@ private:
     static constexpr std::size_t inputSize = 1 << 20;
     static constexpr std::size_t outputSize = 1 << 19;
 
-    void writeChildren(int folder, const Node& node) {
-        for (const std::uint32_t child : node.children) {
-            const Node& item = m_nodes[child];
-            const std::string name(item.name);
-            if (item.folder) {
-                if (::mkdirat(folder, name.c_str(), 0700) != 0) {
-                    throwSystemError("mkdirat", name);
-                }
-                FileDescriptor inner(::openat(folder, name.c_str(),
-                                              O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-                if (!inner.valid()) {
-                    throwSystemError("openat", name);
-                }
-                writeChildren(inner.get(), item);
-            } else {
-                writeFile(folder, name, *item.entry);
-            }
-        }
-    }
-
-    void applyFolderModes(int parent, const Node& node) {
-        const std::string name(node.name);
-        FileDescriptor folder(
-            ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (!folder.valid()) {
-            throwSystemError("openat", name);
-        }
-        for (const std::uint32_t child : node.children) {
-            if (m_nodes[child].folder) {
-                applyFolderModes(folder.get(), m_nodes[child]);
-            }
-        }
-        if (::fchmod(folder.get(), folderMode(node)) != 0) {
-            throwSystemError("fchmod", name);
-        }
-    }
-
-    void writeFile(int folder, const std::string& name, const ArchiveEntry& entry) {
-        FileDescriptor file(::openat(folder, name.c_str(),
-                                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-        if (!file.valid()) {
-            throwSystemError("openat", name);
-        }
-        const uLong crc =
-            entry.method == 0 ? copyStored(file.get(), entry) : inflateDeflated(file.get(), entry);
-        if (crc != entry.crc32) {
-            fail();
-        }
-        if (::fchmod(file.get(), fileMode(entry)) != 0) {
-            throwSystemError("fchmod", name);
-        }
-    }
-
     // Reads exactly count bytes of the archive at offset; a short read means the archive
     // changed since it was validated.
     void readArchive(std::uint64_t offset, unsigned char* buffer, std::size_t count) {
         std::size_t done = 0;
         while (done < count) {
-            const ssize_t got = ::pread(m_archive.get(), buffer + done, count - done,
-                                        static_cast<off_t>(offset + done));
+            const ssize_t got =
+                ::pread(m_archive, buffer + done, count - done, static_cast<off_t>(offset + done));
             if (got < 0 && errno == EINTR) {
                 continue;
             }
@@ -300,15 +235,206 @@ private:
         return crc;
     }
 
+    int m_archive;
     const std::filesystem::path& m_path;
-    std::vector<Node> m_nodes;
-    FileDescriptor m_archive;
     z_stream m_stream{};
-    bool m_inflating = false;
     std::unique_ptr<unsigned char[]> m_input =
         std::make_unique_for_overwrite<unsigned char[]>(inputSize);
     std::unique_ptr<unsigned char[]> m_output =
         std::make_unique_for_overwrite<unsigned char[]>(outputSize);
+};
+
+// A file created and opened by the thread that walks the folders, for a worker to fill.
+struct FileJob {
+    FileDescriptor file;
+    const ArchiveEntry* entry = nullptr;
+};
+
+// Hands created files to the workers, a bounded number at a time, and stops everyone at
+// the first failure.
+class FileQueue {
+public:
+    // False when a worker has failed: the walk stops.
+    bool push(FileJob job) {
+        std::unique_lock lock(m_mutex);
+        m_space.wait(lock, [&] { return m_jobs.size() < limit || m_failed; });
+        if (m_failed) {
+            return false;
+        }
+        m_jobs.push_back(std::move(job));
+        m_ready.notify_one();
+        return true;
+    }
+
+    std::optional<FileJob> pop() {
+        std::unique_lock lock(m_mutex);
+        m_ready.wait(lock, [&] { return !m_jobs.empty() || m_closed || m_failed; });
+        if (m_failed || m_jobs.empty()) {
+            return std::nullopt;
+        }
+        FileJob job = std::move(m_jobs.front());
+        m_jobs.pop_front();
+        m_space.notify_one();
+        return job;
+    }
+
+    void close() {
+        const std::lock_guard lock(m_mutex);
+        m_closed = true;
+        m_ready.notify_all();
+    }
+
+    void fail() {
+        const std::lock_guard lock(m_mutex);
+        m_failed = true;
+        m_ready.notify_all();
+        m_space.notify_all();
+    }
+
+    bool failed() {
+        const std::lock_guard lock(m_mutex);
+        return m_failed;
+    }
+
+private:
+    static constexpr std::size_t limit = 64;
+    std::mutex m_mutex;
+    std::condition_variable m_ready;
+    std::condition_variable m_space;
+    std::deque<FileJob> m_jobs;
+    bool m_closed = false;
+    bool m_failed = false;
+};
+
+class Extractor {
+public:
+    Extractor(const std::filesystem::path& archive, const std::vector<ArchiveEntry>& entries)
+        : m_path(archive), m_nodes(makeTree(entries)) {
+        m_archive.reset(::open(archive.c_str(), O_RDONLY | O_CLOEXEC));
+        if (!m_archive.valid()) {
+            throwSystemError("open", archive);
+        }
+        ::posix_fadvise(m_archive.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+    }
+
+    void run(const std::filesystem::path& workspace) {
+        FileDescriptor root(
+            ::open(workspace.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!root.valid()) {
+            throwSystemError("open", workspace);
+        }
+        writeAllFiles(root.get());
+        // Folder modes come last, innermost first, so that a read-only folder is filled
+        // before it closes, and a failure above leaves only folders the caller can remove.
+        for (const std::uint32_t child : m_nodes.front().children) {
+            if (m_nodes[child].folder) {
+                applyFolderModes(root.get(), m_nodes[child]);
+            }
+        }
+    }
+
+private:
+    // One thread walks the tree, creating folders and files; inflating, checking and writing
+    // the files' data, where the time goes, is spread over the processors.
+    void writeAllFiles(int root) {
+        std::size_t files = 0;
+        for (const Node& node : m_nodes) {
+            files += node.folder ? 0 : 1;
+        }
+        const std::size_t workers =
+            std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), 4, files});
+        if (workers <= 1) {
+            EntryWriter writer(m_archive.get(), m_path);
+            walk(root, m_nodes.front(), [&](FileJob job) {
+                writer.write(job.file.get(), *job.entry);
+                return true;
+            });
+            return;
+        }
+        FileQueue queue;
+        {
+            std::vector<std::jthread> threads;
+            for (std::size_t i = 0; i < workers; ++i) {
+                threads.emplace_back([&] {
+                    try {
+                        EntryWriter writer(m_archive.get(), m_path);
+                        while (std::optional<FileJob> job = queue.pop()) {
+                            writer.write(job->file.get(), *job->entry);
+                        }
+                    } catch (...) {
+                        queue.fail();
+                    }
+                });
+            }
+            try {
+                walk(root, m_nodes.front(),
+                     [&](FileJob job) { return queue.push(std::move(job)); });
+            } catch (...) {
+                queue.fail();
+            }
+            queue.close();
+        }
+        if (queue.failed()) {
+            fail();
+        }
+    }
+
+    // Creates the folders and files below node; each created file goes to handle, which
+    // answers false to stop the walk.
+    template <typename Handle>
+    bool walk(int folder, const Node& node, const Handle& handle) {
+        for (const std::uint32_t child : node.children) {
+            const Node& item = m_nodes[child];
+            const std::string name(item.name);
+            if (item.folder) {
+                if (::mkdirat(folder, name.c_str(), 0700) != 0) {
+                    throwSystemError("mkdirat", name);
+                }
+                FileDescriptor inner(::openat(folder, name.c_str(),
+                                              O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+                if (!inner.valid()) {
+                    throwSystemError("openat", name);
+                }
+                if (!walk(inner.get(), item, handle)) {
+                    return false;
+                }
+            } else {
+                FileJob job;
+                job.file.reset(::openat(folder, name.c_str(),
+                                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                        0600));
+                if (!job.file.valid()) {
+                    throwSystemError("openat", name);
+                }
+                job.entry = item.entry;
+                if (!handle(std::move(job))) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    void applyFolderModes(int parent, const Node& node) {
+        const std::string name(node.name);
+        FileDescriptor folder(
+            ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!folder.valid()) {
+            throwSystemError("openat", name);
+        }
+        for (const std::uint32_t child : node.children) {
+            if (m_nodes[child].folder) {
+                applyFolderModes(folder.get(), m_nodes[child]);
+            }
+        }
+        if (::fchmod(folder.get(), folderMode(node)) != 0) {
+            throwSystemError("fchmod", name);
+        }
+    }
+
+    const std::filesystem::path& m_path;
+    std::vector<Node> m_nodes;
+    FileDescriptor m_archive;
 };
 
 } // namespace
