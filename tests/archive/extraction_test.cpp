@@ -188,6 +188,21 @@ TEST(ArchiveExtraction, RefusesDataThatDoesNotMatchItsEntry) {
     }
 }
 
+TEST(ArchiveExtraction, StopsAtABadFileAmongManyWhereverItLies) {
+    for (const std::size_t bad : {std::size_t{0}, std::size_t{150}, std::size_t{299}}) {
+        SCOPED_TRACE(bad);
+        std::vector<ZipEntry> entries{ZipEntry::folder(root + "/")};
+        for (std::size_t i = 0; i < 300; ++i) {
+            entries.push_back(
+                ZipEntry::file(root + "/d" + std::to_string(i % 7) + "/f" + std::to_string(i),
+                               text(1'000 + i * 50)));
+        }
+        entries[1 + bad].crc32 = 0;
+        test::TemporaryDirectory folder;
+        EXPECT_EQ(extractInto(folder, entries), "Could not extract this app.");
+    }
+}
+
 TEST(ArchiveExtraction, RefusesNamesThatAreBothFileAndFolderBeforeWritingAnything) {
     struct Case {
         const char* what;
