@@ -143,6 +143,14 @@ TEST_F(CatalogVerify, PassesTheReadersErrorOnForUnreadableDocuments) {
     EXPECT_EQ(outcome(signer.sign(payload.dump()), signer.publicKey()),
               "unreadable at releases[0].app");
     EXPECT_EQ(outcome(signer.sign("[]"), signer.publicKey()), "unreadable at ");
+    // Nesting as deep as the size limit allows is read without exhausting the stack.
+    const std::size_t depth = Catalog::maximumSize / 2 - 16;
+    EXPECT_EQ(outcome(std::string(depth, '[') + std::string(depth, ']'), signer.publicKey()),
+              "unreadable at ");
+    EXPECT_EQ(outcome(signer.sign(R"({"schema":)" + std::string(depth / 2, '[') +
+                                  std::string(depth / 2, ']') + "}"),
+                      signer.publicKey()),
+              "unreadable at schema");
 }
 
 TEST_F(CatalogVerify, AppliesTheCatalogRulesAtBoundaries) {
