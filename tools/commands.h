@@ -16,6 +16,8 @@ struct Command {
     int (*run)(Arguments& arguments);
 };
 
+int codesignCommand(Arguments& arguments);
+int codesignKeygenCommand(Arguments& arguments);
 int trustCommand(Arguments& arguments);
 
 } // namespace tesmo::tool

@@ -11,6 +11,11 @@ namespace {
 
 // Keep this table sorted by name; --help prints it as it stands.
 const Command table[] = {
+    {"codesign", "codesign --key KEY.pem --cert CERT.pem BUNDLE",
+     "sign an app bundle under its own CFBundleIdentifier, replacing an older signature",
+     codesignCommand},
+    {"codesign-keygen", "codesign-keygen --key-out KEY.pem --cert-out CERT.pem [--subject NAME]",
+     "make a code-signing key and self-signed certificate; print its SHA-1", codesignKeygenCommand},
     {"trust", "trust", "print the release host, catalog key and certificate built in",
      trustCommand},
 };
