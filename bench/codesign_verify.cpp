@@ -25,10 +25,10 @@ int main(int argc, char** argv) {
             std::optional<Requirement> requirement;
             SignatureStatus status = service.createStaticCode(argv[2], code);
             if (status == SignatureStatus::success) {
-                status = service.createRequirement(std::string("identifier \"") + argv[3] +
-                                                       "\" and certificate leaf = H\"" + argv[4] +
-                                                       "\"",
-                                                   requirement);
+                status =
+                    service.createRequirement(std::string("identifier \"") + argv[3] +
+                                                  "\" and certificate leaf = H\"" + argv[4] + "\"",
+                                              requirement);
             }
             if (status == SignatureStatus::success) {
                 status = service.checkValidity(*code, checkAllArchitectures | strictValidate,

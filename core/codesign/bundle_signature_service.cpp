@@ -210,11 +210,6 @@ void hashJobs(HashWorkList& list) {
     }
 }
 
-bool insideSignatureFolder(const std::string& path) {
-    return path == signatureFolder ||
-           (path.starts_with(signatureFolder) && path[signatureFolder.size()] == '/');
-}
-
 // What the manifest says about one path.
 struct Listing {
     const CodeResources::File* file = nullptr;

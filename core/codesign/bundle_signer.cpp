@@ -55,11 +55,6 @@ std::string sha256Hex(int file, const std::filesystem::path& path) {
     return text;
 }
 
-bool insideSignatureFolder(const std::string& path) {
-    return path == signatureFolder ||
-           (path.starts_with(signatureFolder) && path[signatureFolder.size()] == '/');
-}
-
 // Writes bytes to a new file beside name in folder, then renames it over name, so that a
 // reader sees the old file or the new one, never a part.
 void replaceFile(int folder, const std::filesystem::path& folderPath, const std::string& name,

@@ -92,12 +92,13 @@ std::optional<json> parseWithoutDuplicateKeys(std::string_view bytes) {
 
 } // namespace
 
+bool insideSignatureFolder(std::string_view path) {
+    return path.starts_with(signatureFolder) &&
+           (path.size() == signatureFolder.size() || path[signatureFolder.size()] == '/');
+}
+
 bool validResourcePath(std::string_view path) {
-    if (path.empty() || path.size() > 4096) {
-        return false;
-    }
-    if (path == signatureFolder ||
-        (path.starts_with(signatureFolder) && path[signatureFolder.size()] == '/')) {
+    if (path.empty() || path.size() > 4096 || insideSignatureFolder(path)) {
         return false;
     }
     std::size_t start = 0;

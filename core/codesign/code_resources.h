@@ -51,6 +51,9 @@ struct CodeResources {
     std::string serialize() const;
 };
 
+// Whether path is the signature folder or lies in it.
+bool insideSignatureFolder(std::string_view path);
+
 // A path as the manifest lists it: relative, "/"-separated, no empty, "." or ".." part,
 // and outside the signature folder.
 bool validResourcePath(std::string_view path);
