@@ -2,28 +2,15 @@
 
 #include "codesign/bundle_signer.h"
 #include "codesign/cms_signature.h"
-#include "platform/system_error.h"
 
-#include <cerrno>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 
 namespace tesmo::tool {
 
 namespace {
 
-std::string readWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throwSystemError("open", path);
-    }
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        throwSystemError("read", path);
-    }
-    return bytes;
-}
+// A PEM key or certificate is a few kilobytes; a longer file is not one.
+constexpr std::size_t maximumPemSize = 1024 * 1024;
 
 } // namespace
 
@@ -33,8 +20,8 @@ int codesignCommand(Arguments& arguments) {
     const std::string bundle = arguments.positional("BUNDLE");
     arguments.finish();
 
-    const std::string keyPem = readWholeFile(keyPath);
-    const std::string certificatePem = readWholeFile(certificatePath);
+    const std::string keyPem = readFile(keyPath, maximumPemSize);
+    const std::string certificatePem = readFile(certificatePath, maximumPemSize);
     const std::string identifier = codesign::signBundle(bundle, keyPem, certificatePem);
     std::cout << "signed " << identifier << " with certificate "
               << codesign::certificateHash(certificatePem) << '\n';

@@ -1,55 +1,11 @@
 #include "commands.h"
 
-#include "catalog/launcher_error.h"
 #include "codesign/signing_identity.h"
-#include "platform/system_error.h"
 
-#include <cerrno>
-#include <fcntl.h>
 #include <iostream>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tesmo::tool {
-
-namespace {
-
-// Creates a new file holding bytes; an existing file is never replaced.
-void createFile(const std::string& path, std::string_view bytes, mode_t mode) {
-    FileDescriptor file(
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
-    if (!file.valid() && errno == EEXIST) {
-        throw LauncherError(path + " already exists; it is not overwritten.");
-    }
-    if (!file.valid()) {
-        throwSystemError("open", path);
-    }
-    try {
-        if (::fchmod(file.get(), mode) != 0) {
-            throwSystemError("fchmod", path);
-        }
-        std::size_t written = 0;
-        while (written < bytes.size()) {
-            const ssize_t count =
-                ::write(file.get(), bytes.data() + written, bytes.size() - written);
-            if (count < 0 && errno == EINTR) {
-                continue;
-            }
-            if (count < 0) {
-                throwSystemError("write", path);
-            }
-            written += static_cast<std::size_t>(count);
-        }
-        if (::fsync(file.get()) != 0) {
-            throwSystemError("fsync", path);
-        }
-    } catch (...) {
-        ::unlink(path.c_str());
-        throw;
-    }
-}
-
-} // namespace
 
 int codesignKeygenCommand(Arguments& arguments) {
     const std::string keyPath = arguments.requiredOption("--key-out");
@@ -62,10 +18,11 @@ int codesignKeygenCommand(Arguments& arguments) {
 
     const codesign::SigningIdentity identity = codesign::makeSigningIdentity(subject);
     // The private key is readable by its owner alone from the moment it exists.
-    createFile(keyPath, identity.keyPem, 0600);
+    writeNewFile(keyPath, identity.keyPem, 0600);
     try {
-        createFile(certificatePath, identity.certificatePem, 0644);
+        writeNewFile(certificatePath, identity.certificatePem, 0644);
     } catch (...) {
+        // The key was made by this call and is useless without its certificate.
         ::unlink(keyPath.c_str());
         throw;
     }

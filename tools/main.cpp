@@ -11,6 +11,18 @@ namespace {
 
 // Keep this table sorted by name; --help prints it as it stands.
 const Command table[] = {
+    {"app-verify", "app-verify BUNDLE --release RELEASE.json [--certificate HEX]",
+     "check an app bundle against a catalog release and its code signature, as the installer "
+     "does",
+     appVerifyCommand},
+    {"catalog-keygen", "catalog-keygen --out KEY.pem",
+     "make a new Ed25519 catalog signing key (PKCS#8 PEM, mode 0600) and print its public key",
+     catalogKeygenCommand},
+    {"catalog-sign", "catalog-sign --key KEY.pem PAYLOAD.json --out CATALOG.json",
+     "sign the exact bytes of a catalog payload and write the catalog document",
+     catalogSignCommand},
+    {"catalog-verify", "catalog-verify CATALOG.json [--key BASE64] [--now SECONDS] [--minimum N]",
+     "verify a catalog document as the program does and list its releases", catalogVerifyCommand},
     {"codesign", "codesign --key KEY.pem --cert CERT.pem BUNDLE",
      "sign an app bundle under its own CFBundleIdentifier, replacing an older signature",
      codesignCommand},
@@ -18,6 +30,9 @@ const Command table[] = {
      "make a code-signing key and self-signed certificate; print its SHA-1", codesignKeygenCommand},
     {"trust", "trust", "print the release host, catalog key and certificate built in",
      trustCommand},
+    {"url-check", "url-check URL",
+     "print accepted when a release archive may be fetched from URL, else refused",
+     urlCheckCommand},
 };
 
 void printHelp(std::ostream& out) {

@@ -1,5 +1,7 @@
 #include "bundle_fixture.h"
+#include "catalog/catalog_format.h"
 #include "catalog/launcher_error.h"
+#include "catalog_fixture.h"
 #include "codesign/cms_signature.h"
 #include "installer/installer.h"
 #include "process.h"
@@ -29,7 +31,7 @@ protected:
     fs::path key = directory / "key.pem";
     fs::path certificate = directory / "cert.pem";
     fs::path bundle = directory / "Dovrel Mail.app";
-    Release release = test::testRelease(AppID::dovrelMail, 7);
+    Release release = test::validRelease(AppID::dovrelMail);
 };
 
 std::string verdict(const fs::path& bundle, const Release& release, const std::string& hash) {
@@ -56,7 +58,7 @@ TEST_F(SigningTool, KeygenNeverOverwrites) {
     const test::ProcessResult refused = test::runTool(
         {"codesign-keygen", "--key-out", key.string(), "--cert-out", certificate.string()});
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_EQ(refused.err, certificate.string() + " already exists; it is not overwritten.\n");
+    EXPECT_EQ(refused.err, certificate.string() + " already exists; nothing was overwritten.\n");
     EXPECT_FALSE(fs::exists(key));
     EXPECT_EQ(test::readFile(certificate), "mine");
 
@@ -78,17 +80,38 @@ TEST_F(SigningTool, ABundleSignedWithTheToolVerifiesWithThePrintedHashUntilItCha
     ASSERT_EQ(signedResult.exitCode, 0) << signedResult.err;
     EXPECT_EQ(signedResult.out, "signed com.halvric.dovrelmail with certificate " + hash + "\n");
     EXPECT_EQ(verdict(bundle, release, hash), "");
-    EXPECT_EQ(verdict(bundle, release, test::testIdentity().certificateHash),
-              "App signature rejected. Installed app was kept.");
+
+    const fs::path releaseFile = directory / "release.json";
+    test::writeFile(releaseFile, toJson(release).dump());
+    const auto appVerify = [&](const std::vector<std::string>& extra) {
+        std::vector<std::string> arguments{"app-verify", bundle.string(), "--release",
+                                           releaseFile.string()};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        return test::runTool(arguments);
+    };
+    const test::ProcessResult accepted = appVerify({"--certificate", hash});
+    EXPECT_EQ(accepted.exitCode, 0) << accepted.err;
+    EXPECT_EQ(accepted.out, "verified dovrelmail \"1.2.0\" build 7\n");
+    // The built-in certificate is not the one made here.
+    EXPECT_EQ(appVerify({}).err, "App signature rejected. Installed app was kept.\n");
+    EXPECT_EQ(appVerify({"--certificate", "12"}).exitCode, 2);
 
     test::writeFile(bundle / "Contents/Resources/readme.txt", "changed");
-    EXPECT_EQ(verdict(bundle, release, hash), "App signature rejected. Installed app was kept.");
+    const test::ProcessResult rejected = appVerify({"--certificate", hash});
+    EXPECT_EQ(rejected.exitCode, 1);
+    EXPECT_EQ(rejected.err, "App signature rejected. Installed app was kept.\n");
+
     // Signing again replaces the older signature.
     ASSERT_EQ(test::runTool({"codesign", "--key", key.string(), "--cert", certificate.string(),
                              bundle.string()})
                   .exitCode,
               0);
-    EXPECT_EQ(verdict(bundle, release, hash), "");
+    EXPECT_EQ(appVerify({"--certificate", hash}).exitCode, 0);
+
+    release.version = "1.2.1";
+    test::writeFile(releaseFile, toJson(release).dump());
+    EXPECT_EQ(appVerify({"--certificate", hash}).err,
+              "App identity/version differs from its signed release.\n");
 }
 
 TEST_F(SigningTool, CodesignRefusesABundleHoldingALink) {
