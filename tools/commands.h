@@ -16,6 +16,7 @@ struct Command {
     int (*run)(Arguments& arguments);
 };
 
+int fetchCommand(Arguments& arguments);
 int trustCommand(Arguments& arguments);
 
 } // namespace tesmo::tool

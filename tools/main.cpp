@@ -11,6 +11,10 @@ namespace {
 
 // Keep this table sorted by name; --help prints it as it stands.
 const Command table[] = {
+    {"fetch", "fetch URL --out FILE --limit N [--ca-file PEM] [--connect-to HOST:PORT:ADDR:PORT]",
+     "download one file as the launcher does (status 200, no redirect, at most N bytes) and "
+     "print its size and SHA-256",
+     fetchCommand},
     {"trust", "trust", "print the release host, catalog key and certificate built in",
      trustCommand},
 };
