@@ -5,6 +5,7 @@
 #include "test_certificate_authority.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <condition_variable>
 #include <httplib.h>
@@ -53,6 +54,7 @@ struct HttpsServer::State {
     std::string host = ReleaseTrust::builtIn().host;
     std::unique_ptr<httplib::SSLServer> server;
     std::thread listener;
+    std::atomic<bool> listenerEnded = false;
     int port = 0;
 
     mutable std::mutex mutex;
@@ -169,9 +171,16 @@ HttpsServer::HttpsServer() : m_state(std::make_unique<State>()) {
     if (state.port <= 0) {
         throw std::runtime_error("test server: cannot bind to 127.0.0.1");
     }
-    state.listener = std::thread([&state] { state.server->listen_after_bind(); });
+    state.listener = std::thread([&state] {
+        state.server->listen_after_bind();
+        state.listenerEnded = true;
+    });
     // stop() only reaches a server that runs, so wait until it does.
     while (!state.server->is_running()) {
+        if (state.listenerEnded) {
+            state.listener.join();
+            throw std::runtime_error("test server: cannot listen on 127.0.0.1");
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
