@@ -10,6 +10,7 @@
 #include <charconv>
 #include <exception>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -75,8 +76,8 @@ std::int64_t parseFloor(std::string_view text) {
 // The stored floor: 0 when "revision" is missing, unreadable or not a number.
 std::int64_t readFloor(const fs::path& path) {
     try {
-        // Enough for any number that fits; a longer text is not one we wrote.
-        return parseFloor(readFile(path, 4096));
+        // Leading zeros are allowed, so no length is too long to be read.
+        return parseFloor(readFile(path, std::numeric_limits<std::size_t>::max() - 1));
     } catch (const std::exception&) {
         return 0;
     }

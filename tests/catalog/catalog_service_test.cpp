@@ -172,6 +172,7 @@ TEST_F(CatalogServiceTest, TheStoredFloorIsReadStrictly) {
         {"0x20", 1, true},
         {"99999999999999999999", 1, true},
         {"9223372036854775807", 9'223'372'036'854'775'806, false},
+        {std::string(5000, '0') + "12", 11, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.value_or("(missing)") + " then " + std::to_string(c.downloaded));
