@@ -118,6 +118,20 @@ std::optional<pid_t> processID(std::string_view name) {
     return pid;
 }
 
+// The app bundle that holds this executable: its nearest ancestor folder whose name ends in
+// ".app" and that has "Contents/Info.plist"; empty when there is none.
+fs::path bundleOfExecutable(const fs::path& executable) {
+    std::error_code error;
+    for (fs::path folder = executable.parent_path(); folder.has_relative_path();
+         folder = folder.parent_path()) {
+        if (folder.filename().string().ends_with(".app") &&
+            fs::exists(folder / "Contents" / "Info.plist", error)) {
+            return folder;
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 bool RunningApp::terminate() const {
@@ -130,18 +144,6 @@ bool RunningApp::terminate() const {
 
 bool RunningApp::isTerminated() const {
     return hasEnded(m_pidfd.get());
-}
-
-fs::path bundleOfExecutable(const fs::path& executable) {
-    std::error_code error;
-    for (fs::path folder = executable.parent_path(); folder.has_relative_path();
-         folder = folder.parent_path()) {
-        if (folder.filename().string().ends_with(".app") &&
-            fs::exists(folder / "Contents" / "Info.plist", error)) {
-            return folder;
-        }
-    }
-    return {};
 }
 
 std::vector<RunningApp> runningApps(std::string_view bundleIdentifier) {

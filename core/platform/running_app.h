@@ -38,8 +38,4 @@ private:
 // Processes whose executable cannot be read are not copies. Cheap enough for the main thread.
 std::vector<RunningApp> runningApps(std::string_view bundleIdentifier);
 
-// The app bundle that holds this executable: its nearest ancestor folder whose name ends in
-// ".app" and that has "Contents/Info.plist"; empty when there is none.
-std::filesystem::path bundleOfExecutable(const std::filesystem::path& executable);
-
 } // namespace tesmo
