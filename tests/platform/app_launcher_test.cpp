@@ -190,9 +190,9 @@ TEST_F(OpeningApps, RefusesBundlesThatDoNotNameASafeExecutableInside) {
         const fs::path bundle = root / ("Case" + std::to_string(++number) + ".app");
         const fs::path macOS = bundle / "Contents" / "MacOS";
         fs::create_directories(macOS);
-        std::vector<std::pair<std::string, std::string>> keys{{"CFBundleIdentifier", identifier}};
+        PropertyDictionary keys{{"CFBundleIdentifier", identifier}};
         if (c.executable) {
-            keys.emplace_back("CFBundleExecutable", *c.executable);
+            keys.emplace("CFBundleExecutable", *c.executable);
         }
         test::writeInfoPlist(bundle, keys);
         c.arrange(macOS, outsideExecutable);

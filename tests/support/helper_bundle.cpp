@@ -15,32 +15,13 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace tesmo::test {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string escapeXML(const std::string& text) {
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
-}
 
 std::optional<HelperReport> readReport(const fs::path& file) {
     std::istringstream in(readFile(file));
@@ -77,35 +58,38 @@ std::optional<HelperReport> readReport(const fs::path& file) {
 
 } // namespace
 
-void writeInfoPlist(const fs::path& bundle,
-                    const std::vector<std::pair<std::string, std::string>>& keys) {
-    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-                      "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-                      "<plist version=\"1.0\">\n<dict>\n";
-    for (const auto& [key, value] : keys) {
-        xml += "\t<key>" + escapeXML(key) + "</key>\n\t<string>" + escapeXML(value) + "</string>\n";
-    }
-    xml += "</dict>\n</plist>\n";
+void writeInfoPlist(const fs::path& bundle, const PropertyDictionary& info) {
     fs::create_directories(bundle / "Contents");
-    writeFile(bundle / "Contents" / "Info.plist", xml);
+    writeFile(bundle / "Contents" / "Info.plist", writePropertyList(info));
 }
 
-void makeHelperBundle(const fs::path& bundle, const std::string& identifier,
-                      const fs::path& reports, HelperBehaviour behaviour,
-                      const std::string& executable) {
-    writeInfoPlist(bundle, {{"CFBundleIdentifier", identifier},
-                            {"CFBundleExecutable", executable},
-                            {"CFBundleShortVersionString", "1.0"}});
-    fs::create_directories(bundle / "Contents" / "MacOS");
+void makeHelperBundle(const fs::path& bundle, const PropertyDictionary& info,
+                      const fs::path& reports, HelperBehaviour behaviour) {
+    const auto named = info.find("CFBundleExecutable");
+    if (named == info.end() || !std::holds_alternative<std::string>(named->second)) {
+        throw std::invalid_argument("a helper bundle needs CFBundleExecutable");
+    }
+    const fs::path executable =
+        bundle / "Contents" / "MacOS" / std::get<std::string>(named->second);
+    writeInfoPlist(bundle, info);
+    fs::create_directories(executable.parent_path());
     fs::create_directories(bundle / "Contents" / "Resources");
-    fs::copy_file(TESMO_HELPER_APP, bundle / "Contents" / "MacOS" / executable);
-    fs::permissions(bundle / "Contents" / "MacOS" / executable, fs::perms(0755));
+    fs::copy_file(TESMO_HELPER_APP, executable);
+    fs::permissions(executable, fs::perms(0755));
     fs::create_directories(reports);
     writeFile(bundle / "Contents" / "Resources" / "arguments",
               "reports=" + reports.string() + "\n" + "onTerminate=" +
                   (behaviour.onTerminate == OnTerminate::ignore ? "ignore" : "quit") + "\n" +
                   "quitDelay=" + std::to_string(behaviour.quitDelay.count()) + "\n");
+}
+
+void makeHelperBundle(const fs::path& bundle, const std::string& identifier,
+                      const fs::path& reports, HelperBehaviour behaviour) {
+    makeHelperBundle(bundle,
+                     {{"CFBundleIdentifier", identifier},
+                      {"CFBundleExecutable", std::string("Helper")},
+                      {"CFBundleShortVersionString", std::string("1.0")}},
+                     reports, behaviour);
 }
 
 std::vector<HelperReport> helperReports(const fs::path& reports) {

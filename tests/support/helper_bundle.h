@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/property_list.h"
+
 #include <array>
 #include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <sys/types.h>
-#include <utility>
 #include <vector>
 
 namespace tesmo::test {
@@ -20,15 +21,17 @@ struct HelperBehaviour {
     std::chrono::milliseconds quitDelay{0};
 };
 
-// Writes "Contents/Info.plist" of a bundle with these string keys.
-void writeInfoPlist(const std::filesystem::path& bundle,
-                    const std::vector<std::pair<std::string, std::string>>& keys);
+// Writes "Contents/Info.plist" of a bundle.
+void writeInfoPlist(const std::filesystem::path& bundle, const PropertyDictionary& info);
 
-// Makes an app bundle whose executable "Contents/MacOS/<executable>" is the helper app (see
-// helper_app/helper_app.cpp), with this identifier; its copies report into `reports`.
+// Makes an app bundle with this Info.plist whose executable, "Contents/MacOS/" followed by its
+// "CFBundleExecutable", is the helper app (see helper_app/helper_app.cpp); its copies report
+// into `reports`. Sign it afterwards to install it as a release.
+void makeHelperBundle(const std::filesystem::path& bundle, const PropertyDictionary& info,
+                      const std::filesystem::path& reports, HelperBehaviour behaviour = {});
+// The same for a bundle with only an identifier and the executable "Contents/MacOS/Helper".
 void makeHelperBundle(const std::filesystem::path& bundle, const std::string& identifier,
-                      const std::filesystem::path& reports, HelperBehaviour behaviour = {},
-                      const std::string& executable = "Helper");
+                      const std::filesystem::path& reports, HelperBehaviour behaviour = {});
 
 // What a running helper app reported about how it was started.
 struct HelperReport {
