@@ -35,9 +35,13 @@ constexpr char lastCheckKey[] = "lastCheck";
 const QString committingText = QStringLiteral("Finishing installation. Please wait.");
 const QString checkTitle = QStringLiteral("Check for updates");
 
-QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
+QString text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
 
-QSettings userSettings() { return QSettings(QStringLiteral("tesmo"), QStringLiteral("tesmo Apps")); }
+QSettings userSettings() {
+    return QSettings(QStringLiteral("tesmo"), QStringLiteral("tesmo Apps"));
+}
 
 // An environment variable that is set to an absolute path; XDG says to ignore relative ones.
 std::optional<std::filesystem::path> absoluteFolder(const char* name) {
@@ -52,12 +56,13 @@ std::optional<std::filesystem::path> absoluteFolder(const char* name) {
 
 AppSettings AppSettings::standard(const std::filesystem::path& executableFolder) {
     AppSettings settings;
-    const std::filesystem::path home = absoluteFolder("HOME").value_or(
-        std::filesystem::path(QDir::homePath().toStdString()));
+    const std::filesystem::path home =
+        absoluteFolder("HOME").value_or(std::filesystem::path(QDir::homePath().toStdString()));
     settings.installRoot = home / "Applications";
     settings.catalogFolder =
         absoluteFolder("XDG_DATA_HOME").value_or(home / ".local" / "share") / "tesmo Apps";
-    const std::filesystem::path seed = executableFolder / ".." / "share" / "tesmo-apps" / "catalog.json";
+    const std::filesystem::path seed =
+        executableFolder / ".." / "share" / "tesmo-apps" / "catalog.json";
     std::error_code error;
     if (std::filesystem::is_regular_file(seed, error)) {
         settings.seed = seed.lexically_normal();
@@ -67,7 +72,8 @@ AppSettings AppSettings::standard(const std::filesystem::path& executableFolder)
 }
 
 App::App(AppSettings settings)
-    : m_settings(std::move(settings)), m_installer(m_settings.installRoot, m_settings.trust.certificate),
+    : m_settings(std::move(settings)),
+      m_installer(m_settings.installRoot, m_settings.trust.certificate),
       m_service(m_settings.catalogFolder, m_settings.seed, m_settings.trust, m_settings.transport),
       m_window(std::make_unique<QMainWindow>()), m_revision(newUUIDText()) {
     const QString host = text(m_settings.trust.host);
@@ -84,7 +90,8 @@ App::App(AppSettings settings)
         }
     }
     // Until the window takes them, the page owns every control.
-    for (QWidget* control : std::initializer_list<QWidget*>{m_heading, m_subtitle, m_check, m_website, m_status}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_heading, m_subtitle, m_check, m_website, m_status}) {
         control->setParent(m_page);
     }
     for (Card* card : m_cards) {
@@ -140,9 +147,8 @@ void App::launch() {
     m_quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     m_quitAction->setMenuRole(QAction::QuitRole);
     connect(m_quitAction, &QAction::triggered, this, [this] { quit(); });
-    connect(menu, &QMenu::aboutToShow, this, [this] {
-        m_checkAction->setEnabled(validateMenuItem(m_checkAction));
-    });
+    connect(menu, &QMenu::aboutToShow, this,
+            [this] { m_checkAction->setEnabled(validateMenuItem(m_checkAction)); });
     m_checkAction->setEnabled(validateMenuItem(m_checkAction));
 
     // The window has one size: the page's, with the menu bar above it.
@@ -171,7 +177,8 @@ void App::show() {
 }
 
 bool App::writeSnapshot(const QString& path) {
-    const QString releases = QStringLiteral("Verified releases from ") + text(m_settings.trust.host);
+    const QString releases =
+        QStringLiteral("Verified releases from ") + text(m_settings.trust.host);
     setStatus(QStringLiteral("Preview. No network requests or installs."));
     for (std::size_t i = 0; i < m_cards.size(); ++i) {
         Card* card = m_cards[i];
@@ -239,17 +246,24 @@ void App::checkUpdates() {
     }
     m_check->setText(QStringLiteral("Checking\u2026"));
     setStatus(QStringLiteral("Checking signed releases\u2026"));
-    m_job = Job::start(m_mailbox, [this, service = m_service](std::stop_token stop) -> Job::Delivery {
-        // The delivery runs on the main thread, and only while this App exists.
-        try {
-            Catalog catalog = service.check(stop);
-            return [this, catalog = std::move(catalog)]() mutable { finishCheck(std::move(catalog)); };
-        } catch (const std::exception& error) {
-            return [this, description = QString::fromUtf8(error.what())] { failCheck(description); };
-        } catch (...) {
-            return [this] { failCheck(QStringLiteral("The update check failed.")); };
-        }
-    });
+    m_job =
+        Job::start(m_mailbox, [this, service = m_service](std::stop_token stop) -> Job::Delivery {
+            // The delivery runs on the main thread, and only while this App exists.
+            try {
+                Catalog catalog = service.check(stop);
+                return [this, catalog = std::move(catalog)]() mutable {
+                    finishCheck(std::move(catalog));
+                };
+            } catch (const std::exception& error) {
+                return [this, description = QString::fromUtf8(error.what())] {
+                    failCheck(description);
+                };
+            } catch (...) {
+                return [this] {
+                    failCheck(QStringLiteral("The update check failed."));
+                };
+            }
+        });
     refresh();
 }
 
@@ -260,7 +274,8 @@ void App::finishCheck(Catalog catalog) {
             .count(),
         Qt::UTC);
     userSettings().setValue(QLatin1String(lastCheckKey), now);
-    setStatus(QStringLiteral("Checked ") + QLocale().toString(now.toLocalTime(), QLocale::ShortFormat) +
+    setStatus(QStringLiteral("Checked ") +
+              QLocale().toString(now.toLocalTime(), QLocale::ShortFormat) +
               QStringLiteral(". Select Update or Install."));
     endCheck();
 }
@@ -286,7 +301,8 @@ std::optional<std::chrono::system_clock::time_point> App::lastCheck() const {
     if (!date.isValid()) {
         return std::nullopt;
     }
-    return std::chrono::system_clock::time_point(std::chrono::milliseconds(date.toMSecsSinceEpoch()));
+    return std::chrono::system_clock::time_point(
+        std::chrono::milliseconds(date.toMSecsSinceEpoch()));
 }
 
 void App::runAutomaticCheck() {
@@ -304,8 +320,8 @@ void App::runAutomaticCheck() {
 }
 
 void App::openWebsite() {
-    QDesktopServices::openUrl(QUrl(QStringLiteral("https://") + text(m_settings.trust.host) +
-                                   QStringLiteral("/apps/")));
+    QDesktopServices::openUrl(
+        QUrl(QStringLiteral("https://") + text(m_settings.trust.host) + QStringLiteral("/apps/")));
 }
 
 bool App::windowShouldClose() {
@@ -319,7 +335,9 @@ bool App::windowShouldClose() {
     return true;
 }
 
-bool App::applicationShouldTerminate() { return windowShouldClose(); }
+bool App::applicationShouldTerminate() {
+    return windowShouldClose();
+}
 
 void App::quit() {
     if (applicationShouldTerminate()) {

@@ -10,14 +10,18 @@ Mailbox::Mailbox(QObject* receiver) : m_shared(std::make_shared<Shared>()) {
     m_shared->receiver = receiver;
 }
 
-Mailbox::~Mailbox() { close(); }
+Mailbox::~Mailbox() {
+    close();
+}
 
 void Mailbox::close() {
     const std::lock_guard lock(m_shared->mutex);
     m_shared->receiver = nullptr;
 }
 
-int Mailbox::running() const { return m_shared->running.load(); }
+int Mailbox::running() const {
+    return m_shared->running.load();
+}
 
 void Mailbox::Shared::post(std::function<void()> delivery) {
     // Posting under the lock: the receiver cannot be closed and destroyed in between, and

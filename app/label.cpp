@@ -40,6 +40,9 @@ void Label::setMaximumLines(int lines) {
 }
 
 QStringList Label::visibleLines() const {
+    if (m_text.isEmpty()) {
+        return {};
+    }
     const QFontMetrics metrics(font());
     const int width = std::max(0, this->width());
     if (m_maximumLines == 1) {

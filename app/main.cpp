@@ -41,8 +41,8 @@ int main(int argc, char** argv) {
     int code = 0;
     bool detached = false;
     {
-        tesmo::App app(tesmo::AppSettings::standard(
-            QCoreApplication::applicationDirPath().toStdString()));
+        tesmo::App app(
+            tesmo::AppSettings::standard(QCoreApplication::applicationDirPath().toStdString()));
         app.launch();
         if (snapshot) {
             // A failure to write the preview is not reported; the program ends either way.

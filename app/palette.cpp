@@ -5,7 +5,9 @@
 
 namespace tesmo {
 
-QColor DynamicColor::resolve() const { return resolve(currentAppearance()); }
+QColor DynamicColor::resolve() const {
+    return resolve(currentAppearance());
+}
 
 QColor DynamicColor::resolve(Appearance appearance) const {
     const std::uint32_t value = appearance == Appearance::dark ? m_dark : m_light;
@@ -15,10 +17,12 @@ QColor DynamicColor::resolve(Appearance appearance) const {
 
 Appearance appearanceOf(const QPalette& palette) {
     return palette.color(QPalette::Active, QPalette::Window).lightnessF() < 0.5 ? Appearance::dark
-                                                                               : Appearance::light;
+                                                                                : Appearance::light;
 }
 
-Appearance currentAppearance() { return appearanceOf(QGuiApplication::palette()); }
+Appearance currentAppearance() {
+    return appearanceOf(QGuiApplication::palette());
+}
 
 bool isAppearanceChange(const QEvent* event) {
     switch (event->type()) {

@@ -15,7 +15,8 @@ enum class Appearance { light, dark };
 // time it is drawn, so a change of the desktop's appearance needs no view rebuilt.
 class DynamicColor {
 public:
-    constexpr DynamicColor(std::uint32_t light, std::uint32_t dark) : m_light(light), m_dark(dark) {}
+    constexpr DynamicColor(std::uint32_t light, std::uint32_t dark)
+        : m_light(light), m_dark(dark) {}
 
     // The value for the application's current palette.
     QColor resolve() const;
@@ -36,7 +37,9 @@ Appearance currentAppearance();
 // The five colours of the window.
 namespace Palette {
 
-constexpr DynamicColor color(std::uint32_t light, std::uint32_t dark) { return {light, dark}; }
+constexpr DynamicColor color(std::uint32_t light, std::uint32_t dark) {
+    return {light, dark};
+}
 
 inline constexpr DynamicColor background = color(0xF7F4EC, 0x191C1D);
 inline constexpr DynamicColor ink = color(0x303B40, 0xE1E5E4);
