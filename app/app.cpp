@@ -153,6 +153,7 @@ void App::launch() {
 
     // The window has one size: the page's, with the menu bar above it.
     m_window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    m_window->layout()->activate();
 
     // Installed versions may have changed while the program was in the background.
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,

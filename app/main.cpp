@@ -1,32 +1,19 @@
 #include "app.h"
+#include "command_line.h"
 
 #include <QApplication>
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
-
-namespace {
-
-// The path after the first "--snapshot", when one follows it.
-std::optional<QString> snapshotPath(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--snapshot") == 0) {
-            if (i + 1 < argc) {
-                return QString::fromLocal8Bit(argv[i + 1]);
-            }
-            return std::nullopt;
-        }
-    }
-    return std::nullopt;
-}
-
-} // namespace
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
-    const std::optional<QString> snapshot = snapshotPath(argc, argv);
+    const std::optional<std::string> snapshot =
+        tesmo::snapshotPath(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
     if (snapshot) {
         // The preview needs no display, and has one image pixel per point.
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -46,7 +33,7 @@ int main(int argc, char** argv) {
         app.launch();
         if (snapshot) {
             // A failure to write the preview is not reported; the program ends either way.
-            app.writeSnapshot(*snapshot);
+            app.writeSnapshot(QString::fromLocal8Bit(snapshot->c_str()));
             return 0;
         }
         app.show();

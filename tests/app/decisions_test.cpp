@@ -3,6 +3,7 @@
 #include "card_state.h"
 #include "characters.h"
 #include "check_rule.h"
+#include "command_line.h"
 
 #include <QTest>
 
@@ -164,6 +165,17 @@ private slots:
         const Clock::time_point future = now + 24h;
         QVERIFY(!checkDue(future, future + 6h - 1s, PowerMode::normal));
         QVERIFY(checkDue(future, future + 6h, PowerMode::normal));
+    }
+
+    void aSnapshotIsTakenOnlyWhenAPathFollowsTheFlag() {
+        using Arguments = std::vector<std::string>;
+        QCOMPARE(snapshotPath(Arguments{"--snapshot", "out.png"}),
+                 std::optional<std::string>("out.png"));
+        QCOMPARE(snapshotPath(Arguments{"-v", "--snapshot", "a.png", "--snapshot", "b.png"}),
+                 std::optional<std::string>("a.png"));
+        QCOMPARE(snapshotPath(Arguments{"out.png", "--snapshot"}), std::nullopt);
+        QCOMPARE(snapshotPath(Arguments{}), std::nullopt);
+        QCOMPARE(snapshotPath(Arguments{"--snapshot=out.png"}), std::nullopt);
     }
 };
 
