@@ -11,8 +11,19 @@ namespace {
 
 // Keep this table sorted by name; --help prints it as it stands.
 const Command table[] = {
+    {"catalog-keygen", "catalog-keygen --out KEY.pem",
+     "make a new Ed25519 catalog signing key (PKCS#8 PEM, mode 0600) and print its public key",
+     catalogKeygenCommand},
+    {"catalog-sign", "catalog-sign --key KEY.pem PAYLOAD.json --out CATALOG.json",
+     "sign the exact bytes of a catalog payload and write the catalog document",
+     catalogSignCommand},
+    {"catalog-verify", "catalog-verify CATALOG.json [--key BASE64] [--now SECONDS] [--minimum N]",
+     "verify a catalog document as the program does and list its releases", catalogVerifyCommand},
     {"trust", "trust", "print the release host, catalog key and certificate built in",
      trustCommand},
+    {"url-check", "url-check URL",
+     "print accepted when a release archive may be fetched from URL, else refused",
+     urlCheckCommand},
 };
 
 void printHelp(std::ostream& out) {
