@@ -1,6 +1,7 @@
 // The App shell: window, menu, one job at a time, the close and quit rules, the automatic
 // check and snapshot mode, with real folders, settings and processes.
 #include "app.h"
+#include "catalog_fixture.h"
 #include "palette.h"
 #include "process.h"
 
@@ -34,6 +35,15 @@ std::filesystem::path path(const QString& text) {
     return text.toStdString();
 }
 
+// QCOMPARE inside a loop over cases, naming the case that failed.
+#define QCOMPARE_WHERE(actual, expected, where)                                                    \
+    do {                                                                                           \
+        if (!QTest::qCompare(actual, expected, #actual, #expected, __FILE__, __LINE__)) {          \
+            qWarning("in case: %s", (where).constData());                                          \
+            return;                                                                                \
+        }                                                                                          \
+    } while (false)
+
 } // namespace
 
 class AppTest : public QObject {
@@ -44,16 +54,21 @@ public:
 
 private:
     QTemporaryDir m_home;
+    // The folders of one test: apps and catalog.
+    std::unique_ptr<QTemporaryDir> m_folder;
+    test::CatalogSigner m_signer;
     Clock::time_point m_now = Clock::time_point(1'750'000'000s);
 
-    std::filesystem::path home() const { return path(m_home.path()); }
+    std::filesystem::path folder() const { return path(m_folder->path()); }
+    std::filesystem::path installRoot() const { return folder() / "Applications"; }
+    std::filesystem::path catalogFolder() const { return folder() / "tesmo Apps"; }
 
     AppSettings settings(PowerMode power = PowerMode::normal) {
         AppSettings result;
-        result.installRoot = home() / "Applications";
-        result.catalogFolder = home() / ".local" / "share" / "tesmo Apps";
-        result.trust = ReleaseTrust{"tesmo.test", ReleaseTrust::builtIn().publicKey,
-                                    ReleaseTrust::builtIn().certificate};
+        result.installRoot = installRoot();
+        result.catalogFolder = catalogFolder();
+        result.trust =
+            ReleaseTrust{"tesmo.test", m_signer.publicKey(), ReleaseTrust::builtIn().certificate};
         // Nothing listens there: a check fails at once without leaving the machine.
         result.transport.connectTo = {"tesmo.test:443:127.0.0.1:1"};
         result.clock = [this] {
@@ -75,6 +90,35 @@ private:
         });
     }
 
+    Release releaseOf(AppID app) const { return test::validRelease(app, "tesmo.test"); }
+
+    // A verified catalog in the cache, current for 30 days.
+    void cacheCatalog(const std::vector<Release>& releases) const {
+        const auto now =
+            std::chrono::duration_cast<std::chrono::seconds>(Clock::now().time_since_epoch())
+                .count();
+        std::filesystem::create_directories(catalogFolder());
+        std::ofstream(catalogFolder() / "catalog.json")
+            << m_signer.catalog(releases, 1, now + 30 * 24 * 3600);
+    }
+
+    // An app bundle whose Info.plist holds these texts.
+    void installBundle(const char* location, const char* identifier, const char* version,
+                       const char* build, const char* source) const {
+        const std::filesystem::path contents = installRoot() / location / "Contents";
+        std::filesystem::create_directories(contents);
+        std::ofstream(contents / "Info.plist")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+               "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+               "<plist version=\"1.0\"><dict>"
+            << "<key>CFBundleIdentifier</key><string>" << identifier << "</string>"
+            << "<key>CFBundleShortVersionString</key><string>" << version << "</string>"
+            << "<key>TesmoBuild</key><string>" << build << "</string>"
+            << "<key>TesmoSource</key><string>" << source << "</string>"
+            << "</dict></plist>\n";
+    }
+
     static void waitForThreads(const App& app) { QTRY_COMPARE(app.backgroundThreads(), 0); }
 
 private slots:
@@ -87,7 +131,119 @@ private slots:
         QApplication::setPalette(paletteWithWindow(QColor(0xEF, 0xEF, 0xEF)));
     }
 
-    void init() { QSettings(QStringLiteral("tesmo"), QStringLiteral("tesmo Apps")).clear(); }
+    void init() {
+        QSettings(QStringLiteral("tesmo"), QStringLiteral("tesmo Apps")).clear();
+        m_folder = std::make_unique<QTemporaryDir>(m_home.filePath(QStringLiteral("test-XXXXXX")));
+        QVERIFY(m_folder->isValid());
+    }
+
+    void refreshShowsWhatIsInstalledAndWhatTheCatalogOffers() {
+        struct Bundle {
+            const char* location;
+            const char* identifier;
+            const char* version;
+            const char* build;
+            const char* source;
+        };
+        struct Shown {
+            const char* version;
+            const char* detail;
+            const char* action;
+            bool actionEnabled;
+            bool openEnabled;
+        };
+        struct Case {
+            const char* name;
+            std::vector<Bundle> bundles;
+            bool cached;
+            Shown mail;
+            Shown lettrova;
+        };
+        const char* noRelease = "No verified release is cached. Check for updates.";
+        const char* notes = "Faster start-up.";
+        const Case cases[] = {
+            {"no catalog, nothing installed",
+             {},
+             false,
+             {"Not installed", noRelease, "Unavailable", false, false},
+             {"Not installed", noRelease, "Unavailable", false, false}},
+            {"no catalog, an installed app can be opened",
+             {{"Dovrel Mail.app", "com.halvric.dovrelmail", "1.0", "3", "github-0123456789abcdef"}},
+             false,
+             {"Installed 1.0 \u00b7 github-01234", noRelease, "Unavailable", false, true},
+             {"Not installed", noRelease, "Unavailable", false, false}},
+            {"an older build updates, a missing app installs",
+             {{"Dovrel Mail.app", "com.halvric.dovrelmail", "1.0", "3", "local"}},
+             true,
+             {"Installed 1.0 \u00b7 local", notes, "Update", true, true},
+             {"Not installed", notes, "Install", true, false}},
+            {"an equal and a greater build are up to date",
+             {{"Dovrel Mail.app", "com.halvric.dovrelmail", "2.0", "8", "local"},
+              {"tesmo/Lettrova.app", "dev.tesmo.lettrova", "9.9", "7", ""}},
+             true,
+             {"Installed 2.0 \u00b7 local", notes, "Up to date", false, true},
+             {"Installed 9.9 \u00b7 ", notes, "Up to date", false, true}},
+            {"a bundle of another app at the location is not installed",
+             {{"Dovrel Mail.app", "dev.tesmo.lettrova", "1.0", "3", "local"}},
+             true,
+             {"Not installed", notes, "Install", true, false},
+             {"Not installed", notes, "Install", true, false}},
+        };
+        for (const Case& c : cases) {
+            init();
+            for (const Bundle& bundle : c.bundles) {
+                installBundle(bundle.location, bundle.identifier, bundle.version, bundle.build,
+                              bundle.source);
+            }
+            if (c.cached) {
+                cacheCatalog({releaseOf(AppID::dovrelMail), releaseOf(AppID::lettrova)});
+            }
+            App app(settings());
+            app.launch();
+            QVERIFY2(app.catalog().has_value() == c.cached, c.name);
+            for (std::size_t i = 0; i < 2; ++i) {
+                const Card* card = app.cards()[i];
+                const Shown& shown = i == 0 ? c.mail : c.lettrova;
+                const QByteArray where =
+                    QByteArray(c.name) + " / " + card->title()->text().toUtf8();
+                QCOMPARE_WHERE(card->version()->text(), QString::fromUtf8(shown.version), where);
+                QCOMPARE_WHERE(card->detail()->text(), QString::fromUtf8(shown.detail), where);
+                QCOMPARE_WHERE(card->detail()->toolTip(), QString::fromUtf8(shown.detail), where);
+                QCOMPARE_WHERE(card->action()->text(), QString::fromUtf8(shown.action), where);
+                QCOMPARE_WHERE(card->action()->isEnabled(), shown.actionEnabled, where);
+                QCOMPARE_WHERE(card->open()->isEnabled(), shown.openEnabled, where);
+                QCOMPARE_WHERE(
+                    card->action()->toolTip(),
+                    QStringLiteral("Download, verify and install ") + card->title()->text() +
+                        QStringLiteral(" in ~/Applications. Save prompts are respected."),
+                    where);
+            }
+        }
+    }
+
+    void theFirstOfTwoReleasesForAnAppCounts() {
+        App app(settings());
+        app.launch();
+        Release first = releaseOf(AppID::lettrova);
+        first.notes = "The first release.";
+        Release second = releaseOf(AppID::lettrova);
+        second.notes = "The second release.";
+        second.build = 99;
+        app.m_catalog = Catalog{1, 1, 0, {first, second}};
+        app.refresh();
+        QCOMPARE(app.cards()[1]->detail()->text(), QStringLiteral("The first release."));
+        QCOMPARE(app.cards()[1]->action()->text(), QStringLiteral("Install"));
+    }
+
+    void becomingActiveShowsAppsInstalledMeanwhile() {
+        App app(settings());
+        app.launch();
+        QCOMPARE(app.cards()[0]->version()->text(), QStringLiteral("Not installed"));
+        installBundle("Dovrel Mail.app", "com.halvric.dovrelmail", "1.0", "3", "local");
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+        QCOMPARE(app.cards()[0]->version()->text(), QStringLiteral("Installed 1.0 \u00b7 local"));
+        QVERIFY(app.cards()[0]->open()->isEnabled());
+    }
 
     void theWindowHasItsFixedLayout() {
         App app(settings());
