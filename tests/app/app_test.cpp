@@ -1,13 +1,16 @@
 // The App shell: window, menu, one job at a time, the close and quit rules, the automatic
 // check and snapshot mode, with real folders, settings and processes.
 #include "app.h"
+#include "catalog/launcher_error.h"
 #include "catalog_fixture.h"
+#include "https_server.h"
 #include "palette.h"
 #include "process.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QImage>
+#include <QLocale>
 #include <QMenuBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -24,6 +27,10 @@ namespace tesmo {
 namespace {
 
 using Clock = std::chrono::system_clock;
+
+// Catalogs name release addresses on the built-in release host; the test server answers
+// for it on loopback.
+const std::string releaseHost = ReleaseTrust::builtIn().host;
 
 QPalette paletteWithWindow(QColor window) {
     QPalette palette = QApplication::palette();
@@ -68,9 +75,9 @@ private:
         result.installRoot = installRoot();
         result.catalogFolder = catalogFolder();
         result.trust =
-            ReleaseTrust{"tesmo.test", m_signer.publicKey(), ReleaseTrust::builtIn().certificate};
+            ReleaseTrust{releaseHost, m_signer.publicKey(), ReleaseTrust::builtIn().certificate};
         // Nothing listens there: a check fails at once without leaving the machine.
-        result.transport.connectTo = {"tesmo.test:443:127.0.0.1:1"};
+        result.transport.connectTo = {releaseHost + ":443:127.0.0.1:1"};
         result.clock = [this] {
             return m_now;
         };
@@ -90,7 +97,22 @@ private:
         });
     }
 
-    Release releaseOf(AppID app) const { return test::validRelease(app, "tesmo.test"); }
+    static constexpr char catalogPath[] = "/apps/updates/catalog.json";
+
+    static std::int64_t currentSeconds() {
+        return std::chrono::duration_cast<std::chrono::seconds>(Clock::now().time_since_epoch())
+            .count();
+    }
+
+    // Settings that reach the test server as the release host.
+    AppSettings settingsFor(const test::HttpsServer& server) {
+        AppSettings result = settings();
+        result.trust.host = server.host();
+        result.transport = server.transport();
+        return result;
+    }
+
+    Release releaseOf(AppID app) const { return test::validRelease(app, releaseHost); }
 
     // A verified catalog in the cache, current for 30 days.
     void cacheCatalog(const std::vector<Release>& releases) const {
@@ -251,12 +273,12 @@ private slots:
         QCOMPARE(app.window()->windowTitle(), QStringLiteral("tesmo Apps"));
         QCOMPARE(app.page()->size(), QSize(760, 600));
         QCOMPARE(app.window()->minimumSize(), app.window()->maximumSize());
-        QCOMPARE(app.heading()->text(), QStringLiteral("tesmo.test / apps"));
+        QCOMPARE(app.heading()->text(), QString::fromStdString(releaseHost + " / apps"));
         QCOMPARE(app.subtitle()->text(), QStringLiteral("computer friend"));
         QCOMPARE(app.status()->text(), QStringLiteral("Installed apps work offline."));
         QCOMPARE(app.status()->maximumLines(), 2);
         QCOMPARE(app.checkButton()->text(), QStringLiteral("Check for updates"));
-        QCOMPARE(app.website()->text(), QStringLiteral("tesmo.test \u2197"));
+        QCOMPARE(app.website()->text(), QString::fromStdString(releaseHost + " \u2197"));
 
         QCOMPARE(app.heading()->geometry(), QRect(28, 26, 480, 30));
         QCOMPARE(app.subtitle()->geometry(), QRect(28, 61, 380, 20));
@@ -279,7 +301,15 @@ private slots:
     }
 
     void oneCheckRunsAtATime() {
-        App app(settings());
+        test::HttpsServer server;
+        // The catalog arrives slowly, so the check is still running when pressed again.
+        test::Reply slow;
+        slow.body = m_signer.catalog({test::validRelease(AppID::lettrova, server.host())}, 1,
+                                     currentSeconds() + 30 * 24 * 3600);
+        slow.pieceSize = slow.body.size() / 4 + 1;
+        slow.pieceDelay = 150ms;
+        server.serve(catalogPath, slow);
+        App app(settingsFor(server));
         app.launch();
         app.checkUpdates();
         QVERIFY(app.jobRunning());
@@ -294,14 +324,108 @@ private slots:
         app.checkAction()->trigger();
         QCOMPARE(app.backgroundThreads(), 1);
 
-        QTRY_VERIFY(!app.jobRunning());
-        QVERIFY(app.status()->text().endsWith(QStringLiteral(". Cached apps remain available.")));
+        QTRY_VERIFY_WITH_TIMEOUT(!app.jobRunning(), 60000);
+        QVERIFY(app.status()->text().startsWith(QStringLiteral("Checked ")));
+        QCOMPARE(server.requests(catalogPath), 1);
         QCOMPARE(app.checkButton()->text(), QStringLiteral("Check for updates"));
         QVERIFY(app.checkButton()->isEnabled());
         QVERIFY(app.checkAction()->isEnabled());
-        // A failed check is not a check: the next launch tries again.
-        QVERIFY(!app.lastCheck());
         waitForThreads(app);
+    }
+
+    void aSuccessfulCheckShowsAndKeepsTheNewCatalog() {
+        test::HttpsServer server;
+        const std::string host = server.host();
+        server.serve(catalogPath, m_signer.catalog({test::validRelease(AppID::dovrelMail, host),
+                                                    test::validRelease(AppID::lettrova, host)},
+                                                   2, currentSeconds() + 30 * 24 * 3600));
+        App app(settingsFor(server));
+        app.launch();
+        QVERIFY(!app.catalog());
+        QCOMPARE(app.cards()[0]->action()->text(), QStringLiteral("Unavailable"));
+
+        app.checkUpdates();
+        QTRY_VERIFY_WITH_TIMEOUT(!app.jobRunning(), 60000);
+        QVERIFY(app.catalog());
+        QCOMPARE(app.catalog()->revision, 2);
+        const QDateTime now = QDateTime::fromSecsSinceEpoch(
+            std::chrono::duration_cast<std::chrono::seconds>(m_now.time_since_epoch()).count());
+        QCOMPARE(app.status()->text(), QStringLiteral("Checked ") +
+                                           QLocale().toString(now, QLocale::ShortFormat) +
+                                           QStringLiteral(". Select Update or Install."));
+        QCOMPARE(app.status()->toolTip(), app.status()->text());
+        QCOMPARE(app.lastCheck(), std::optional<Clock::time_point>(m_now));
+        QCOMPARE(app.checkButton()->text(), QStringLiteral("Check for updates"));
+        QVERIFY(app.checkButton()->isEnabled());
+        QCOMPARE(app.cards()[0]->action()->text(), QStringLiteral("Install"));
+        QVERIFY(app.cards()[0]->action()->isEnabled());
+        QCOMPARE(server.requests(catalogPath), 1);
+        waitForThreads(app);
+
+        // The next launch finds it in the cache and, within six hours, checks no more.
+        App next(settingsFor(server));
+        next.launch();
+        QCOMPARE(next.catalog(), app.catalog());
+        next.runAutomaticCheck();
+        QVERIFY(!next.jobRunning());
+    }
+
+    void aFailedCheckKeepsTheCatalogAndTheLastCheck() {
+        test::HttpsServer server;
+        const std::string host = server.host();
+        const std::int64_t expires = currentSeconds() + 30 * 24 * 3600;
+        const std::string strangerSigned = test::CatalogSigner().catalog(
+            {test::validRelease(AppID::dovrelMail, host)}, 5, expires);
+        std::string refusal;
+        try {
+            Catalog::verify(strangerSigned, m_signer.publicKey(), Clock::now(), 0);
+        } catch (const LauncherError& error) {
+            refusal = error.message();
+        }
+        QVERIFY(!refusal.empty());
+        test::Reply stranger;
+        stranger.body = strangerSigned;
+        test::Reply missing;
+        missing.status = 404;
+        missing.body = "not here";
+        struct Case {
+            const char* name;
+            test::Reply reply;
+            std::string description;
+        };
+        const Case cases[] = {
+            {"signed by another key", stranger, refusal},
+            {"not found", missing,
+             "Download failed or exceeded its limit. Try checking for updates again."},
+        };
+        for (const Case& c : cases) {
+            init();
+            const QDateTime earlier = QDateTime::fromSecsSinceEpoch(1'600'000'000, Qt::UTC);
+            QSettings(QStringLiteral("tesmo"), QStringLiteral("tesmo Apps"))
+                .setValue(QStringLiteral("lastCheck"), earlier);
+            cacheCatalog({test::validRelease(AppID::lettrova, host)});
+            server.serve(catalogPath, c.reply);
+            App app(settingsFor(server));
+            app.launch();
+            const std::optional<Catalog> before = app.catalog();
+            QVERIFY2(before.has_value(), c.name);
+
+            app.checkUpdates();
+            QTRY_VERIFY_WITH_TIMEOUT(!app.jobRunning(), 60000);
+            QCOMPARE_WHERE(app.status()->text(),
+                           QString::fromStdString(c.description) +
+                               QStringLiteral(" Cached apps remain available."),
+                           QByteArray(c.name));
+            QVERIFY2(app.catalog() == before, c.name);
+            QVERIFY2(app.lastCheck() ==
+                         std::optional<Clock::time_point>(std::chrono::seconds(1'600'000'000)),
+                     c.name);
+            // The cached release is still offered.
+            QCOMPARE_WHERE(app.cards()[1]->action()->text(), QStringLiteral("Install"),
+                           QByteArray(c.name));
+            QVERIFY2(app.checkButton()->isEnabled(), c.name);
+            waitForThreads(app);
+        }
     }
 
     void closingAndQuittingAreRefusedWhileCommitting() {
@@ -338,17 +462,37 @@ private slots:
     }
 
     void aThreadThatOutlivesTheAppDeliversNothing() {
+        test::HttpsServer server;
+        // The server announces more than it sends and holds the connection.
+        test::Reply held;
+        held.body = "{";
+        held.announcedLength = 1000;
+        server.serve(catalogPath, held);
         int threads = 0;
         {
-            App app(settings());
+            App app(settingsFor(server));
             app.launch();
             app.checkUpdates();
-            QVERIFY(app.jobRunning());
+            QTRY_COMPARE(server.requests(catalogPath), 1);
             threads = app.backgroundThreads();
         }
         QCOMPARE(threads, 1);
-        // The check's thread ends on its own; its result reaches no destroyed object.
-        QTest::qWait(500);
+        // The cancelled check's thread ends on its own; its result reaches no destroyed
+        // object (AddressSanitizer would report it).
+        QTest::qWait(1000);
+    }
+
+    void aFailedConnectionEndsTheCheckWithItsDescription() {
+        App app(settings());
+        app.launch();
+        app.checkUpdates();
+        QTRY_VERIFY_WITH_TIMEOUT(!app.jobRunning(), 60000);
+        QVERIFY(app.status()->text().endsWith(QStringLiteral(" Cached apps remain available.")));
+        QVERIFY(app.status()->text().size() >
+                QStringLiteral(" Cached apps remain available.").size());
+        // A failed check is not a check: the next launch tries again.
+        QVERIFY(!app.lastCheck());
+        waitForThreads(app);
     }
 
     void theAutomaticCheckFollowsTheLastCheckAndThePowerMode() {
@@ -424,11 +568,13 @@ private slots:
         const Card* lettrova = app.cards()[1];
         QCOMPARE(mail->version()->text(),
                  QStringLiteral("Installed 0.1.0 \u00b7 update available"));
-        QCOMPARE(mail->detail()->text(), QStringLiteral("Verified releases from tesmo.test"));
+        QCOMPARE(mail->detail()->text(),
+                 QString::fromStdString("Verified releases from " + releaseHost));
         QCOMPARE(mail->action()->text(), QStringLiteral("Update"));
         QVERIFY(mail->action()->isEnabled());
         QCOMPARE(lettrova->version()->text(), QStringLiteral("Not installed"));
-        QCOMPARE(lettrova->detail()->text(), QStringLiteral("Verified releases from tesmo.test"));
+        QCOMPARE(lettrova->detail()->text(),
+                 QString::fromStdString("Verified releases from " + releaseHost));
         QCOMPARE(lettrova->action()->text(), QStringLiteral("Install"));
         QVERIFY(lettrova->action()->isEnabled());
         QVERIFY(!app.jobRunning());
