@@ -18,11 +18,16 @@ struct Command {
     int (*run)(Arguments& arguments);
 };
 
+int appVerifyCommand(Arguments& arguments);
 int catalogKeygenCommand(Arguments& arguments);
 int catalogSignCommand(Arguments& arguments);
 int catalogVerifyCommand(Arguments& arguments);
+int codesignCommand(Arguments& arguments);
+int codesignKeygenCommand(Arguments& arguments);
+int packageCommand(Arguments& arguments);
 int trustCommand(Arguments& arguments);
 int urlCheckCommand(Arguments& arguments);
+int zipCheckCommand(Arguments& arguments);
 
 // Files of the catalog commands. readFile reads at most limit bytes. writeNewFile creates
 // path (never replacing anything, never through a link) with exactly these permissions;
