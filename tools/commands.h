@@ -2,6 +2,8 @@
 
 #include "arguments.h"
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace tesmo::tool {
@@ -16,6 +18,22 @@ struct Command {
     int (*run)(Arguments& arguments);
 };
 
+int appVerifyCommand(Arguments& arguments);
+int catalogKeygenCommand(Arguments& arguments);
+int catalogSignCommand(Arguments& arguments);
+int catalogVerifyCommand(Arguments& arguments);
+int codesignCommand(Arguments& arguments);
+int codesignKeygenCommand(Arguments& arguments);
+int fetchCommand(Arguments& arguments);
+int packageCommand(Arguments& arguments);
 int trustCommand(Arguments& arguments);
+int urlCheckCommand(Arguments& arguments);
+int zipCheckCommand(Arguments& arguments);
+
+// Files of the catalog commands. readFile reads at most limit bytes. writeNewFile creates
+// path (never replacing anything, never through a link) with exactly these permissions;
+// a file it could not finish is removed.
+std::string readFile(const std::string& path, std::size_t limit);
+void writeNewFile(const std::string& path, std::string_view bytes, unsigned mode);
 
 } // namespace tesmo::tool

@@ -11,8 +11,38 @@ namespace {
 
 // Keep this table sorted by name; --help prints it as it stands.
 const Command table[] = {
+    {"app-verify", "app-verify BUNDLE --release RELEASE.json [--certificate HEX]",
+     "check an app bundle against a catalog release and its code signature, as the installer "
+     "does",
+     appVerifyCommand},
+    {"catalog-keygen", "catalog-keygen --out KEY.pem",
+     "make a new Ed25519 catalog signing key (PKCS#8 PEM, mode 0600) and print its public key",
+     catalogKeygenCommand},
+    {"catalog-sign", "catalog-sign --key KEY.pem PAYLOAD.json --out CATALOG.json",
+     "sign the exact bytes of a catalog payload and write the catalog document",
+     catalogSignCommand},
+    {"catalog-verify", "catalog-verify CATALOG.json [--key BASE64] [--now SECONDS] [--minimum N]",
+     "verify a catalog document as the program does and list its releases", catalogVerifyCommand},
+    {"codesign", "codesign --key KEY.pem --cert CERT.pem BUNDLE",
+     "sign an app bundle under its own CFBundleIdentifier, replacing an older signature",
+     codesignCommand},
+    {"codesign-keygen", "codesign-keygen --key-out KEY.pem --cert-out CERT.pem [--subject NAME]",
+     "make a code-signing key and self-signed certificate; print its SHA-1", codesignKeygenCommand},
+    {"fetch", "fetch URL --out FILE --limit N [--ca-file PEM] [--connect-to HOST:PORT:ADDR:PORT]",
+     "download one file as the launcher does (status 200, no redirect, at most N bytes) and "
+     "print its size and SHA-256",
+     fetchCommand},
+    {"package", "package BUNDLE_DIR --out ARCHIVE.zip",
+     "write a deterministic release archive of a bundle folder; prints its sha256 and bytes",
+     packageCommand},
     {"trust", "trust", "print the release host, catalog key and certificate built in",
      trustCommand},
+    {"url-check", "url-check URL",
+     "print accepted when a release archive may be fetched from URL, else refused",
+     urlCheckCommand},
+    {"zip-check", "zip-check ARCHIVE --root NAME [--extract-to DIR]",
+     "validate a release archive as the launcher does and optionally extract it into DIR",
+     zipCheckCommand},
 };
 
 void printHelp(std::ostream& out) {

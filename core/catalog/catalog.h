@@ -3,6 +3,7 @@
 #include "catalog/app_id.h"
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,7 +17,7 @@ struct Release {
     std::string version;
     std::int64_t build = 0;
     std::string source;
-    std::string url; // parses as an RFC 3986 URI reference; judged by Catalog::safeReleaseURL
+    std::string url; // an RFC 3986 URI reference as written; judged by Catalog::safeReleaseURL
     std::string sha256;
     std::int64_t bytes = 0;
     std::int64_t minimumOS = 0;
@@ -39,10 +40,14 @@ struct Catalog {
     static constexpr std::size_t maximumSize = 262'144;
 
     // Turns the bytes of a catalog document into a Catalog only if it is small enough,
-    // signed by key, current at now and not older than minimum, and every release in it
-    // is well formed. Throws LauncherError, or the JSON reader's JsonReadError.
+    // signed by key (standard Base64 of the 32-byte Ed25519 public key), current at now and
+    // not older than minimum, and every release in it is well formed and on the built-in
+    // release host (or on host). Throws LauncherError, or the JSON reader's JsonReadError.
     static Catalog verify(std::string_view data, std::string_view key,
                           std::chrono::system_clock::time_point now, std::int64_t minimum);
+    static Catalog verify(std::string_view data, std::string_view key,
+                          std::chrono::system_clock::time_point now, std::int64_t minimum,
+                          std::string_view host);
 
     // The address rule for release archives, on the built-in release host or on host.
     static bool safeReleaseURL(std::string_view url);

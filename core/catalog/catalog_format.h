@@ -1,0 +1,36 @@
+#pragma once
+
+#include "catalog/catalog.h"
+#include "catalog/ed25519.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <string_view>
+
+namespace tesmo {
+
+// The outer layer of a catalog document: the payload bytes and their Ed25519 signature,
+// each as standard Base64 text.
+struct Envelope {
+    std::string payload;
+    std::string signature;
+
+    friend bool operator==(const Envelope&, const Envelope&) = default;
+};
+
+// Reading: keys match exactly, other members are ignored, every key is required and read in
+// declaration order. Anything else throws JsonReadError naming the first failing key path.
+Envelope readEnvelope(std::string_view document);
+Catalog readCatalog(std::string_view document);
+Release readRelease(const nlohmann::json& value, const std::string& path);
+
+// Writing: every key present, in declaration order.
+nlohmann::ordered_json toJson(const Release& release);
+nlohmann::ordered_json toJson(const Catalog& catalog);
+nlohmann::ordered_json toJson(const Envelope& envelope);
+
+// The envelope document for these exact payload bytes, signed with key.
+std::string signedEnvelope(std::string_view payload, const Ed25519PrivateKey& key);
+
+} // namespace tesmo

@@ -1,0 +1,133 @@
+#include "catalog/json_reader.h"
+
+#include <limits>
+
+namespace tesmo {
+
+namespace {
+
+std::string place(const std::string& path) {
+    return path.empty() ? "the document" : path;
+}
+
+const char* typeName(const nlohmann::json& value) {
+    switch (value.type()) {
+    case nlohmann::json::value_t::null:
+        return "null";
+    case nlohmann::json::value_t::boolean:
+        return "a boolean";
+    case nlohmann::json::value_t::number_integer:
+    case nlohmann::json::value_t::number_unsigned:
+        return "an integer";
+    case nlohmann::json::value_t::number_float:
+        return "a number with a fraction or an exponent";
+    case nlohmann::json::value_t::string:
+        return "a string";
+    case nlohmann::json::value_t::array:
+        return "an array";
+    case nlohmann::json::value_t::object:
+        return "an object";
+    default:
+        return "an unknown value";
+    }
+}
+
+[[noreturn]] void throwMismatch(const nlohmann::json& value, const std::string& path,
+                                const char* expected) {
+    throw JsonReadError(path, std::string("expected ") + expected + ", found " + typeName(value));
+}
+
+} // namespace
+
+JsonReadError::JsonReadError(std::string path, const std::string& problem)
+    : std::runtime_error("Cannot read " + place(path) + ": " + problem + "."),
+      m_path(std::move(path)) {}
+
+nlohmann::json parseJson(std::string_view text) {
+    try {
+        return nlohmann::json::parse(text.begin(), text.end());
+    } catch (const nlohmann::json::parse_error& error) {
+        throw JsonReadError("", "it is not JSON (syntax error at byte " +
+                                    std::to_string(error.byte) + ")");
+    } catch (const nlohmann::json::exception&) {
+        // A number whose value no double can hold, such as 1e400.
+        throw JsonReadError("", "it holds a number out of any range");
+    }
+}
+
+std::string memberPath(const std::string& path, std::string_view key) {
+    return path.empty() ? std::string(key) : path + "." + std::string(key);
+}
+
+std::string elementPath(const std::string& path, std::size_t index) {
+    return path + "[" + std::to_string(index) + "]";
+}
+
+std::string readString(const nlohmann::json& value, const std::string& path) {
+    if (!value.is_string()) {
+        throwMismatch(value, path, "a string");
+    }
+    return value.get_ref<const std::string&>();
+}
+
+std::int64_t readInteger(const nlohmann::json& value, const std::string& path) {
+    constexpr auto largest = std::numeric_limits<std::int64_t>::max();
+    switch (value.type()) {
+    case nlohmann::json::value_t::number_integer:
+        return value.get<std::int64_t>();
+    case nlohmann::json::value_t::number_unsigned: {
+        // The parser keeps every non-negative integer unsigned; above the signed range it
+        // must not wrap.
+        const auto number = value.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(largest)) {
+            throw JsonReadError(path, "the integer " + std::to_string(number) +
+                                          " is outside the 64-bit signed range");
+        }
+        return static_cast<std::int64_t>(number);
+    }
+    case nlohmann::json::value_t::number_float: {
+        // Integers beyond 64 bits arrive here as doubles, rounded; they are out of range
+        // whatever their exact digits were.
+        const double number = value.get<double>();
+        if (number >= 0x1p63 || number < -0x1p63) {
+            throw JsonReadError(path, "the number is outside the 64-bit signed range");
+        }
+        throwMismatch(value, path, "an integer");
+    }
+    default:
+        throwMismatch(value, path, "an integer");
+    }
+}
+
+JsonObjectReader::JsonObjectReader(const nlohmann::json& value, std::string path)
+    : m_value(value), m_path(std::move(path)) {
+    if (!m_value.is_object()) {
+        throwMismatch(m_value, m_path, "an object");
+    }
+}
+
+const nlohmann::json& JsonObjectReader::member(std::string_view key) const {
+    const auto found = m_value.find(std::string(key));
+    if (found == m_value.end()) {
+        throw JsonReadError(memberPath(m_path, key), "the key is missing");
+    }
+    return *found;
+}
+
+std::string JsonObjectReader::string(std::string_view key) const {
+    return readString(member(key), memberPath(m_path, key));
+}
+
+std::int64_t JsonObjectReader::integer(std::string_view key) const {
+    return readInteger(member(key), memberPath(m_path, key));
+}
+
+const nlohmann::json& JsonObjectReader::arrayMember(std::string_view key) const {
+    const nlohmann::json& value = member(key);
+    if (!value.is_array()) {
+        throwMismatch(value, memberPath(m_path, key), "an array");
+    }
+    return value;
+}
+
+} // namespace tesmo

@@ -1,0 +1,458 @@
+#include "archive/archive.h"
+#include "catalog/launcher_error.h"
+#include "temporary_directory.h"
+#include "zip_builder.h"
+
+#include <dirent.h>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace tesmo {
+
+namespace {
+
+using test::ZipEnd;
+using test::ZipEntry;
+
+const std::string root = "Lettrova Rell.app";
+
+std::vector<ZipEntry> smallBundle() {
+    return {
+        ZipEntry::folder(root + "/"),
+        ZipEntry::folder(root + "/Contents/"),
+        ZipEntry::file(root + "/Contents/Info.plist", "<plist>a small property list</plist>"),
+        ZipEntry::file(root + "/Contents/PkgInfo", "APPL????", 0),
+    };
+}
+
+// The message validation ends with, or "" when it accepts the archive.
+std::string outcome(const std::filesystem::path& path) {
+    try {
+        Archive::validate(path, root);
+        return "";
+    } catch (const LauncherError& error) {
+        return error.message();
+    }
+}
+
+std::string outcomeOf(const std::string& bytes) {
+    test::TemporaryDirectory folder;
+    test::writeFile(folder / "app.zip", bytes);
+    return outcome(folder / "app.zip");
+}
+
+// The end record's 32-bit field at offset field, for archives without a comment.
+std::uint32_t endField(const std::string& bytes, std::size_t field) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 4; i-- > 0;) {
+        value = value << 8 | static_cast<unsigned char>(bytes[bytes.size() - 22 + field + i]);
+    }
+    return value;
+}
+
+std::string withEndField(std::string bytes, std::size_t field, std::uint32_t value) {
+    std::string encoded;
+    test::put32(encoded, value);
+    bytes.replace(bytes.size() - 22 + field, 4, encoded);
+    return bytes;
+}
+
+std::size_t openDescriptors() {
+    std::size_t count = 0;
+    DIR* folder = ::opendir("/proc/self/fd");
+    while (::readdir(folder) != nullptr) {
+        ++count;
+    }
+    ::closedir(folder);
+    return count;
+}
+
+} // namespace
+
+TEST(ArchiveValidation, AcceptsAConsistentArchiveAndReturnsWhatExtractionNeeds) {
+    std::vector<ZipEntry> entries = smallBundle();
+    entries[2].localExtra = std::string(9, 'x'); // the data starts after the local extra
+    entries[2].centralExtra = "central";
+    entries[3].mode = 0100600;
+    const std::string bytes = test::buildZip(entries);
+    test::TemporaryDirectory folder;
+    test::writeFile(folder / "app.zip", bytes);
+
+    const std::vector<ArchiveEntry> accepted = Archive::validate(folder / "app.zip", root);
+    ASSERT_EQ(accepted.size(), 4u);
+    EXPECT_EQ(accepted[0].name, root + "/");
+    EXPECT_EQ(accepted[0].mode, 040755u);
+    const ArchiveEntry& plist = accepted[2];
+    const std::string deflated = test::deflateRaw(entries[2].content);
+    EXPECT_EQ(plist.name, root + "/Contents/Info.plist");
+    EXPECT_EQ(plist.method, 8);
+    EXPECT_EQ(plist.compressedSize, deflated.size());
+    EXPECT_EQ(plist.uncompressedSize, entries[2].content.size());
+    EXPECT_EQ(plist.crc32, test::crc32Of(entries[2].content));
+    EXPECT_EQ(bytes.substr(plist.localHeaderOffset, 4), "PK\x03\x04");
+    EXPECT_EQ(plist.dataOffset, plist.localHeaderOffset + 30 + plist.name.size() + 9);
+    EXPECT_EQ(bytes.substr(plist.dataOffset, deflated.size()), deflated);
+    EXPECT_EQ(accepted[3].method, 0);
+    EXPECT_EQ(accepted[3].mode, 0100600u);
+}
+
+TEST(ArchiveValidation, RefusesEachMalformedStructureWithItsMessage) {
+    struct Case {
+        const char* what;
+        std::function<std::string()> bytes;
+        std::string message;
+    };
+    const auto with = [](std::function<void(std::vector<ZipEntry>&, ZipEnd&)> change) {
+        return [change] {
+            std::vector<ZipEntry> entries = smallBundle();
+            ZipEnd end;
+            change(entries, end);
+            return test::buildZip(entries, end);
+        };
+    };
+    const auto bundle = [] {
+        return test::buildZip(smallBundle());
+    };
+    const Case cases[] = {
+        {"21 bytes", [] { return std::string(21, '\0'); }, "Truncated app archive."},
+        {"an empty end record", [] { return test::buildZip({}); },
+         "Unsupported or excessive ZIP directory."},
+        {"no end record", [] { return std::string(100, 'x'); }, "Invalid ZIP directory."},
+        {"a comment", with([](auto&, ZipEnd& end) { end.comment = "release 4.2"; }), ""},
+        {"a byte after the comment",
+         [] {
+             ZipEnd end;
+             end.comment = "release 4.2";
+             return test::buildZip(smallBundle(), end) + "!";
+         },
+         "Invalid ZIP directory."},
+        {"a byte after the end record", [bundle] { return bundle() + "!"; },
+         "Invalid ZIP directory."},
+        {"a comment length past the end", with([](auto&, ZipEnd& end) {
+             end.comment = "abc";
+             end.commentLength = 4;
+         }),
+         "Invalid ZIP directory."},
+        {"end record 65,558 bytes from the end", with([](auto&, ZipEnd& end) {
+             end.comment = std::string(65'535, 'c');
+             end.commentLength = 65'535;
+         }),
+         ""},
+        {"a disk number", with([](auto&, ZipEnd& end) { end.disk = 1; }),
+         "Unsupported or excessive ZIP directory."},
+        {"a directory disk", with([](auto&, ZipEnd& end) { end.directoryDisk = 1; }),
+         "Unsupported or excessive ZIP directory."},
+        {"the 64-bit marker as count", with([](auto&, ZipEnd& end) { end.total = 0xFFFF; }),
+         "Unsupported or excessive ZIP directory."},
+        {"record counts that disagree", with([](auto&, ZipEnd& end) { end.recordsOnDisk = 3; }),
+         "Unsupported or excessive ZIP directory."},
+        {"a directory above 16 MiB",
+         with([](auto&, ZipEnd& end) { end.directorySize = 16'777'217; }),
+         "Unsupported or excessive ZIP directory."},
+        {"the 64-bit marker as directory size",
+         with([](auto&, ZipEnd& end) { end.directorySize = 0xFFFFFFFF; }),
+         "Unsupported or excessive ZIP directory."},
+        {"a directory reaching into the end record",
+         with([](auto&, ZipEnd& end) { end.directoryOffset = 1'000; }),
+         "Unsupported or excessive ZIP directory."},
+        {"the 64-bit marker as directory offset",
+         with([](auto&, ZipEnd& end) { end.directoryOffset = 0xFFFFFFFF; }),
+         "Unsupported or excessive ZIP directory."},
+        {"more records declared than the directory holds",
+         with([](auto&, ZipEnd& end) { end.total = 5; }), "Invalid ZIP entry."},
+        {"a directory too short for one record",
+         [bundle] { return withEndField(bundle(), 12, 45); }, "Invalid ZIP entry."},
+        {"a directory that starts one byte late",
+         [bundle] {
+             const std::string bytes = bundle();
+             return withEndField(withEndField(bytes, 16, endField(bytes, 16) + 1), 12,
+                                 endField(bytes, 12) - 1);
+         },
+         "Invalid ZIP entry."},
+        {"a last name running past the directory",
+         [bundle] {
+             const std::string bytes = bundle();
+             return withEndField(bytes, 12, endField(bytes, 12) - 1);
+         },
+         "Unsafe or duplicate ZIP path."},
+        {"an encrypted entry", with([](auto& entries, ZipEnd&) { entries[2].flags = 1; }),
+         "Unsafe or duplicate ZIP path."},
+        {"method 12", with([](auto& entries, ZipEnd&) { entries[2].method = 12; }),
+         "Unsafe or duplicate ZIP path."},
+        {"method 9", with([](auto& entries, ZipEnd&) { entries[3].method = 9; }),
+         "Unsafe or duplicate ZIP path."},
+        {"a disk start", with([](auto& entries, ZipEnd&) { entries[2].diskStart = 1; }),
+         "Unsafe or duplicate ZIP path."},
+        {"a name that is not UTF-8",
+         with([](auto& entries, ZipEnd&) { entries[3].name = root + "/Contents/\xC3\x28"; }),
+         "Unsafe or duplicate ZIP path."},
+        {"an encoded surrogate",
+         with([](auto& entries, ZipEnd&) { entries[3].name = root + "/\xED\xA0\x80"; }),
+         "Unsafe or duplicate ZIP path."},
+        {"an overlong slash",
+         with([](auto& entries, ZipEnd&) { entries[3].name = root + "/a\xC0\xAF.."; }),
+         "Unsafe or duplicate ZIP path."},
+        {"a second top-level folder",
+         with([](auto& entries, ZipEnd&) { entries[3].name = "Other.app/PkgInfo"; }),
+         "Unsafe or duplicate ZIP path."},
+        {"a duplicate name",
+         with([](auto& entries, ZipEnd&) { entries[3].name = entries[2].name; }),
+         "Unsafe or duplicate ZIP path."},
+        {"a symbolic link", with([](auto& entries, ZipEnd&) { entries[3].mode = 0120777; }),
+         "Links and special files are not supported in app archives."},
+        {"a character device", with([](auto& entries, ZipEnd&) { entries[3].mode = 020644; }),
+         "Links and special files are not supported in app archives."},
+        {"a block device", with([](auto& entries, ZipEnd&) { entries[3].mode = 060644; }),
+         "Links and special files are not supported in app archives."},
+        {"a pipe", with([](auto& entries, ZipEnd&) { entries[3].mode = 010644; }),
+         "Links and special files are not supported in app archives."},
+        {"a socket", with([](auto& entries, ZipEnd&) { entries[3].mode = 0140644; }),
+         "Links and special files are not supported in app archives."},
+        {"no Unix modes", with([](auto& entries, ZipEnd&) {
+             for (ZipEntry& entry : entries) {
+                 entry.mode = 0;
+             }
+         }),
+         ""},
+        {"the 64-bit marker as uncompressed size",
+         with([](auto& entries, ZipEnd&) { entries[3].uncompressedSize = 0xFFFFFFFF; }),
+         "Expanded app exceeds its disk limit."},
+        {"a local header that would end at the directory",
+         [] {
+             std::vector<ZipEntry> entries = smallBundle();
+             entries[3].localHeaderOffset = endField(test::buildZip(entries), 16) - 30;
+             return test::buildZip(entries);
+         },
+         "Invalid local ZIP header."},
+        {"a local header that ends one byte before the directory",
+         [] {
+             std::vector<ZipEntry> entries = smallBundle();
+             entries[3].localHeaderOffset = endField(test::buildZip(entries), 16) - 31;
+             return test::buildZip(entries);
+         },
+         "Inconsistent ZIP headers."},
+        {"the 64-bit marker as local header offset",
+         with([](auto& entries, ZipEnd&) { entries[3].localHeaderOffset = 0xFFFFFFFF; }),
+         "Invalid local ZIP header."},
+        {"a local header pointing into data",
+         with([](auto& entries, ZipEnd&) { entries[3].localHeaderOffset = 5; }),
+         "Inconsistent ZIP headers."},
+        {"a wrong local signature",
+         with([](auto& entries, ZipEnd&) { entries[2].localSignature = 0x08074b50; }),
+         "Inconsistent ZIP headers."},
+        {"a data descriptor flag only in the local header",
+         with([](auto& entries, ZipEnd&) { entries[2].localFlags = 8; }),
+         "Inconsistent ZIP headers."},
+        {"a data descriptor flag only in the central header", with([](auto& entries, ZipEnd&) {
+             entries[2].flags = 8;
+             entries[2].localFlags = 0;
+         }),
+         "Inconsistent ZIP headers."},
+        {"a data descriptor flag in both", with([](auto& entries, ZipEnd&) {
+             entries[2].flags = 8;
+             entries[2].localFlags = 8;
+         }),
+         ""},
+        {"a local method that differs",
+         with([](auto& entries, ZipEnd&) { entries[2].localMethod = 0; }),
+         "Inconsistent ZIP headers."},
+        {"a local name length that differs",
+         with([](auto& entries, ZipEnd&) { entries[3].localName = root + "/Contents/PkgInf"; }),
+         "Inconsistent ZIP headers."},
+        {"a local name that differs",
+         with([](auto& entries, ZipEnd&) { entries[3].localName = root + "/Contents/PkgInfx"; }),
+         "Inconsistent ZIP path or data."},
+        {"a local name in other case",
+         with([](auto& entries, ZipEnd&) { entries[3].localName = root + "/Contents/PKGINFO"; }),
+         "Inconsistent ZIP path or data."},
+        {"a local name that is not UTF-8",
+         with([](auto& entries, ZipEnd&) { entries[3].localName = root + "/Contents/PkgInf\xFF"; }),
+         "Inconsistent ZIP path or data."},
+        {"a local name that only differs in composition", with([](auto& entries, ZipEnd&) {
+             // Both are two e with acute, in the same number of bytes: composed then
+             // decomposed, and decomposed then composed.
+             entries[3].name = root + "/\xC3\xA9" + "e\xCC\x81";
+             entries[3].localName = root + "/e\xCC\x81" + "\xC3\xA9";
+         }),
+         ""},
+        {"data reaching into the directory", with([](auto& entries, ZipEnd&) {
+             entries[3].compressedSize = static_cast<std::uint32_t>(entries[3].content.size() + 1);
+         }),
+         "Inconsistent ZIP path or data."},
+        {"data ending exactly at the directory",
+         with([](auto& entries, ZipEnd&) { entries[3].data = entries[3].content + "trailing"; }),
+         ""},
+        {"a local extra that pushes the data into the directory", with([](auto& entries, ZipEnd&) {
+             entries[3].localExtra = entries[3].content;
+             entries[3].data = "";
+             entries[3].compressedSize = 1;
+         }),
+         "Inconsistent ZIP path or data."},
+        {"a directory larger than its records",
+         with([](auto&, ZipEnd& end) { end.directoryPadding = "PK\x01\x02"; }),
+         "Unexpected ZIP entries."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(outcomeOf(c.bytes()), c.message);
+    }
+}
+
+TEST(ArchiveValidation, TakesTheHighestEndRecordThatEndsExactlyAtTheEnd) {
+    // A comment that holds a copy of an end record is harmless while that copy's own
+    // comment length does not reach the end of the file.
+    const std::string real = test::buildZip(smallBundle());
+    std::string copy = real.substr(real.size() - 22);
+    ZipEnd end;
+    end.comment = "note " + copy + " end";
+    EXPECT_EQ(outcomeOf(test::buildZip(smallBundle(), end)), "");
+
+    // When it does reach the end, the copy is the end record; this one says total 0.
+    std::string decoy;
+    test::put32(decoy, 0x06054b50);
+    decoy += std::string(16, '\0');
+    test::put16(decoy, 2);
+    decoy += "zz";
+    end.comment = "note " + decoy;
+    EXPECT_EQ(outcomeOf(test::buildZip(smallBundle(), end)),
+              "Unsupported or excessive ZIP directory.");
+}
+
+TEST(ArchiveValidation, AcceptsTwentyThousandEntriesAndRefusesOneMore) {
+    for (const std::size_t count : {std::size_t{20'000}, std::size_t{20'001}}) {
+        SCOPED_TRACE(count);
+        std::vector<ZipEntry> entries{ZipEntry::folder(root + "/")};
+        for (std::size_t i = 1; i < count; ++i) {
+            entries.push_back(ZipEntry::file(root + "/f" + std::to_string(i), "", 0));
+        }
+        ZipEnd end;
+        // The 16-bit count holds 20,001; the records are all there.
+        end.total = static_cast<std::uint16_t>(count);
+        test::TemporaryDirectory folder;
+        test::writeFile(folder / "app.zip", test::buildZip(entries, end));
+        if (count == 20'000) {
+            EXPECT_EQ(Archive::validate(folder / "app.zip", root).size(), count);
+        } else {
+            EXPECT_EQ(outcome(folder / "app.zip"), "Unsupported or excessive ZIP directory.");
+        }
+    }
+}
+
+TEST(ArchiveValidation, LimitsTheDeclaredExpandedSizeToThreeGibibytesInclusive) {
+    struct Case {
+        std::uint32_t first;
+        std::uint32_t second;
+        std::uint32_t folder; // folders take part with the size they declare
+        std::string message;
+    };
+    const Case cases[] = {
+        {0xC0000000u, 0, 0, ""},
+        {0xC0000000u, 1, 0, "Expanded app exceeds its disk limit."},
+        {0x80000000u, 0x40000000u, 0, ""},
+        {0x80000000u, 0x40000000u, 1, "Expanded app exceeds its disk limit."},
+        {0xFFFFFFFFu, 0xFFFFFFFFu, 0, "Expanded app exceeds its disk limit."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << " + " << c.second << " + " << c.folder);
+        std::vector<ZipEntry> entries = {ZipEntry::folder(root + "/"),
+                                         ZipEntry::file(root + "/a", "", 0),
+                                         ZipEntry::file(root + "/b", "", 0)};
+        entries[0].uncompressedSize = c.folder;
+        entries[1].uncompressedSize = c.first;
+        entries[2].uncompressedSize = c.second;
+        EXPECT_EQ(outcomeOf(test::buildZip(entries)), c.message);
+    }
+}
+
+TEST(ArchiveValidation, ComparesNamesUnderCanonicalEquivalenceWithCaseKept) {
+    const std::string composed = root + "/Caf\xC3\xA9";
+    const std::string decomposed = root + "/Cafe\xCC\x81";
+    struct Case {
+        const char* what;
+        std::vector<std::string> names;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"case differs", {root + "/Readme", root + "/README"}, ""},
+        {"composition differs", {composed, decomposed}, "Unsafe or duplicate ZIP path."},
+        {"folder and file", {composed + "/", decomposed}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<ZipEntry> entries;
+        for (const std::string& name : c.names) {
+            entries.push_back(ZipEntry::file(name, "x", 0));
+        }
+        EXPECT_EQ(outcomeOf(test::buildZip(entries)), c.message);
+    }
+    // A root given in decomposed form matches names in composed form.
+    test::TemporaryDirectory folder;
+    test::writeFile(folder / "app.zip", test::buildZip({ZipEntry::file("Caf\xC3\xA9.app/x", "")}));
+    EXPECT_EQ(Archive::validate(folder / "app.zip", "Cafe\xCC\x81.app").front().name,
+              "Caf\xC3\xA9.app/x");
+}
+
+TEST(ArchiveValidation, SafePathAcceptsOnlyNamesInsideTheRoot) {
+    struct Case {
+        std::string name;
+        bool safe;
+    };
+    const Case cases[] = {
+        {root, true},
+        {root + "/", true},
+        {root + "/Contents/Info.plist", true},
+        {root + "/Contents/", true},
+        {root + "/.hidden", true},
+        {root + "/a..b", true},
+        {"lettrova rell.app/Contents/Info.plist", false},
+        {"LETTROVA RELL.APP", false},
+        {"/" + root + "/Contents", false},
+        {"/", false},
+        {"", false},
+        {root + "//Contents", false},
+        {root + "/Contents//", false},
+        {root + "/./Contents", false},
+        {root + "/.", false},
+        {root + "/../x", false},
+        {root + "/..", false},
+        {"../" + root, false},
+        {root + "\\Contents", false},
+        {root + "/Contents\\..\\x", false},
+        {root + std::string("/a\0b", 4), false},
+        {root + "/" + std::string(1'024 - root.size() - 1, 'a'), true},
+        {root + "/" + std::string(1'024 - root.size(), 'a'), false},
+        {root + "x/y", false},
+        {"Other.app/" + root, false},
+        {root + "/\xFF", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.substr(0, 80));
+        EXPECT_EQ(Archive::safePath(c.name, root), c.safe);
+    }
+}
+
+TEST(ArchiveValidation, PassesFileErrorsThroughAndClosesTheFileOnEveryOutcome) {
+    test::TemporaryDirectory folder;
+    EXPECT_THROW(Archive::validate(folder / "missing.zip", root),
+                 std::filesystem::filesystem_error);
+    try {
+        Archive::validate(folder.path(), root); // a folder cannot be read as an archive
+        ADD_FAILURE() << "a folder was accepted";
+    } catch (const std::filesystem::filesystem_error& error) {
+        EXPECT_EQ(error.path1(), folder.path());
+    }
+
+    const std::size_t before = openDescriptors();
+    test::writeFile(folder / "good.zip", test::buildZip(smallBundle()));
+    test::writeFile(folder / "short.zip", "PK");
+    std::vector<ZipEntry> entries = smallBundle();
+    entries[2].localFlags = 8;
+    test::writeFile(folder / "bad.zip", test::buildZip(entries));
+    EXPECT_EQ(outcome(folder / "good.zip"), "");
+    EXPECT_EQ(outcome(folder / "short.zip"), "Truncated app archive.");
+    EXPECT_EQ(outcome(folder / "bad.zip"), "Inconsistent ZIP headers.");
+    EXPECT_THROW(Archive::validate(folder.path(), root), std::filesystem::filesystem_error);
+    EXPECT_EQ(openDescriptors(), before);
+}
+
+} // namespace tesmo

@@ -1,0 +1,335 @@
+#include "archive/archive.h"
+#include "catalog/launcher_error.h"
+#include "file_tree.h"
+#include "process.h"
+#include "temporary_directory.h"
+#include "zip_builder.h"
+
+#include <gtest/gtest.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tesmo {
+
+namespace {
+
+using test::TreeItem;
+using test::ZipEntry;
+
+const std::string root = "Lettrova Rell.app";
+
+std::string randomBytes(std::size_t size, unsigned seed) {
+    std::mt19937 generator(seed);
+    std::string bytes(size, '\0');
+    for (char& byte : bytes) {
+        byte = static_cast<char>(generator());
+    }
+    return bytes;
+}
+
+std::string text(std::size_t size) {
+    std::string bytes;
+    for (std::size_t line = 0; bytes.size() < size; ++line) {
+        bytes += "line " + std::to_string(line) + " of a compressible resource\n";
+    }
+    bytes.resize(size);
+    return bytes;
+}
+
+// Validates and extracts an archive made of entries into a fresh workspace; returns the
+// message of the failure, or "" on success.
+std::string extractInto(const test::TemporaryDirectory& folder,
+                        const std::vector<ZipEntry>& entries) {
+    test::writeFile(folder / "app.zip", test::buildZip(entries));
+    std::filesystem::create_directory(folder / "workspace");
+    const std::vector<ArchiveEntry> accepted = Archive::validate(folder / "app.zip", root);
+    try {
+        Archive::extract(folder / "app.zip", accepted, folder / "workspace");
+        return "";
+    } catch (const LauncherError& error) {
+        return error.message();
+    }
+}
+
+} // namespace
+
+TEST(ArchiveExtraction, WritesStoredAndDeflatedEntriesWithTheirPermissions) {
+    const std::string big = randomBytes(1'500'000, 1); // crosses the buffer sizes
+    const std::string long_text = text(2'100'003);
+    const std::vector<ZipEntry> entries = {
+        ZipEntry::folder(root + "/"),
+        ZipEntry::folder(root + "/Contents/"),
+        ZipEntry::folder(root + "/Contents/MacOS/", 040700),
+        ZipEntry::file(root + "/Contents/MacOS/Lettrova", "#!/bin/sh\necho hi\n", 8, 0100755),
+        ZipEntry::file(root + "/Contents/Info.plist", text(4'000), 8, 0100644),
+        ZipEntry::file(root + "/Contents/PkgInfo", "APPL????", 0, 0100600),
+        ZipEntry::file(root + "/Contents/Resources/random.bin", big, 0, 0100644),
+        ZipEntry::file(root + "/Contents/Resources/random.z", big, 8, 0100644),
+        ZipEntry::file(root + "/Contents/Resources/long.txt", long_text, 8, 0100444),
+        ZipEntry::file(root + "/Contents/Resources/empty", "", 0, 0100644),
+        ZipEntry::file(root + "/Contents/Resources/empty.z", "", 8, 0100644),
+        ZipEntry::file(root + "/Contents/Resources/setid", "x", 8, 0106755),
+        ZipEntry::file(root + "/Contents/Resources/plain", "no modes", 8, 0),
+        ZipEntry::folder(root + "/Contents/Plain/", 0),
+        ZipEntry::folder(root + "/Contents/Sticky/", 041777),
+        // A read-only folder gets its contents before its mode.
+        ZipEntry::folder(root + "/Contents/Locked/", 040555),
+        ZipEntry::file(root + "/Contents/Locked/inside", "kept", 8, 0100644),
+        ZipEntry::file(root + "/Contents/Locked/Deeper/file", "deep", 8, 0100644),
+        ZipEntry::file(root + "/Contents/Caf\xC3\xA9", "composed", 0, 0100644),
+    };
+    test::TemporaryDirectory folder;
+    ASSERT_EQ(extractInto(folder, entries), "");
+
+    const std::map<std::string, TreeItem> expected = {
+        {root, {'d', 0755, ""}},
+        {root + "/Contents", {'d', 0755, ""}},
+        {root + "/Contents/MacOS", {'d', 0700, ""}},
+        {root + "/Contents/MacOS/Lettrova", {'f', 0755, "#!/bin/sh\necho hi\n"}},
+        {root + "/Contents/Info.plist", {'f', 0644, text(4'000)}},
+        {root + "/Contents/PkgInfo", {'f', 0600, "APPL????"}},
+        {root + "/Contents/Resources", {'d', 0755, ""}},
+        {root + "/Contents/Resources/random.bin", {'f', 0644, big}},
+        {root + "/Contents/Resources/random.z", {'f', 0644, big}},
+        {root + "/Contents/Resources/long.txt", {'f', 0444, long_text}},
+        {root + "/Contents/Resources/empty", {'f', 0644, ""}},
+        {root + "/Contents/Resources/empty.z", {'f', 0644, ""}},
+        {root + "/Contents/Resources/setid", {'f', 0755, "x"}},
+        {root + "/Contents/Resources/plain", {'f', 0644, "no modes"}},
+        {root + "/Contents/Plain", {'d', 0755, ""}},
+        {root + "/Contents/Sticky", {'d', 0777, ""}},
+        {root + "/Contents/Locked", {'d', 0555, ""}},
+        {root + "/Contents/Locked/inside", {'f', 0644, "kept"}},
+        {root + "/Contents/Locked/Deeper", {'d', 0755, ""}},
+        {root + "/Contents/Locked/Deeper/file", {'f', 0644, "deep"}},
+        {root + "/Contents/Caf\xC3\xA9", {'f', 0644, "composed"}},
+    };
+    const std::map<std::string, TreeItem> actual = test::readTree(folder / "workspace");
+    EXPECT_EQ(actual.size(), expected.size());
+    for (const auto& [path, item] : expected) {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(actual.contains(path));
+        EXPECT_EQ(actual.at(path), item);
+    }
+}
+
+TEST(ArchiveExtraction, CreatesFoldersThatHaveNoEntryAndWritesNamesInComposedForm) {
+    // No folder entries at all, entries out of order, and a decomposed name.
+    const std::vector<ZipEntry> entries = {
+        ZipEntry::file(root + "/Contents/Resources/b", "b", 8, 0100644),
+        ZipEntry::file(root + "/Contents/Cafe\xCC\x81", "decomposed", 8, 0100644),
+        ZipEntry::folder(root + "/Contents/Resources/", 040750),
+    };
+    test::TemporaryDirectory folder;
+    ::umask(077); // the extracted modes do not depend on the creator's mask
+    const std::string result = extractInto(folder, entries);
+    ::umask(022);
+    ASSERT_EQ(result, "");
+    const std::map<std::string, TreeItem> expected = {
+        {root, {'d', 0755, ""}},
+        {root + "/Contents", {'d', 0755, ""}},
+        {root + "/Contents/Resources", {'d', 0750, ""}},
+        {root + "/Contents/Resources/b", {'f', 0644, "b"}},
+        {root + "/Contents/Caf\xC3\xA9", {'f', 0644, "decomposed"}},
+    };
+    EXPECT_EQ(test::readTree(folder / "workspace"), expected);
+}
+
+TEST(ArchiveExtraction, RefusesDataThatDoesNotMatchItsEntry) {
+    struct Case {
+        const char* what;
+        ZipEntry entry;
+    };
+    const std::string content = text(100'000);
+    const auto entry = [&](std::uint16_t method, auto change) {
+        ZipEntry made = ZipEntry::file(root + "/Contents/data", content, method);
+        change(made);
+        return made;
+    };
+    const std::string deflated = test::deflateRaw(content);
+    const Case cases[] = {
+        {"a wrong stored CRC-32", entry(0, [](ZipEntry& e) { e.crc32 = 1; })},
+        {"a wrong deflated CRC-32", entry(8, [](ZipEntry& e) { e.crc32 = 1; })},
+        {"a stored entry with sizes that differ",
+         entry(0, [&](ZipEntry& e) { e.uncompressedSize = 99'999; })},
+        {"more deflated output than declared",
+         entry(8, [&](ZipEntry& e) { e.uncompressedSize = 99'999; })},
+        {"less deflated output than declared",
+         entry(8, [&](ZipEntry& e) { e.uncompressedSize = 100'001; })},
+        {"a deflate stream cut short",
+         entry(8, [&](ZipEntry& e) { e.data = deflated.substr(0, deflated.size() - 10); })},
+        {"data that is not a deflate stream",
+         entry(8, [&](ZipEntry& e) { e.data = randomBytes(5'000, 7); })},
+        {"an empty deflated entry without a stream", entry(8,
+                                                           [&](ZipEntry& e) {
+                                                               e.content = "";
+                                                               e.data = "";
+                                                           })},
+        {"a folder entry with data",
+         [&] {
+             ZipEntry folder = ZipEntry::folder(root + "/Contents/data/");
+             folder.content = "data";
+             return folder;
+         }()},
+        {"a folder name typed as a regular file",
+         [&] {
+             ZipEntry folder = ZipEntry::folder(root + "/Contents/data/");
+             folder.mode = 0100644;
+             return folder;
+         }()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TemporaryDirectory folder;
+        const std::vector<ZipEntry> entries = {ZipEntry::folder(root + "/"),
+                                               ZipEntry::folder(root + "/Contents/"), c.entry};
+        EXPECT_EQ(extractInto(folder, entries), "Could not extract this app.");
+    }
+}
+
+TEST(ArchiveExtraction, StopsAtABadFileAmongManyWhereverItLies) {
+    for (const std::size_t bad : {std::size_t{0}, std::size_t{150}, std::size_t{299}}) {
+        SCOPED_TRACE(bad);
+        std::vector<ZipEntry> entries{ZipEntry::folder(root + "/")};
+        for (std::size_t i = 0; i < 300; ++i) {
+            entries.push_back(
+                ZipEntry::file(root + "/d" + std::to_string(i % 7) + "/f" + std::to_string(i),
+                               text(1'000 + i * 50)));
+        }
+        entries[1 + bad].crc32 = 0;
+        test::TemporaryDirectory folder;
+        EXPECT_EQ(extractInto(folder, entries), "Could not extract this app.");
+    }
+}
+
+TEST(ArchiveExtraction, RefusesNamesThatAreBothFileAndFolderBeforeWritingAnything) {
+    struct Case {
+        const char* what;
+        std::vector<ZipEntry> entries;
+    };
+    const Case cases[] = {
+        {"a file, then a folder of that name",
+         {ZipEntry::file(root + "/x", "file"), ZipEntry::folder(root + "/x/")}},
+        {"a folder, then a file of that name",
+         {ZipEntry::folder(root + "/x/"), ZipEntry::file(root + "/x", "file")}},
+        {"a file, then something inside it",
+         {ZipEntry::file(root + "/x", "file"), ZipEntry::file(root + "/x/y", "inner")}},
+        {"something inside, then the file",
+         {ZipEntry::file(root + "/x/y", "inner"), ZipEntry::file(root + "/x", "file")}},
+        {"the root as a file with contents",
+         {ZipEntry::file(root, "file"), ZipEntry::file(root + "/y", "inner")}},
+        {"one folder twice, once typed without a slash",
+         {ZipEntry::folder(root + "/x/"), ZipEntry::folder(root + "/x", 040755)}},
+        {"composed and decomposed forms of one folder and file",
+         {ZipEntry::folder(root + "/Caf\xC3\xA9/"), ZipEntry::file(root + "/Cafe\xCC\x81", "f")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TemporaryDirectory folder;
+        EXPECT_EQ(extractInto(folder, c.entries), "Could not extract this app.");
+        EXPECT_TRUE(std::filesystem::is_empty(folder / "workspace"));
+    }
+}
+
+TEST(ArchiveExtraction, NeverFollowsOrReplacesWhatIsAlreadyInTheWorkspace) {
+    const std::vector<ZipEntry> entries = {ZipEntry::folder(root + "/"),
+                                           ZipEntry::file(root + "/file", "new")};
+    struct Case {
+        const char* what;
+        void (*prepare)(const test::TemporaryDirectory&);
+    };
+    const Case cases[] = {
+        {"a link named like the root",
+         [](const test::TemporaryDirectory& folder) {
+             std::filesystem::create_directory(folder / "elsewhere");
+             std::filesystem::create_directory_symlink(folder / "elsewhere",
+                                                       folder / "workspace" / root);
+         }},
+        {"a file named like the root",
+         [](const test::TemporaryDirectory& folder) {
+             test::writeFile(folder / "workspace" / root, "old");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TemporaryDirectory folder;
+        std::filesystem::create_directory(folder / "workspace");
+        c.prepare(folder);
+        EXPECT_EQ(extractInto(folder, entries), "Could not extract this app.");
+        EXPECT_FALSE(std::filesystem::exists(folder / "elsewhere" / "file"));
+    }
+    test::TemporaryDirectory folder;
+    std::filesystem::create_directory(folder / "real");
+    std::filesystem::create_directory_symlink(folder / "real", folder / "workspace");
+    test::writeFile(folder / "app.zip", test::buildZip(entries));
+    const auto accepted = Archive::validate(folder / "app.zip", root);
+    EXPECT_THROW(Archive::extract(folder / "app.zip", accepted, folder / "workspace"),
+                 LauncherError);
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "real"));
+}
+
+TEST(ArchiveExtraction, ReportsAnArchiveThatChangedSinceValidationAsAFailure) {
+    test::TemporaryDirectory folder;
+    const std::vector<ZipEntry> entries = {ZipEntry::file(root + "/a", text(10'000))};
+    test::writeFile(folder / "app.zip", test::buildZip(entries));
+    const auto accepted = Archive::validate(folder / "app.zip", root);
+    std::filesystem::resize_file(folder / "app.zip", 40);
+    std::filesystem::create_directory(folder / "workspace");
+    try {
+        Archive::extract(folder / "app.zip", accepted, folder / "workspace");
+        ADD_FAILURE() << "extracted a truncated archive";
+    } catch (const LauncherError& error) {
+        EXPECT_EQ(error.message(), "Could not extract this app.");
+    }
+    std::filesystem::remove(folder / "app.zip");
+    EXPECT_THROW(Archive::extract(folder / "app.zip", accepted, folder / "other"), LauncherError);
+}
+
+TEST(ArchiveExtraction, ExtractsArchivesOfTheStandardToolsLikeTheirSource) {
+    test::TemporaryDirectory folder;
+    const std::filesystem::path source = folder / "source";
+    const std::filesystem::path bundle = source / root;
+    std::filesystem::create_directories(bundle / "Contents" / "MacOS");
+    std::filesystem::create_directories(bundle / "Contents" / "Resources" / "Empty");
+    std::filesystem::create_directories(bundle / "Contents" / "Read Only");
+    test::writeFile(bundle / "Contents" / "Info.plist", text(20'000));
+    test::writeFile(bundle / "Contents" / "MacOS" / "Lettrova", randomBytes(300'000, 3));
+    test::writeFile(bundle / "Contents" / "Resources" / "tiny", "t");
+    test::writeFile(bundle / "Contents" / "Resources" / "empty", "");
+    test::writeFile(bundle / "Contents" / "Resources" / "r\xC3\xA9sum\xC3\xA9.txt", text(100));
+    test::writeFile(bundle / "Contents" / "Read Only" / "inside", "kept");
+    std::filesystem::permissions(bundle / "Contents" / "MacOS" / "Lettrova",
+                                 std::filesystem::perms(0750));
+    std::filesystem::permissions(bundle / "Contents" / "Resources" / "tiny",
+                                 std::filesystem::perms(0400));
+    std::filesystem::permissions(bundle / "Contents" / "Read Only", std::filesystem::perms(0555));
+    const auto expected = test::readTree(source);
+
+    struct Tool {
+        const char* name;
+        std::vector<std::string> command;
+    };
+    const std::string zipFile = (folder / "zip.zip").string();
+    const std::string bsdtarFile = (folder / "bsdtar.zip").string();
+    const Tool tools[] = {
+        {"zip", {"sh", "-c", "cd \"$0\" && zip -qr \"$1\" \"$2\"", source.string(), zipFile, root}},
+        {"bsdtar", {"bsdtar", "-C", source.string(), "--format", "zip", "-cf", bsdtarFile, root}},
+        {"bsdtar stored",
+         {"bsdtar", "-C", source.string(), "--format", "zip", "--options", "zip:compression=store",
+          "-cf", (folder / "stored.zip").string(), root}},
+    };
+    for (const Tool& tool : tools) {
+        SCOPED_TRACE(tool.name);
+        const test::ProcessResult made = test::runProcess(tool.command);
+        ASSERT_EQ(made.exitCode, 0) << made.err;
+        const std::filesystem::path archive = tool.command[tool.command.size() - 2];
+        const std::filesystem::path workspace = folder / (std::string(tool.name) + " out");
+        std::filesystem::create_directory(workspace);
+        const auto accepted = Archive::validate(archive, root);
+        Archive::extract(archive, accepted, workspace);
+        EXPECT_EQ(test::readTree(workspace), expected);
+    }
+}
+
+} // namespace tesmo

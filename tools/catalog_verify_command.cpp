@@ -1,0 +1,81 @@
+#include "commands.h"
+
+#include "catalog/catalog.h"
+#include "catalog/release_trust.h"
+
+#include <charconv>
+#include <chrono>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+namespace tesmo::tool {
+
+namespace {
+
+std::int64_t parseInteger(const std::string& text, const std::string& option) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        throw UsageError(option + " takes a whole number: " + text);
+    }
+    return value;
+}
+
+// Seconds since 1970 with an optional fraction, such as 1700000000.9, read exactly to the
+// nanosecond so that no rounding moves an instant across a whole second.
+std::chrono::system_clock::time_point parseInstant(const std::string& text) {
+    const std::size_t dot = text.find('.');
+    const std::string whole = text.substr(0, dot);
+    const std::string fraction = dot == std::string::npos ? "" : text.substr(dot + 1);
+    const bool negative = whole.starts_with('-');
+    const std::string digits = negative ? whole.substr(1) : whole;
+    const auto isDigits = [](const std::string& part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (!isDigits(digits) || (dot != std::string::npos && !isDigits(fraction))) {
+        throw UsageError("--now takes seconds since 1970, such as 1700000000.9: " + text);
+    }
+    std::int64_t seconds = 0;
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), seconds);
+    // The clock counts nanoseconds in 64 bits, about 292 years either side of 1970.
+    constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max() / 1'000'000'000 - 1;
+    if (error != std::errc() || seconds > largest) {
+        throw UsageError("--now is out of range: " + text);
+    }
+    std::int64_t nanoseconds = 0;
+    for (std::size_t i = 0; i < 9; ++i) {
+        nanoseconds = nanoseconds * 10 + (i < fraction.size() ? fraction[i] - '0' : 0);
+    }
+    std::chrono::nanoseconds sinceEpoch =
+        std::chrono::seconds(seconds) + std::chrono::nanoseconds(nanoseconds);
+    return std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(negative ? -sinceEpoch
+                                                                                 : sinceEpoch));
+}
+
+} // namespace
+
+int catalogVerifyCommand(Arguments& arguments) {
+    const std::string key = arguments.option("--key").value_or(ReleaseTrust::builtIn().publicKey);
+    const auto nowText = arguments.option("--now");
+    const auto minimumText = arguments.option("--minimum");
+    const std::string path = arguments.positional("CATALOG.json");
+    arguments.finish();
+    const auto now = nowText ? parseInstant(*nowText) : std::chrono::system_clock::now();
+    const std::int64_t minimum = minimumText ? parseInteger(*minimumText, "--minimum") : 0;
+
+    // One byte past the limit is enough for verify to refuse a longer document.
+    const std::string data = readFile(path, Catalog::maximumSize + 1);
+    const Catalog catalog = Catalog::verify(data, key, now, minimum);
+    std::cout << "revision: " << catalog.revision << '\n' << "expires: " << catalog.expires << '\n';
+    for (const Release& release : catalog.releases) {
+        // Texts are quoted as JSON strings so that no signed text can break the lines.
+        std::cout << "release: " << release.app.rawValue() << ' '
+                  << nlohmann::json(release.version).dump() << " build " << release.build << ' '
+                  << release.bytes << " bytes " << release.url << '\n';
+    }
+    return 0;
+}
+
+} // namespace tesmo::tool
