@@ -69,9 +69,8 @@ void copyFolder(int from, int to, const fs::path& fromPath) {
             if (!source.valid()) {
                 throwSystemError("open", path);
             }
-            FileDescriptor copy(::openat(to, entry->d_name,
-                                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                                         0600));
+            FileDescriptor copy(::openat(
+                to, entry->d_name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
             if (!copy.valid()) {
                 throwSystemError("create", path);
             }
@@ -113,7 +112,8 @@ void FileOperations::copyTree(const fs::path& from, const fs::path& to) const {
 void FileOperations::move(const fs::path& from, const fs::path& to) const {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
         const int code = errno;
-        throw fs::filesystem_error("move", from, to, std::error_code(code, std::generic_category()));
+        throw fs::filesystem_error("move", from, to,
+                                   std::error_code(code, std::generic_category()));
     }
 }
 

@@ -14,8 +14,7 @@ public:
 
     // Copies a folder tree to a new path (the kernel copies the file contents). Fails
     // when anything exists at to; links and special files are refused.
-    virtual void copyTree(const std::filesystem::path& from,
-                          const std::filesystem::path& to) const;
+    virtual void copyTree(const std::filesystem::path& from, const std::filesystem::path& to) const;
     // Renames within one file system, never replacing anything at to.
     virtual void move(const std::filesystem::path& from, const std::filesystem::path& to) const;
     // Removes a path with everything below it; a link is removed, not followed.

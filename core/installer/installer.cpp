@@ -20,8 +20,13 @@ std::vector<std::filesystem::path> candidates(AppID app) {
 
 } // namespace
 
+Installer::Installer(std::filesystem::path root, InstallerOptions options)
+    : m_root(std::move(root)), m_options(std::move(options)) {}
+
 Installer::Installer(std::filesystem::path root, std::string certificate)
-    : m_root(std::move(root)), m_certificate(std::move(certificate)) {}
+    : m_root(std::move(root)) {
+    m_options.trust.certificate = std::move(certificate);
+}
 
 std::optional<Installed> Installer::installed(AppID app) const {
     for (const std::filesystem::path& candidate : candidates(app)) {

@@ -3,10 +3,14 @@
 #include "catalog/app_id.h"
 #include "catalog/catalog.h"
 #include "catalog/release_trust.h"
+#include "download/downloader.h"
+#include "installer/file_operations.h"
+#include "installer/prepared.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -26,23 +30,64 @@ struct Installed {
     friend bool operator==(const Installed&, const Installed&) = default;
 };
 
+// How an Installer reaches the network, where it works and what it trusts.
+struct InstallerOptions {
+    // The release host that archives may come from, and the code-signing leaf hash that
+    // installed apps must be signed with.
+    ReleaseTrust trust = ReleaseTrust::builtIn();
+    // How release downloads reach the release host.
+    TransportConfig transport;
+    // The mail app's data folder, whose database is backed up before the mail app is
+    // updated.
+    std::filesystem::path mailData;
+    // Where preparation makes its workspaces.
+    std::filesystem::path temporary = std::filesystem::temp_directory_path();
+    // The file operations of the transaction.
+    const FileOperations* files = &FileOperations::system();
+};
+
 // Installs the managed apps into root and reads back what is installed there.
 // Holds no cache: every operation reads the file system afresh.
 class Installer {
 public:
-    // certificate: the code-signing leaf hash that installed apps must be signed with.
-    explicit Installer(std::filesystem::path root,
-                       std::string certificate = ReleaseTrust::builtIn().certificate);
+    explicit Installer(std::filesystem::path root, InstallerOptions options = {});
+    Installer(std::filesystem::path root, std::string certificate);
 
     const std::filesystem::path& root() const { return m_root; }
-    const std::string& certificate() const { return m_certificate; }
+    const std::string& certificate() const { return m_options.trust.certificate; }
+    const InstallerOptions& options() const { return m_options; }
 
     // The first candidate location that holds a bundle of this app, or nothing.
     std::optional<Installed> installed(AppID app) const;
+    // Where a release of app is installed: root / the app's file name, or for the word
+    // processor root / "tesmo/Lettrova.app".
+    std::filesystem::path installLocation(AppID app) const;
+
+    // Downloads release into a new workspace, checks its size and digest, validates and
+    // extracts the archive and verifies the app. The workspace is gone after any failure.
+    Prepared prepare(const Release& release, const DownloadProgress& progress,
+                     std::stop_token stop) const;
+    // The same for an archive already on disk: no address rule and no download.
+    Prepared prepareLocal(const std::filesystem::path& archive, const Release& release) const;
+
+    // Puts a prepared app in place of the installed copy as one transaction: every refusal
+    // comes before anything is moved, the installed copy is moved aside until the new one is
+    // in place and verified, and any later failure moves it back.
+    void install(const Prepared& prepared) const;
+
+    // Copies the mail app's database files into a new private folder under its "Backups".
+    void backupMail() const;
+
+    // The SHA-256 of a file as 64 lower-case hexadecimal digits, read in 1 MiB chunks.
+    static std::string digest(const std::filesystem::path& file);
 
 private:
+    std::filesystem::path workspace() const;
+    Prepared unpack(const std::filesystem::path& archive, const std::filesystem::path& directory,
+                    const Release& release) const;
+
     std::filesystem::path m_root;
-    std::string m_certificate;
+    InstallerOptions m_options;
 };
 
 // A "TesmoBuild" text read as a build number: an optional single "+" or "-", then one or more

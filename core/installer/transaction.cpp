@@ -1,5 +1,6 @@
 #include "catalog/launcher_error.h"
 #include "installer/installer.h"
+#include "platform/property_list.h"
 #include "platform/uuid.h"
 
 #include <algorithm>
@@ -19,6 +20,15 @@ bool somethingAt(const fs::path& path) {
 bool isLink(const fs::path& path) {
     struct stat status {};
     return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+// The bundle identifier of the bundle at path, when its Info.plist can be read.
+std::optional<PropertyList> bundleInfo(const fs::path& bundle) {
+    return PropertyList::read(bundle / "Contents/Info.plist");
+}
+
+bool isCopyOf(const std::optional<PropertyList>& info, AppID app) {
+    return info && info->text("CFBundleIdentifier") == app.bundle();
 }
 
 // Removal of transient copies never reports its own failure.
@@ -65,13 +75,11 @@ void Installer::install(const Prepared& prepared) const {
     std::int64_t legacyBuild = 0;
     if (app == AppID::lettrova) {
         const fs::path legacy = m_root / app.fileName();
-        const std::optional<BundleInfo> info = readBundleInfo(legacy);
-        if (somethingAt(legacy) && info && info->identifier == app.bundle() && !isLink(legacy)) {
-            if (!signatureSatisfies(legacy, app, certificate)) {
-                throw LauncherError("App signature rejected. Installed app was kept.");
-            }
+        const std::optional<PropertyList> info = bundleInfo(legacy);
+        if (somethingAt(legacy) && isCopyOf(info, app) && !isLink(legacy)) {
+            checkSignature(legacy, app, certificate);
             legacyToRetire = legacy;
-            legacyBuild = info->build;
+            legacyBuild = buildNumber(info->text("TesmoBuild").value_or(""));
         }
     }
 
@@ -82,8 +90,7 @@ void Installer::install(const Prepared& prepared) const {
     }
 
     if (somethingAt(target)) {
-        const std::optional<BundleInfo> occupant = readBundleInfo(target);
-        if (!occupant || occupant->identifier != app.bundle() || isLink(target)) {
+        if (!isCopyOf(bundleInfo(target), app) || isLink(target)) {
             throw LauncherError("An unrelated app occupies the install location.");
         }
     }
@@ -104,8 +111,7 @@ void Installer::install(const Prepared& prepared) const {
     files.checkpoint("staged");
     verifyApp(staging, release, certificate);
 
-    const fs::path previous =
-        m_root / (".tesmo-previous-" + app.rawValue() + "-" + newUUIDText());
+    const fs::path previous = m_root / (".tesmo-previous-" + app.rawValue() + "-" + newUUIDText());
     const bool targetExisted = somethingAt(target);
     const fs::path retired = m_root / (".tesmo-legacy-" + newUUIDText());
 

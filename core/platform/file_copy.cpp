@@ -40,8 +40,8 @@ void copyFileContents(int from, int to, const std::filesystem::path& path) {
             throwSystemError("read", path);
         }
         for (ssize_t done = 0; done < count;) {
-            const ssize_t written = ::write(to, buffer.data() + done,
-                                            static_cast<std::size_t>(count - done));
+            const ssize_t written =
+                ::write(to, buffer.data() + done, static_cast<std::size_t>(count - done));
             if (written < 0) {
                 if (errno == EINTR) {
                     continue;
