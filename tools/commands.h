@@ -18,9 +18,12 @@ struct Command {
     int (*run)(Arguments& arguments);
 };
 
+int appVerifyCommand(Arguments& arguments);
 int catalogKeygenCommand(Arguments& arguments);
 int catalogSignCommand(Arguments& arguments);
 int catalogVerifyCommand(Arguments& arguments);
+int codesignCommand(Arguments& arguments);
+int codesignKeygenCommand(Arguments& arguments);
 int packageCommand(Arguments& arguments);
 int trustCommand(Arguments& arguments);
 int urlCheckCommand(Arguments& arguments);

@@ -11,6 +11,10 @@ namespace {
 
 // Keep this table sorted by name; --help prints it as it stands.
 const Command table[] = {
+    {"app-verify", "app-verify BUNDLE --release RELEASE.json [--certificate HEX]",
+     "check an app bundle against a catalog release and its code signature, as the installer "
+     "does",
+     appVerifyCommand},
     {"catalog-keygen", "catalog-keygen --out KEY.pem",
      "make a new Ed25519 catalog signing key (PKCS#8 PEM, mode 0600) and print its public key",
      catalogKeygenCommand},
@@ -19,6 +23,11 @@ const Command table[] = {
      catalogSignCommand},
     {"catalog-verify", "catalog-verify CATALOG.json [--key BASE64] [--now SECONDS] [--minimum N]",
      "verify a catalog document as the program does and list its releases", catalogVerifyCommand},
+    {"codesign", "codesign --key KEY.pem --cert CERT.pem BUNDLE",
+     "sign an app bundle under its own CFBundleIdentifier, replacing an older signature",
+     codesignCommand},
+    {"codesign-keygen", "codesign-keygen --key-out KEY.pem --cert-out CERT.pem [--subject NAME]",
+     "make a code-signing key and self-signed certificate; print its SHA-1", codesignKeygenCommand},
     {"package", "package BUNDLE_DIR --out ARCHIVE.zip",
      "write a deterministic release archive of a bundle folder; prints its sha256 and bytes",
      packageCommand},

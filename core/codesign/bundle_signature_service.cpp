@@ -1,0 +1,432 @@
+#include "codesign/bundle_signature_service.h"
+
+#include "catalog/launcher_error.h"
+#include "codesign/bundle_tree.h"
+#include "codesign/cms_signature.h"
+#include "codesign/code_resources.h"
+#include "codesign/requirement.h"
+
+#include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <fcntl.h>
+#include <memory>
+#include <mutex>
+#include <openssl/evp.h>
+#include <thread>
+#include <unistd.h>
+#include <unordered_map>
+#include <vector>
+
+namespace tesmo::codesign {
+
+namespace {
+
+// A verdict reached during the walk; it ends the walk.
+struct Rejected {
+    SignatureStatus status;
+};
+
+SignatureStatus openSignatureFolder(int bundle, FileDescriptor& folder) {
+    const FileDescriptor contents = openFolderAt(bundle, "Contents");
+    if (contents.valid()) {
+        folder = openFolderAt(contents.get(), "_CodeSignature");
+    }
+    if (folder.valid()) {
+        return SignatureStatus::success;
+    }
+    return errno == ENOENT ? SignatureStatus::notSigned : SignatureStatus::invalidSignatureFile;
+}
+
+// The whole of one signature file, which must be a regular file of at most limit bytes.
+SignatureStatus readSignatureFile(int folder, const char* name, std::size_t limit,
+                                  std::string& bytes) {
+    const FileDescriptor file(
+        ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!file.valid()) {
+        return errno == ENOENT ? SignatureStatus::notSigned : SignatureStatus::invalidSignatureFile;
+    }
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        static_cast<std::uint64_t>(status.st_size) > limit) {
+        return SignatureStatus::invalidSignatureFile;
+    }
+    // One byte more than the limit shows a file that grew past it since fstat.
+    bytes.assign(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t count = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            return SignatureStatus::readFailed;
+        }
+        if (count == 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(count);
+    }
+    if (filled > limit) {
+        return SignatureStatus::invalidSignatureFile;
+    }
+    bytes.resize(filled);
+    return SignatureStatus::success;
+}
+
+// One file to hash and the digest it must have.
+struct HashJob {
+    FileDescriptor file;
+    std::uint64_t size = 0;
+    const std::string* sha256 = nullptr;
+};
+
+// The shared work list of the hashing threads. Bounded, so that the walk holds only a few
+// files open at a time; the first failure stops everyone.
+class HashWorkList {
+public:
+    static constexpr std::size_t capacity = 64;
+
+    void push(HashJob job) {
+        std::unique_lock lock(m_mutex);
+        m_space.wait(lock, [&] { return m_jobs.size() < capacity || failed(); });
+        if (failed()) {
+            throw Rejected{m_failure};
+        }
+        m_jobs.push_back(std::move(job));
+        m_ready.notify_one();
+    }
+
+    std::optional<HashJob> pop() {
+        std::unique_lock lock(m_mutex);
+        m_ready.wait(lock, [&] { return !m_jobs.empty() || m_closed || failed(); });
+        if (m_jobs.empty() || failed()) {
+            return std::nullopt;
+        }
+        HashJob job = std::move(m_jobs.front());
+        m_jobs.pop_front();
+        m_space.notify_one();
+        return job;
+    }
+
+    void close() {
+        std::lock_guard lock(m_mutex);
+        m_closed = true;
+        m_ready.notify_all();
+    }
+
+    void fail(SignatureStatus status) {
+        std::lock_guard lock(m_mutex);
+        if (!failed()) {
+            m_failure = status;
+        }
+        m_jobs.clear();
+        m_ready.notify_all();
+        m_space.notify_all();
+    }
+
+    SignatureStatus failure() {
+        std::lock_guard lock(m_mutex);
+        return m_failure;
+    }
+
+private:
+    bool failed() const { return m_failure != SignatureStatus::success; }
+
+    std::mutex m_mutex;
+    std::condition_variable m_ready;
+    std::condition_variable m_space;
+    std::deque<HashJob> m_jobs;
+    bool m_closed = false;
+    SignatureStatus m_failure = SignatureStatus::success;
+};
+
+struct DigestFree {
+    void operator()(EVP_MD* md) const { EVP_MD_free(md); }
+    void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
+};
+
+std::string lowerHex(const unsigned char* bytes, std::size_t length) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(length * 2);
+    for (std::size_t i = 0; i < length; ++i) {
+        text += digits[bytes[i] >> 4];
+        text += digits[bytes[i] & 0x0F];
+    }
+    return text;
+}
+
+// Hashes the jobs of the list until it is closed or failed.
+void hashJobs(HashWorkList& list) {
+    try {
+        const std::unique_ptr<EVP_MD, DigestFree> sha256(EVP_MD_fetch(nullptr, "SHA256", nullptr));
+        const std::unique_ptr<EVP_MD_CTX, DigestFree> context(EVP_MD_CTX_new());
+        if (!sha256 || !context) {
+            list.fail(SignatureStatus::readFailed);
+            return;
+        }
+        constexpr std::size_t chunk = 1024 * 1024;
+        const std::unique_ptr<unsigned char[]> buffer(new unsigned char[chunk]);
+        while (std::optional<HashJob> job = list.pop()) {
+            ::posix_fadvise(job->file.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+            if (EVP_DigestInit_ex(context.get(), sha256.get(), nullptr) != 1) {
+                list.fail(SignatureStatus::readFailed);
+                return;
+            }
+            std::uint64_t total = 0;
+            for (;;) {
+                const ssize_t count = ::read(job->file.get(), buffer.get(), chunk);
+                if (count < 0 && errno == EINTR) {
+                    continue;
+                }
+                if (count < 0) {
+                    list.fail(SignatureStatus::readFailed);
+                    return;
+                }
+                if (count == 0) {
+                    break;
+                }
+                total += static_cast<std::uint64_t>(count);
+                if (EVP_DigestUpdate(context.get(), buffer.get(),
+                                     static_cast<std::size_t>(count)) != 1) {
+                    list.fail(SignatureStatus::readFailed);
+                    return;
+                }
+            }
+            unsigned char digest[EVP_MAX_MD_SIZE];
+            unsigned int length = 0;
+            if (EVP_DigestFinal_ex(context.get(), digest, &length) != 1) {
+                list.fail(SignatureStatus::readFailed);
+                return;
+            }
+            if (total != job->size || lowerHex(digest, length) != *job->sha256) {
+                list.fail(SignatureStatus::resourceModified);
+                return;
+            }
+        }
+    } catch (...) {
+        list.fail(SignatureStatus::readFailed);
+    }
+}
+
+// What the manifest says about one path.
+struct Listing {
+    const CodeResources::File* file = nullptr;
+    const CodeResources::Folder* folder = nullptr;
+};
+
+// Compares the bundle below folder with the manifest, hashing files on two threads.
+SignatureStatus compareBundle(int bundle, const CodeResources& manifest) {
+    std::unordered_map<std::string_view, Listing> listed;
+    listed.reserve(manifest.files.size() + manifest.folders.size());
+    for (const CodeResources::File& file : manifest.files) {
+        listed[file.path].file = &file;
+    }
+    for (const CodeResources::Folder& folder : manifest.folders) {
+        listed[folder.path].folder = &folder;
+    }
+    std::size_t matched = 0;
+
+    const auto visit = [&](const BundleEntry& entry) -> bool {
+        const mode_t kind = entry.status.st_mode & S_IFMT;
+        if (kind != S_IFREG && kind != S_IFDIR) {
+            throw Rejected{SignatureStatus::forbiddenEntry};
+        }
+        if (insideSignatureFolder(entry.path)) {
+            return true;
+        }
+        const auto found = listed.find(entry.path);
+        if (found == listed.end()) {
+            throw Rejected{SignatureStatus::resourceAdded};
+        }
+        const unsigned mode = entry.status.st_mode & 07777;
+        if (kind == S_IFDIR) {
+            if (found->second.folder == nullptr || found->second.folder->mode != mode) {
+                throw Rejected{SignatureStatus::resourceModified};
+            }
+            ++matched;
+            return true;
+        }
+        const CodeResources::File* file = found->second.file;
+        if (file == nullptr || file->mode != mode ||
+            file->size != static_cast<std::uint64_t>(entry.status.st_size)) {
+            throw Rejected{SignatureStatus::resourceModified};
+        }
+        return false;
+    };
+
+    HashWorkList list;
+    SignatureStatus walkStatus = SignatureStatus::success;
+    {
+        std::vector<std::jthread> workers;
+        struct CloseOnExit {
+            HashWorkList& list;
+            ~CloseOnExit() { list.close(); }
+        } closeOnExit{list};
+        try {
+            workers.emplace_back(hashJobs, std::ref(list));
+            workers.emplace_back(hashJobs, std::ref(list));
+            walkBundle(bundle, [&](const BundleEntry& entry) {
+                const bool descend = visit(entry);
+                if (!S_ISREG(entry.status.st_mode) || insideSignatureFolder(entry.path)) {
+                    return descend;
+                }
+                HashJob job;
+                job.file = openFileAt(entry.parent, entry.name);
+                if (!job.file.valid()) {
+                    throw Rejected{errno == ELOOP || errno == EINVAL
+                                       ? SignatureStatus::forbiddenEntry
+                                       : SignatureStatus::readFailed};
+                }
+                struct stat opened {};
+                if (::fstat(job.file.get(), &opened) != 0) {
+                    throw Rejected{SignatureStatus::readFailed};
+                }
+                if (opened.st_dev != entry.status.st_dev || opened.st_ino != entry.status.st_ino) {
+                    throw Rejected{SignatureStatus::resourceModified};
+                }
+                const CodeResources::File* file = listed.find(entry.path)->second.file;
+                job.size = file->size;
+                job.sha256 = &file->sha256;
+                ++matched;
+                list.push(std::move(job));
+                return false;
+            });
+        } catch (const Rejected& rejected) {
+            walkStatus = rejected.status;
+        } catch (const LauncherError&) {
+            walkStatus = SignatureStatus::forbiddenEntry; // nested too deeply
+        } catch (...) {
+            walkStatus = SignatureStatus::readFailed;
+        }
+        if (walkStatus != SignatureStatus::success) {
+            list.fail(walkStatus);
+        }
+    }
+    if (const SignatureStatus failure = list.failure(); failure != SignatureStatus::success) {
+        return failure;
+    }
+    if (matched != manifest.files.size() + manifest.folders.size()) {
+        return SignatureStatus::resourceMissing;
+    }
+    return SignatureStatus::success;
+}
+
+} // namespace
+
+SignatureStatus BundleSignatureService::createStaticCode(const std::filesystem::path& bundle,
+                                                         std::optional<StaticCode>& code) const {
+    code.reset();
+    FileDescriptor folder(::open(bundle.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!folder.valid()) {
+        return SignatureStatus::bundleUnreadable;
+    }
+    FileDescriptor signatures;
+    if (const SignatureStatus status = openSignatureFolder(folder.get(), signatures);
+        status != SignatureStatus::success) {
+        return status;
+    }
+    for (const char* name : {"CodeResources", "CodeSignature"}) {
+        struct stat status {};
+        if (::fstatat(signatures.get(), name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            return errno == ENOENT ? SignatureStatus::notSigned
+                                   : SignatureStatus::invalidSignatureFile;
+        }
+        if (!S_ISREG(status.st_mode)) {
+            return SignatureStatus::invalidSignatureFile;
+        }
+    }
+    code.emplace(StaticCode{bundle, std::move(folder)});
+    return SignatureStatus::success;
+}
+
+SignatureStatus
+BundleSignatureService::createRequirement(std::string_view text,
+                                          std::optional<Requirement>& requirement) const {
+    requirement = compileRequirement(text);
+    return requirement ? SignatureStatus::success : SignatureStatus::invalidRequirement;
+}
+
+SignatureStatus BundleSignatureService::checkValidity(const StaticCode& code, unsigned flags,
+                                                      const Requirement& requirement) const {
+    if ((flags & ~(checkAllArchitectures | strictValidate)) != 0) {
+        return SignatureStatus::invalidFlags;
+    }
+    try {
+        FileDescriptor signatures;
+        if (const SignatureStatus status = openSignatureFolder(code.folder.get(), signatures);
+            status != SignatureStatus::success) {
+            return status;
+        }
+        std::string manifestBytes;
+        std::string signature;
+        if (const SignatureStatus status = readSignatureFile(
+                signatures.get(), "CodeResources", CodeResources::maximumSize, manifestBytes);
+            status != SignatureStatus::success) {
+            return status;
+        }
+        if (const SignatureStatus status = readSignatureFile(signatures.get(), "CodeSignature",
+                                                             maximumSignatureSize, signature);
+            status != SignatureStatus::success) {
+            return status;
+        }
+        // The manifest is read only once its signature has been verified.
+        const std::optional<CertificateHash> signer =
+            verifyManifestSignature(signature, manifestBytes);
+        if (!signer) {
+            return SignatureStatus::invalidSignature;
+        }
+        if (*signer != requirement.certificateHash) {
+            return SignatureStatus::requirementNotMet;
+        }
+        const std::optional<CodeResources> manifest = CodeResources::parse(manifestBytes);
+        if (!manifest) {
+            return SignatureStatus::invalidManifest;
+        }
+        if (manifest->identifier != requirement.identifier) {
+            return SignatureStatus::requirementNotMet;
+        }
+        return compareBundle(code.folder.get(), *manifest);
+    } catch (...) {
+        return SignatureStatus::readFailed;
+    }
+}
+
+std::string_view toString(SignatureStatus status) {
+    switch (status) {
+    case SignatureStatus::success:
+        return "success";
+    case SignatureStatus::serviceUnavailable:
+        return "service unavailable";
+    case SignatureStatus::bundleUnreadable:
+        return "bundle unreadable";
+    case SignatureStatus::notSigned:
+        return "not signed";
+    case SignatureStatus::invalidSignatureFile:
+        return "invalid signature file";
+    case SignatureStatus::invalidRequirement:
+        return "invalid requirement";
+    case SignatureStatus::invalidFlags:
+        return "invalid flags";
+    case SignatureStatus::invalidSignature:
+        return "invalid signature";
+    case SignatureStatus::requirementNotMet:
+        return "requirement not met";
+    case SignatureStatus::invalidManifest:
+        return "invalid manifest";
+    case SignatureStatus::resourceAdded:
+        return "resource added";
+    case SignatureStatus::resourceMissing:
+        return "resource missing";
+    case SignatureStatus::resourceModified:
+        return "resource modified";
+    case SignatureStatus::forbiddenEntry:
+        return "forbidden entry";
+    case SignatureStatus::readFailed:
+        return "read failed";
+    }
+    return "unknown";
+}
+
+} // namespace tesmo::codesign

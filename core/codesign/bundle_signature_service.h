@@ -1,0 +1,29 @@
+#pragma once
+
+#include "codesign/code_signature_service.h"
+
+namespace tesmo::codesign {
+
+// The code-signature service of this platform. A signed bundle carries
+// Contents/_CodeSignature/CodeResources, a manifest of every other file and folder, and
+// Contents/_CodeSignature/CodeSignature, a detached CMS signature over the manifest's bytes
+// that holds the signer's certificate.
+class BundleSignatureService final : public CodeSignatureService {
+public:
+    static constexpr std::size_t maximumSignatureSize = 1024 * 1024;
+
+    // Opens the bundle folder (not through a link) and requires both signature files.
+    SignatureStatus createStaticCode(const std::filesystem::path& bundle,
+                                     std::optional<StaticCode>& code) const override;
+    SignatureStatus createRequirement(std::string_view text,
+                                      std::optional<Requirement>& requirement) const override;
+    // The signature verifies over the manifest; its signer's certificate and the manifest's
+    // identifier are those of the requirement; every file and folder outside the signature
+    // folder is listed and matches its listing (size, SHA-256, permission bits); nothing
+    // listed is missing; no symbolic link or special file is anywhere in the bundle. Files
+    // are hashed on two threads.
+    SignatureStatus checkValidity(const StaticCode& code, unsigned flags,
+                                  const Requirement& requirement) const override;
+};
+
+} // namespace tesmo::codesign

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/system_error.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <sys/stat.h>
+
+namespace tesmo::codesign {
+
+// Folders nested deeper than this are refused: a bundle has no use for them, and the walk
+// holds one open folder for each level.
+inline constexpr std::size_t maximumDepth = 256;
+
+// One entry met by walkBundle. status is the entry's own (a link is not followed); parent is
+// the open folder that holds it under name.
+struct BundleEntry {
+    const std::string& path; // relative to the bundle, "/"-separated
+    const struct stat& status;
+    int parent;
+    const char* name;
+};
+
+// Visits every entry below the open folder bundle, depth first, names sorted, never
+// following a symbolic link. For a folder, visit answers whether to walk into it. Throws the
+// file system's error when a folder cannot be read, LauncherError when folders are nested
+// too deeply, and whatever visit throws.
+void walkBundle(int bundle, const std::function<bool(const BundleEntry&)>& visit);
+
+// Opens the folder name below parent, refusing a link; invalid with errno set on failure.
+FileDescriptor openFolderAt(int parent, const char* name);
+// Opens the regular file name below parent for reading, refusing a link and never blocking
+// on a FIFO; invalid with errno set on failure.
+FileDescriptor openFileAt(int parent, const char* name);
+
+} // namespace tesmo::codesign

@@ -1,0 +1,72 @@
+#include "installer/installer.h"
+
+#include "platform/property_list.h"
+
+#include <limits>
+#include <vector>
+
+namespace tesmo {
+
+namespace {
+
+// The bundle locations of an app relative to the install root, in the order they are tried:
+// the word processor's install location comes before its legacy location.
+std::vector<std::filesystem::path> candidates(AppID app) {
+    if (app == AppID::lettrova) {
+        return {std::filesystem::path("tesmo") / "Lettrova.app", app.fileName()};
+    }
+    return {app.fileName()};
+}
+
+} // namespace
+
+Installer::Installer(std::filesystem::path root, std::string certificate)
+    : m_root(std::move(root)), m_certificate(std::move(certificate)) {}
+
+std::optional<Installed> Installer::installed(AppID app) const {
+    for (const std::filesystem::path& candidate : candidates(app)) {
+        const std::filesystem::path bundle = m_root / candidate;
+        const std::optional<PropertyList> info = PropertyList::read(bundle / "Contents/Info.plist");
+        if (!info || info->text("CFBundleIdentifier") != app.bundle()) {
+            continue;
+        }
+        const std::optional<std::string> build = info->text("TesmoBuild");
+        return Installed{bundle, info->text("CFBundleShortVersionString").value_or("Unknown"),
+                         build ? buildNumber(*build) : 0,
+                         info->text("TesmoSource").value_or("Local build")};
+    }
+    return std::nullopt;
+}
+
+std::int64_t buildNumber(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) {
+        return 0;
+    }
+    // Accumulate towards the negative side, which holds one more value than the positive.
+    constexpr std::int64_t lowest = std::numeric_limits<std::int64_t>::min();
+    std::int64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            return 0;
+        }
+        const int digit = c - '0';
+        if (value < (lowest + digit) / 10) {
+            return 0;
+        }
+        value = value * 10 - digit;
+    }
+    if (!negative) {
+        if (value == lowest) {
+            return 0;
+        }
+        value = -value;
+    }
+    return value;
+}
+
+} // namespace tesmo

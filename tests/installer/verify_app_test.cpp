@@ -1,0 +1,171 @@
+#include "bundle_fixture.h"
+#include "catalog/launcher_error.h"
+#include "codesign/bundle_signature_service.h"
+#include "codesign/code_resources.h"
+#include "installer/installer.h"
+#include "temporary_directory.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace tesmo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view identityFailure =
+    "App identity/version differs from its signed release.";
+constexpr std::string_view signatureFailure = "App signature rejected. Installed app was kept.";
+
+// The message verifyApp fails with, or "" when it passes.
+std::string verdict(const std::function<void()>& verify) {
+    try {
+        verify();
+        return "";
+    } catch (const LauncherError& error) {
+        return error.message();
+    }
+}
+
+class VerifyApp : public ::testing::Test {
+protected:
+    std::string verify(const Release& expected) const {
+        return verdict([&] { verifyApp(bundle, expected, certificate); });
+    }
+
+    test::TemporaryDirectory directory;
+    fs::path bundle = directory / "Lettrova Rell.app";
+    Release release = test::testRelease(AppID::lettrova, 42);
+    std::string certificate = test::testIdentity().certificateHash;
+};
+
+} // namespace
+
+TEST_F(VerifyApp, ASignedBundleOfTheReleasePasses) {
+    test::makeSignedApp(bundle, release);
+    EXPECT_EQ(verify(release), "");
+
+    release.build = -1;
+    test::makeSignedApp(bundle, release);
+    EXPECT_EQ(verify(release), "");
+}
+
+TEST_F(VerifyApp, EachInfoKeyMustBeTheReleasesTextBeforeTheSignatureCounts) {
+    struct Case {
+        const char* name;
+        std::function<void(PropertyDictionary&)> change;
+    };
+    const Case cases[] = {
+        {"build 042",
+         [](PropertyDictionary& info) {
+             info["TesmoBuild"] = std::string("042");
+         }},
+        {"build +42",
+         [](PropertyDictionary& info) {
+             info["TesmoBuild"] = std::string("+42");
+         }},
+        {"build as an integer",
+         [](PropertyDictionary& info) {
+             info["TesmoBuild"] = std::uint64_t{42};
+         }},
+        {"build missing",
+         [](PropertyDictionary& info) {
+             info.erase("TesmoBuild");
+         }},
+        {"source missing",
+         [](PropertyDictionary& info) {
+             info.erase("TesmoSource");
+         }},
+        {"source differs",
+         [](PropertyDictionary& info) {
+             info["TesmoSource"] = std::string("Local build");
+         }},
+        {"version in another case",
+         [](PropertyDictionary& info) {
+             info["CFBundleShortVersionString"] = std::string("1.2.3A");
+         }},
+        {"identifier of another app",
+         [](PropertyDictionary& info) {
+             info["CFBundleIdentifier"] = AppID(AppID::launcher).bundle();
+         }},
+        {"identifier missing",
+         [](PropertyDictionary& info) {
+             info.erase("CFBundleIdentifier");
+         }},
+    };
+    release.version = "1.2.3a";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PropertyDictionary info = test::infoFor(release);
+        c.change(info);
+        fs::remove_all(bundle);
+        // Signed as it stands, so that only the identity can fail; then unsigned, where the
+        // identity is still what is reported.
+        test::makeBundle(bundle, info);
+        if (info.contains("CFBundleIdentifier")) {
+            test::signBundle(bundle);
+        }
+        EXPECT_EQ(verify(release), identityFailure);
+        fs::remove_all(bundle / codesign::signatureFolder);
+        EXPECT_EQ(verify(release), identityFailure);
+    }
+}
+
+TEST_F(VerifyApp, AMissingOrUnreadableInfoIsAnIdentityFailure) {
+    EXPECT_EQ(verify(release), identityFailure);
+    test::makeSignedApp(bundle, release);
+    test::writeFile(bundle / "Contents/Info.plist", "not a property list");
+    EXPECT_EQ(verify(release), identityFailure);
+    test::writeFile(bundle / "Contents/Info.plist", "<plist><array/></plist>");
+    EXPECT_EQ(verify(release), identityFailure);
+}
+
+TEST_F(VerifyApp, ABundleWithoutAValidSignatureFromTheCertificateIsRejected) {
+    test::makeBundle(bundle, test::infoFor(release));
+    EXPECT_EQ(verify(release), signatureFailure);
+
+    test::signBundle(bundle, codesign::makeSigningIdentity("Someone Else"));
+    EXPECT_EQ(verify(release), signatureFailure);
+
+    test::signBundle(bundle);
+    EXPECT_EQ(verify(release), "");
+    test::writeFile(bundle / "Contents/MacOS/app", "#!/bin/sh\nexit 1\n");
+    EXPECT_EQ(verify(release), signatureFailure);
+}
+
+TEST_F(VerifyApp, ARequirementThatDoesNotCompileOrNoServiceRejectsEveryBundle) {
+    test::makeSignedApp(bundle, release);
+    for (const std::string& broken : {certificate.substr(1), certificate + "0", std::string("")}) {
+        SCOPED_TRACE(broken);
+        EXPECT_EQ(verdict([&] { verifyApp(bundle, release, broken); }), signatureFailure);
+    }
+    EXPECT_EQ(verdict([&] { verifyApp(bundle, release, certificate, nullptr); }), signatureFailure);
+
+    std::string lower = certificate;
+    for (char& c : lower) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    EXPECT_EQ(verdict([&] { verifyApp(bundle, release, lower); }), "");
+}
+
+TEST_F(VerifyApp, TheSignatureHalfJudgesABundleOnItsOwn) {
+    // The legacy copy of the word processor may have any version: only its signature counts.
+    PropertyDictionary info = test::infoFor(release);
+    info["CFBundleShortVersionString"] = std::string("0.9");
+    info.erase("TesmoSource");
+    test::makeBundle(bundle, info);
+    test::signBundle(bundle);
+    EXPECT_NO_THROW(checkSignature(bundle, AppID::lettrova, certificate));
+    EXPECT_EQ(verdict([&] { checkSignature(bundle, AppID::launcher, certificate); }),
+              signatureFailure);
+    const codesign::BundleSignatureService service;
+    EXPECT_EQ(verdict([&] { checkSignature(bundle, AppID::lettrova, certificate, nullptr); }),
+              signatureFailure);
+    EXPECT_NO_THROW(checkSignature(bundle, AppID::lettrova, certificate, &service));
+    fs::remove(bundle / "Contents/Resources/readme.txt");
+    EXPECT_EQ(verdict([&] { checkSignature(bundle, AppID::lettrova, certificate); }),
+              signatureFailure);
+}
+
+} // namespace tesmo
