@@ -24,6 +24,7 @@ int catalogSignCommand(Arguments& arguments);
 int catalogVerifyCommand(Arguments& arguments);
 int codesignCommand(Arguments& arguments);
 int codesignKeygenCommand(Arguments& arguments);
+int fetchCommand(Arguments& arguments);
 int packageCommand(Arguments& arguments);
 int trustCommand(Arguments& arguments);
 int urlCheckCommand(Arguments& arguments);

@@ -28,6 +28,10 @@ const Command table[] = {
      codesignCommand},
     {"codesign-keygen", "codesign-keygen --key-out KEY.pem --cert-out CERT.pem [--subject NAME]",
      "make a code-signing key and self-signed certificate; print its SHA-1", codesignKeygenCommand},
+    {"fetch", "fetch URL --out FILE --limit N [--ca-file PEM] [--connect-to HOST:PORT:ADDR:PORT]",
+     "download one file as the launcher does (status 200, no redirect, at most N bytes) and "
+     "print its size and SHA-256",
+     fetchCommand},
     {"package", "package BUNDLE_DIR --out ARCHIVE.zip",
      "write a deterministic release archive of a bundle folder; prints its sha256 and bytes",
      packageCommand},

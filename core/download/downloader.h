@@ -13,7 +13,7 @@ namespace tesmo {
 
 // How transfers reach the network. The program uses the defaults: the system's CA store,
 // ordinary name resolution and the standard timeouts. Tests and the maker's tool pass a
-// configuration in code; nothing reads it from the environment.
+// configuration in code; nothing reads it from the environment (proxy variables included).
 struct TransportConfig {
     std::filesystem::path extraCAFile;      // trusted in addition to the system store
     std::vector<std::string> connectTo;     // "HOST:PORT:ADDRESS:PORT", as curl's --connect-to
@@ -35,8 +35,12 @@ class Downloader {
 public:
     explicit Downloader(TransportConfig transport = {});
 
-    // Downloads source into destination (which must not exist) within limit bytes.
-    // Throws LauncherError, TransportError, a file-system error or Cancelled.
+    // Downloads source into destination (which must not exist) within limit bytes and
+    // returns destination. Progress is reported on the calling thread: the first data
+    // always, then at most one report per 0.15 s. A stop ends the transfer within about
+    // 100 ms; a stop requested before the call sends no request.
+    // Throws LauncherError, TransportError, a file-system error or Cancelled; a second
+    // call on the same instance throws std::logic_error.
     std::filesystem::path fetch(const std::string& source, const std::filesystem::path& destination,
                                 std::int64_t limit, const DownloadProgress& progress,
                                 std::stop_token stop);

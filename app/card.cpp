@@ -1,0 +1,71 @@
+#include "card.h"
+
+#include "palette.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace tesmo {
+
+namespace {
+
+QPushButton* button(const QString& title, QWidget* parent) {
+    auto* result = new QPushButton(title, parent);
+    result->setFont(monospacedFont(12));
+    return result;
+}
+
+} // namespace
+
+Card::Card(AppID app, QWidget* parent) : QWidget(parent), m_app(app) {
+    const QString title = QString::fromStdString(app.title());
+    // Added in this order, so later ones lie above earlier ones.
+    m_title = label(title, 18, Palette::ink, this);
+    m_summary = label(QString::fromStdString(app.summary()), 12, Palette::muted, this);
+    m_version = label(QStringLiteral("Checking installed version\u2026"), 12, Palette::muted, this);
+    m_detail = label(QString(), 12, Palette::muted, this);
+    m_detail->setMaximumLines(2);
+    m_action = button(QStringLiteral("Install"), this);
+    m_action->setAccessibleName(QStringLiteral("Install or update ") + title);
+    m_open = button(QStringLiteral("Open"), this);
+    m_open->setAccessibleName(QStringLiteral("Open ") + title);
+    m_progress = new QProgressBar(this);
+    m_progress->setRange(0, progressMaximum);
+    m_progress->setValue(0);
+    m_progress->setTextVisible(false);
+    m_progress->hide();
+}
+
+void Card::layout() {
+    const int w = width();
+    m_title->setGeometry(20, 18, w - 40, 26);
+    m_summary->setGeometry(20, 51, w - 40, 20);
+    m_version->setGeometry(20, 83, w - 40, 20);
+    m_detail->setGeometry(20, 110, w - 40, 38);
+    m_progress->setGeometry(20, 163, w - 260, 16);
+    m_action->setGeometry(w - 128, 153, 108, 32);
+    m_open->setGeometry(w - 226, 153, 90, 32);
+}
+
+void Card::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
+    painter.fillPath(path, Palette::panel.resolve());
+    painter.strokePath(path, QPen(Palette::border.resolve(), 1));
+}
+
+void Card::resizeEvent(QResizeEvent* event) {
+    layout();
+    QWidget::resizeEvent(event);
+}
+
+void Card::changeEvent(QEvent* event) {
+    if (isAppearanceChange(event)) {
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+} // namespace tesmo

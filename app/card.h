@@ -1,0 +1,51 @@
+#pragma once
+
+#include "catalog/app_id.h"
+#include "label.h"
+
+#include <QProgressBar>
+#include <QPushButton>
+#include <QWidget>
+
+namespace tesmo {
+
+// The panel that shows one managed app: its name, summary, installed version, release notes
+// or progress, and its two buttons. The window sets the texts and states; the card only
+// places and draws them.
+class Card : public QWidget {
+public:
+    explicit Card(AppID app, QWidget* parent = nullptr);
+
+    AppID app() const { return m_app; }
+
+    Label* title() const { return m_title; }
+    Label* summary() const { return m_summary; }
+    Label* version() const { return m_version; }
+    Label* detail() const { return m_detail; }
+    QPushButton* action() const { return m_action; }
+    QPushButton* open() const { return m_open; }
+    // Runs from 0 to progressMaximum, the whole download.
+    QProgressBar* progress() const { return m_progress; }
+    static constexpr int progressMaximum = 1000;
+
+    // Places the subviews from the card's current width. It hides QWidget::layout(): a card
+    // has no layout manager, its frames are fixed.
+    void layout();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    AppID m_app;
+    Label* m_title;
+    Label* m_summary;
+    Label* m_version;
+    Label* m_detail;
+    QPushButton* m_action;
+    QPushButton* m_open;
+    QProgressBar* m_progress;
+};
+
+} // namespace tesmo

@@ -1,0 +1,61 @@
+#include "card_state.h"
+
+#include "characters.h"
+
+namespace tesmo {
+
+namespace {
+
+// The installed version line shows at most this many characters of the provenance label.
+constexpr std::size_t sourceShown = 12;
+
+} // namespace
+
+std::optional<Release> releaseFor(const std::optional<Catalog>& catalog, AppID app) {
+    if (!catalog) {
+        return std::nullopt;
+    }
+    for (const Release& release : catalog->releases) {
+        if (release.app == app) {
+            return release;
+        }
+    }
+    return std::nullopt;
+}
+
+CardState cardState(AppID app, const std::optional<Installed>& installed,
+                    const std::optional<Release>& release, JobPresence job,
+                    std::optional<AppID> active) {
+    CardState state;
+    state.openEnabled = installed.has_value() && active != app;
+    if (active == app) {
+        return state;
+    }
+
+    CardTexts texts;
+    texts.version = installed ? "Installed " + installed->version + " \u00b7 " +
+                                    firstCharacters(installed->source, sourceShown)
+                              : "Not installed";
+    texts.detail = release ? release->notes : "No verified release is cached. Check for updates.";
+
+    // Builds decide, never version texts: a local build newer than the catalog's is not
+    // offered a downgrade.
+    const bool idle = job == JobPresence::none;
+    if (!release) {
+        texts.actionTitle = "Unavailable";
+    } else if (!installed) {
+        texts.actionTitle = "Install";
+        texts.actionEnabled = idle;
+    } else if (installed->build < release->build) {
+        texts.actionTitle = "Update";
+        texts.actionEnabled = idle;
+    } else {
+        texts.actionTitle = "Up to date";
+    }
+    texts.actionTooltip = "Download, verify and install " + app.title() +
+                          " in ~/Applications. Save prompts are respected.";
+    state.texts = std::move(texts);
+    return state;
+}
+
+} // namespace tesmo

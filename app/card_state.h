@@ -1,0 +1,41 @@
+#pragma once
+
+#include "catalog/app_id.h"
+#include "catalog/catalog.h"
+#include "installer/installer.h"
+
+#include <optional>
+#include <string>
+
+namespace tesmo {
+
+enum class JobPresence { none, running };
+
+// What a card shows when its own install is not running.
+struct CardTexts {
+    std::string version;
+    std::string detail;
+    std::string actionTitle;
+    bool actionEnabled = false;
+    std::string actionTooltip;
+
+    friend bool operator==(const CardTexts&, const CardTexts&) = default;
+};
+
+struct CardState {
+    bool openEnabled = false;
+    // Absent while the card's own install runs: its texts and buttons belong to that job.
+    std::optional<CardTexts> texts;
+
+    friend bool operator==(const CardState&, const CardState&) = default;
+};
+
+// The release that counts for app: the first one the catalog lists for it.
+std::optional<Release> releaseFor(const std::optional<Catalog>& catalog, AppID app);
+
+// What the card of app shows, from what is installed, what the catalog offers and the job.
+CardState cardState(AppID app, const std::optional<Installed>& installed,
+                    const std::optional<Release>& release, JobPresence job,
+                    std::optional<AppID> active);
+
+} // namespace tesmo

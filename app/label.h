@@ -1,0 +1,47 @@
+#pragma once
+
+#include "palette.h"
+
+#include <QString>
+#include <QWidget>
+
+namespace tesmo {
+
+// A non-editable text in the monospaced system font. The text is fitted at paint time: a
+// one-line label is cut at the tail with an ellipsis; a label of more lines wraps at word
+// boundaries and cuts the tail of its last line.
+class Label : public QWidget {
+public:
+    Label(const QString& text, qreal size, DynamicColor color, QWidget* parent = nullptr);
+
+    const QString& text() const { return m_text; }
+    void setText(const QString& text);
+
+    DynamicColor color() const { return m_color; }
+
+    int maximumLines() const { return m_maximumLines; }
+    // Lines beyond the first are only used when word wrapping is wanted.
+    void setMaximumLines(int lines);
+
+    // The lines as they are drawn at the current width.
+    QStringList visibleLines() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QString m_text;
+    DynamicColor m_color;
+    int m_maximumLines = 1;
+};
+
+// Every text of the window is made here.
+Label* label(const QString& text, qreal size, DynamicColor color, QWidget* parent = nullptr);
+
+// The monospaced system font at size points, regular weight.
+QFont monospacedFont(qreal size);
+
+} // namespace tesmo

@@ -1,0 +1,66 @@
+#include "platform/atomic_file.h"
+
+#include "platform/system_error.h"
+#include "platform/uuid.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tesmo {
+
+void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const std::filesystem::path temporary = folder / (".tesmo-write-" + newUUIDText());
+    FileDescriptor file(
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (!file.valid()) {
+        throwSystemError("open", temporary);
+    }
+    // Clean-up never reports its own failure and never replaces the error being reported.
+    struct RemoveUnlessRenamed {
+        const std::filesystem::path& path;
+        bool renamed = false;
+        ~RemoveUnlessRenamed() {
+            if (!renamed) {
+                ::unlink(path.c_str());
+            }
+        }
+    } guard{temporary};
+
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t count = ::write(file.get(), data, left);
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throwSystemError("write", temporary);
+        }
+        data += count;
+        left -= static_cast<std::size_t>(count);
+    }
+    // The umask may have taken bits from the mode given to open.
+    if (::fchmod(file.get(), 0600) != 0) {
+        throwSystemError("chmod", temporary);
+    }
+    if (::fsync(file.get()) != 0) {
+        throwSystemError("fsync", temporary);
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int code = errno;
+        throw std::filesystem::filesystem_error("rename", temporary, path,
+                                                std::error_code(code, std::generic_category()));
+    }
+    guard.renamed = true;
+    // Make the rename itself durable; a failure here leaves the new content in place.
+    FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.valid()) {
+        ::fsync(directory.get());
+    }
+}
+
+} // namespace tesmo

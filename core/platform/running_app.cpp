@@ -1,0 +1,198 @@
+#include "platform/running_app.h"
+
+#include "platform/property_list.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <fcntl.h>
+#include <map>
+#include <optional>
+#include <poll.h>
+#include <string>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace tesmo {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A pidfd for this process, or nothing when the process no longer exists.
+std::optional<FileDescriptor> openPidfd(pid_t pid) {
+    const long fd = ::syscall(SYS_pidfd_open, pid, 0U);
+    if (fd >= 0) {
+        return FileDescriptor(static_cast<int>(fd));
+    }
+    if (errno == ESRCH || errno == EINVAL) {
+        return std::nullopt;
+    }
+    // Without pidfds (or descriptors) no copy can be held safely; say so instead of
+    // pretending that none runs.
+    throwSystemError("pidfd_open");
+}
+
+bool hasEnded(int pidfd) {
+    pollfd entry{pidfd, POLLIN, 0};
+    int ready = 0;
+    do {
+        ready = ::poll(&entry, 1, 0);
+    } while (ready < 0 && errno == EINTR);
+    return ready != 0;
+}
+
+std::optional<std::string> readSmallFile(const std::string& path) {
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.valid()) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            return std::nullopt;
+        }
+        if (count == 0) {
+            return bytes;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(count));
+    }
+}
+
+// The real user ID from a process's status file.
+std::optional<uid_t> realUserID(const std::string& processFolder) {
+    const std::optional<std::string> status = readSmallFile(processFolder + "/status");
+    if (!status) {
+        return std::nullopt;
+    }
+    constexpr std::string_view label = "\nUid:\t";
+    const std::size_t at = status->find(label);
+    if (at == std::string::npos) {
+        return std::nullopt;
+    }
+    const char* first = status->data() + at + label.size();
+    uid_t uid = 0;
+    const auto [end, error] = std::from_chars(first, status->data() + status->size(), uid);
+    if (error != std::errc() || end == first) {
+        return std::nullopt;
+    }
+    return uid;
+}
+
+// Where the process's executable is. When the file has been replaced or removed since the
+// process started (an update replaces the bundle while the app runs), the kernel appends
+// " (deleted)" to the file's name and leaves the folders above it as they are, so the copy
+// still counts while the bundle around it has the identifier.
+std::optional<fs::path> executablePath(const std::string& processFolder) {
+    const std::string link = processFolder + "/exe";
+    std::string target(256, '\0');
+    for (;;) {
+        const ssize_t length = ::readlink(link.c_str(), target.data(), target.size());
+        if (length < 0) {
+            return std::nullopt;
+        }
+        if (static_cast<std::size_t>(length) < target.size()) {
+            target.resize(static_cast<std::size_t>(length));
+            break;
+        }
+        target.resize(target.size() * 2);
+    }
+    if (target.empty() || target.front() != '/') {
+        return std::nullopt;
+    }
+    return fs::path(target);
+}
+
+std::optional<pid_t> processID(std::string_view name) {
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), pid);
+    if (error != std::errc() || end != name.data() + name.size() || pid <= 0) {
+        return std::nullopt;
+    }
+    return pid;
+}
+
+// The app bundle that holds this executable: its nearest ancestor folder whose name ends in
+// ".app" and that has "Contents/Info.plist"; empty when there is none.
+fs::path bundleOfExecutable(const fs::path& executable) {
+    std::error_code error;
+    for (fs::path folder = executable.parent_path(); folder.has_relative_path();
+         folder = folder.parent_path()) {
+        if (folder.filename().string().ends_with(".app") &&
+            fs::exists(folder / "Contents" / "Info.plist", error)) {
+            return folder;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+bool RunningApp::terminate() const {
+    if (::syscall(SYS_pidfd_send_signal, m_pidfd.get(), SIGTERM, nullptr, 0U) == 0) {
+        return true;
+    }
+    // ESRCH: the copy has ended and been reaped already, so it has quit as asked.
+    return errno == ESRCH || isTerminated();
+}
+
+bool RunningApp::isTerminated() const {
+    return hasEnded(m_pidfd.get());
+}
+
+std::vector<RunningApp> runningApps(std::string_view bundleIdentifier) {
+    const uid_t user = ::getuid();
+    // Several copies usually share a bundle; read each Info.plist once per listing.
+    std::map<fs::path, bool> bundleMatches;
+    std::vector<RunningApp> copies;
+
+    std::error_code error;
+    for (fs::directory_iterator it("/proc", error), end; !error && it != end; it.increment(error)) {
+        const std::optional<pid_t> pid = processID(it->path().filename().native());
+        if (!pid) {
+            continue;
+        }
+        // The pidfd comes first: whatever is read below belongs to this process only if it
+        // has not ended by the time the reading is done, since its PID could be reused then.
+        std::optional<FileDescriptor> pidfd = openPidfd(*pid);
+        if (!pidfd) {
+            continue;
+        }
+        const std::string processFolder = it->path().native();
+        const std::optional<uid_t> owner = realUserID(processFolder);
+        if (!owner || *owner != user) {
+            continue;
+        }
+        const std::optional<fs::path> executable = executablePath(processFolder);
+        if (!executable || hasEnded(pidfd->get())) {
+            continue;
+        }
+        fs::path bundle = bundleOfExecutable(*executable);
+        if (bundle.empty()) {
+            continue;
+        }
+        auto [entry, added] = bundleMatches.try_emplace(bundle, false);
+        if (added) {
+            const std::optional<PropertyList> info =
+                PropertyList::read(bundle / "Contents" / "Info.plist");
+            entry->second = info && info->text("CFBundleIdentifier") == bundleIdentifier;
+        }
+        if (entry->second) {
+            copies.emplace_back(*pid, std::move(*pidfd), std::move(bundle));
+        }
+    }
+    if (error) {
+        throw fs::filesystem_error("cannot list the running processes", "/proc", error);
+    }
+    std::sort(copies.begin(), copies.end(),
+              [](const RunningApp& a, const RunningApp& b) { return a.pid() < b.pid(); });
+    return copies;
+}
+
+} // namespace tesmo

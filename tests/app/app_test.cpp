@@ -1,0 +1,592 @@
+// The App shell: window, menu, one job at a time, the close and quit rules, the automatic
+// check and snapshot mode, with real folders, settings and processes.
+#include "app.h"
+#include "catalog/launcher_error.h"
+#include "catalog_fixture.h"
+#include "https_server.h"
+#include "palette.h"
+#include "process.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QImage>
+#include <QLocale>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+using namespace std::chrono_literals;
+
+namespace tesmo {
+
+namespace {
+
+using Clock = std::chrono::system_clock;
+
+// Catalogs name release addresses on the built-in release host; the test server answers
+// for it on loopback.
+const std::string releaseHost = ReleaseTrust::builtIn().host;
+
+QPalette paletteWithWindow(QColor window) {
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Window, window);
+    return palette;
+}
+
+std::filesystem::path path(const QString& text) {
+    return text.toStdString();
+}
+
+// QCOMPARE inside a loop over cases, naming the case that failed.
+#define QCOMPARE_WHERE(actual, expected, where)                                                    \
+    do {                                                                                           \
+        if (!QTest::qCompare(actual, expected, #actual, #expected, __FILE__, __LINE__)) {          \
+            qWarning("in case: %s", (where).constData());                                          \
+            return;                                                                                \
+        }                                                                                          \
+    } while (false)
+
+} // namespace
+
+class AppTest : public QObject {
+    Q_OBJECT
+
+public:
+    AppTest() : m_home(QDir::tempPath() + QStringLiteral("/tesmo-app-test-XXXXXX")) {}
+
+private:
+    QTemporaryDir m_home;
+    // The folders of one test: apps and catalog.
+    std::unique_ptr<QTemporaryDir> m_folder;
+    test::CatalogSigner m_signer;
+    Clock::time_point m_now = Clock::time_point(1'750'000'000s);
+
+    std::filesystem::path folder() const { return path(m_folder->path()); }
+    std::filesystem::path installRoot() const { return folder() / "Applications"; }
+    std::filesystem::path catalogFolder() const { return folder() / "tesmo Apps"; }
+
+    AppSettings settings(PowerMode power = PowerMode::normal) {
+        AppSettings result;
+        result.installRoot = installRoot();
+        result.catalogFolder = catalogFolder();
+        result.trust =
+            ReleaseTrust{releaseHost, m_signer.publicKey(), ReleaseTrust::builtIn().certificate};
+        // Nothing listens there: a check fails at once without leaving the machine.
+        result.transport.connectTo = {releaseHost + ":443:127.0.0.1:1"};
+        result.clock = [this] {
+            return m_now;
+        };
+        result.powerMode = [power](QObject*, std::function<void(PowerMode)> answer) {
+            answer(power);
+        };
+        return result;
+    }
+
+    // A job that runs until it is cancelled, standing in for an install.
+    static std::unique_ptr<Job> jobUntilCancelled(App& app) {
+        return Job::start(app.m_mailbox, [](std::stop_token stop) -> Job::Delivery {
+            while (!stop.stop_requested()) {
+                std::this_thread::sleep_for(5ms);
+            }
+            return nullptr;
+        });
+    }
+
+    static constexpr char catalogPath[] = "/apps/updates/catalog.json";
+
+    static std::int64_t currentSeconds() {
+        return std::chrono::duration_cast<std::chrono::seconds>(Clock::now().time_since_epoch())
+            .count();
+    }
+
+    // Settings that reach the test server as the release host.
+    AppSettings settingsFor(const test::HttpsServer& server) {
+        AppSettings result = settings();
+        result.trust.host = server.host();
+        result.transport = server.transport();
+        return result;
+    }
+
+    Release releaseOf(AppID app) const { return test::validRelease(app, releaseHost); }
+
+    // A verified catalog in the cache, current for 30 days.
+    void cacheCatalog(const std::vector<Release>& releases) const {
+        const auto now =
+            std::chrono::duration_cast<std::chrono::seconds>(Clock::now().time_since_epoch())
+                .count();
+        std::filesystem::create_directories(catalogFolder());
+        std::ofstream(catalogFolder() / "catalog.json")
+            << m_signer.catalog(releases, 1, now + 30 * 24 * 3600);
+    }
+
+    // An app bundle whose Info.plist holds these texts.
+    void installBundle(const char* location, const char* identifier, const char* version,
+                       const char* build, const char* source) const {
+        const std::filesystem::path contents = installRoot() / location / "Contents";
+        std::filesystem::create_directories(contents);
+        std::ofstream(contents / "Info.plist")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+               "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+               "<plist version=\"1.0\"><dict>"
+            << "<key>CFBundleIdentifier</key><string>" << identifier << "</string>"
+            << "<key>CFBundleShortVersionString</key><string>" << version << "</string>"
+            << "<key>TesmoBuild</key><string>" << build << "</string>"
+            << "<key>TesmoSource</key><string>" << source << "</string>"
+            << "</dict></plist>\n";
+    }
+
+    static void waitForThreads(const App& app) { QTRY_COMPARE(app.backgroundThreads(), 0); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_home.isValid());
+        // Settings and data of this run stay in the temporary home.
+        qputenv("HOME", m_home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", (m_home.path() + QStringLiteral("/.config")).toUtf8());
+        qputenv("XDG_DATA_HOME", (m_home.path() + QStringLiteral("/.local/share")).toUtf8());
+        QApplication::setPalette(paletteWithWindow(QColor(0xEF, 0xEF, 0xEF)));
+    }
+
+    void init() {
+        QSettings(QStringLiteral("tesmo"), QStringLiteral("tesmo Apps")).clear();
+        m_folder = std::make_unique<QTemporaryDir>(m_home.filePath(QStringLiteral("test-XXXXXX")));
+        QVERIFY(m_folder->isValid());
+    }
+
+    void refreshShowsWhatIsInstalledAndWhatTheCatalogOffers() {
+        struct Bundle {
+            const char* location;
+            const char* identifier;
+            const char* version;
+            const char* build;
+            const char* source;
+        };
+        struct Shown {
+            const char* version;
+            const char* detail;
+            const char* action;
+            bool actionEnabled;
+            bool openEnabled;
+        };
+        struct Case {
+            const char* name;
+            std::vector<Bundle> bundles;
+            bool cached;
+            Shown mail;
+            Shown lettrova;
+        };
+        const char* noRelease = "No verified release is cached. Check for updates.";
+        const char* notes = "Faster start-up.";
+        const Case cases[] = {
+            {"no catalog, nothing installed",
+             {},
+             false,
+             {"Not installed", noRelease, "Unavailable", false, false},
+             {"Not installed", noRelease, "Unavailable", false, false}},
+            {"no catalog, an installed app can be opened",
+             {{"Dovrel Mail.app", "com.halvric.dovrelmail", "1.0", "3", "github-0123456789abcdef"}},
+             false,
+             {"Installed 1.0 \u00b7 github-01234", noRelease, "Unavailable", false, true},
+             {"Not installed", noRelease, "Unavailable", false, false}},
+            {"an older build updates, a missing app installs",
+             {{"Dovrel Mail.app", "com.halvric.dovrelmail", "1.0", "3", "local"}},
+             true,
+             {"Installed 1.0 \u00b7 local", notes, "Update", true, true},
+             {"Not installed", notes, "Install", true, false}},
+            {"an equal and a greater build are up to date",
+             {{"Dovrel Mail.app", "com.halvric.dovrelmail", "2.0", "8", "local"},
+              {"tesmo/Lettrova.app", "dev.tesmo.lettrova", "9.9", "7", ""}},
+             true,
+             {"Installed 2.0 \u00b7 local", notes, "Up to date", false, true},
+             {"Installed 9.9 \u00b7 ", notes, "Up to date", false, true}},
+            {"a bundle of another app at the location is not installed",
+             {{"Dovrel Mail.app", "dev.tesmo.lettrova", "1.0", "3", "local"}},
+             true,
+             {"Not installed", notes, "Install", true, false},
+             {"Not installed", notes, "Install", true, false}},
+        };
+        for (const Case& c : cases) {
+            init();
+            for (const Bundle& bundle : c.bundles) {
+                installBundle(bundle.location, bundle.identifier, bundle.version, bundle.build,
+                              bundle.source);
+            }
+            if (c.cached) {
+                cacheCatalog({releaseOf(AppID::dovrelMail), releaseOf(AppID::lettrova)});
+            }
+            App app(settings());
+            app.launch();
+            QVERIFY2(app.catalog().has_value() == c.cached, c.name);
+            for (std::size_t i = 0; i < 2; ++i) {
+                const Card* card = app.cards()[i];
+                const Shown& shown = i == 0 ? c.mail : c.lettrova;
+                const QByteArray where =
+                    QByteArray(c.name) + " / " + card->title()->text().toUtf8();
+                QCOMPARE_WHERE(card->version()->text(), QString::fromUtf8(shown.version), where);
+                QCOMPARE_WHERE(card->detail()->text(), QString::fromUtf8(shown.detail), where);
+                QCOMPARE_WHERE(card->detail()->toolTip(), QString::fromUtf8(shown.detail), where);
+                QCOMPARE_WHERE(card->action()->text(), QString::fromUtf8(shown.action), where);
+                QCOMPARE_WHERE(card->action()->isEnabled(), shown.actionEnabled, where);
+                QCOMPARE_WHERE(card->open()->isEnabled(), shown.openEnabled, where);
+                QCOMPARE_WHERE(
+                    card->action()->toolTip(),
+                    QStringLiteral("Download, verify and install ") + card->title()->text() +
+                        QStringLiteral(" in ~/Applications. Save prompts are respected."),
+                    where);
+            }
+        }
+    }
+
+    void theFirstOfTwoReleasesForAnAppCounts() {
+        App app(settings());
+        app.launch();
+        Release first = releaseOf(AppID::lettrova);
+        first.notes = "The first release.";
+        Release second = releaseOf(AppID::lettrova);
+        second.notes = "The second release.";
+        second.build = 99;
+        app.m_catalog = Catalog{1, 1, 0, {first, second}};
+        app.refresh();
+        QCOMPARE(app.cards()[1]->detail()->text(), QStringLiteral("The first release."));
+        QCOMPARE(app.cards()[1]->action()->text(), QStringLiteral("Install"));
+    }
+
+    void becomingActiveShowsAppsInstalledMeanwhile() {
+        App app(settings());
+        app.launch();
+        QCOMPARE(app.cards()[0]->version()->text(), QStringLiteral("Not installed"));
+        installBundle("Dovrel Mail.app", "com.halvric.dovrelmail", "1.0", "3", "local");
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+        QCOMPARE(app.cards()[0]->version()->text(), QStringLiteral("Installed 1.0 \u00b7 local"));
+        QVERIFY(app.cards()[0]->open()->isEnabled());
+    }
+
+    void theWindowHasItsFixedLayout() {
+        App app(settings());
+        app.launch();
+        QCOMPARE(app.window()->windowTitle(), QStringLiteral("tesmo Apps"));
+        QCOMPARE(app.page()->size(), QSize(760, 600));
+        QCOMPARE(app.window()->minimumSize(), app.window()->maximumSize());
+        QCOMPARE(app.heading()->text(), QString::fromStdString(releaseHost + " / apps"));
+        QCOMPARE(app.subtitle()->text(), QStringLiteral("computer friend"));
+        QCOMPARE(app.status()->text(), QStringLiteral("Installed apps work offline."));
+        QCOMPARE(app.status()->maximumLines(), 2);
+        QCOMPARE(app.checkButton()->text(), QStringLiteral("Check for updates"));
+        QCOMPARE(app.website()->text(), QString::fromStdString(releaseHost + " \u2197"));
+
+        QCOMPARE(app.heading()->geometry(), QRect(28, 26, 480, 30));
+        QCOMPARE(app.subtitle()->geometry(), QRect(28, 61, 380, 20));
+        QCOMPARE(app.checkButton()->geometry(), QRect(568, 27, 164, 32));
+        QCOMPARE(app.website()->geometry(), QRect(570, 64, 160, 22));
+        QCOMPARE(app.status()->geometry(), QRect(28, 552, 704, 38));
+
+        // The launcher has no card of its own.
+        QCOMPARE(app.cards().size(), std::size_t{2});
+        QCOMPARE(app.cards()[0]->app(), AppID(AppID::dovrelMail));
+        QCOMPARE(app.cards()[1]->app(), AppID(AppID::lettrova));
+        QCOMPARE(app.cards()[0]->geometry(), QRect(28, 110, 704, 198));
+        QCOMPARE(app.cards()[1]->geometry(), QRect(28, 324, 704, 198));
+        QCOMPARE(app.cards()[1]->action()->geometry(), QRect(576, 153, 108, 32));
+
+        QCOMPARE(app.checkAction()->text(), QStringLiteral("Check for Updates\u2026"));
+        QCOMPARE(app.checkAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+        QCOMPARE(app.quitAction()->text(), QStringLiteral("Quit tesmo Apps"));
+        QCOMPARE(app.quitAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    }
+
+    void oneCheckRunsAtATime() {
+        test::HttpsServer server;
+        // The catalog arrives slowly, so the check is still running when pressed again.
+        test::Reply slow;
+        slow.body = m_signer.catalog({test::validRelease(AppID::lettrova, server.host())}, 1,
+                                     currentSeconds() + 30 * 24 * 3600);
+        slow.pieceSize = slow.body.size() / 4 + 1;
+        slow.pieceDelay = 150ms;
+        server.serve(catalogPath, slow);
+        App app(settingsFor(server));
+        app.launch();
+        app.checkUpdates();
+        QVERIFY(app.jobRunning());
+        QCOMPARE(app.checkButton()->text(), QStringLiteral("Checking\u2026"));
+        QCOMPARE(app.status()->text(), QStringLiteral("Checking signed releases\u2026"));
+        QVERIFY(!app.checkButton()->isEnabled());
+        QVERIFY(!app.checkAction()->isEnabled());
+        QVERIFY(!app.validateMenuItem(app.checkAction()));
+        QVERIFY(app.validateMenuItem(app.quitAction()));
+
+        app.checkUpdates();
+        app.checkAction()->trigger();
+        QCOMPARE(app.backgroundThreads(), 1);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!app.jobRunning(), 60000);
+        QVERIFY(app.status()->text().startsWith(QStringLiteral("Checked ")));
+        QCOMPARE(server.requests(catalogPath), 1);
+        QCOMPARE(app.checkButton()->text(), QStringLiteral("Check for updates"));
+        QVERIFY(app.checkButton()->isEnabled());
+        QVERIFY(app.checkAction()->isEnabled());
+        waitForThreads(app);
+    }
+
+    void aSuccessfulCheckShowsAndKeepsTheNewCatalog() {
+        test::HttpsServer server;
+        const std::string host = server.host();
+        server.serve(catalogPath, m_signer.catalog({test::validRelease(AppID::dovrelMail, host),
+                                                    test::validRelease(AppID::lettrova, host)},
+                                                   2, currentSeconds() + 30 * 24 * 3600));
+        App app(settingsFor(server));
+        app.launch();
+        QVERIFY(!app.catalog());
+        QCOMPARE(app.cards()[0]->action()->text(), QStringLiteral("Unavailable"));
+
+        app.checkUpdates();
+        QTRY_VERIFY_WITH_TIMEOUT(!app.jobRunning(), 60000);
+        QVERIFY(app.catalog());
+        QCOMPARE(app.catalog()->revision, 2);
+        const QDateTime now = QDateTime::fromSecsSinceEpoch(
+            std::chrono::duration_cast<std::chrono::seconds>(m_now.time_since_epoch()).count());
+        QCOMPARE(app.status()->text(), QStringLiteral("Checked ") +
+                                           QLocale().toString(now, QLocale::ShortFormat) +
+                                           QStringLiteral(". Select Update or Install."));
+        QCOMPARE(app.status()->toolTip(), app.status()->text());
+        QCOMPARE(app.lastCheck(), std::optional<Clock::time_point>(m_now));
+        QCOMPARE(app.checkButton()->text(), QStringLiteral("Check for updates"));
+        QVERIFY(app.checkButton()->isEnabled());
+        QCOMPARE(app.cards()[0]->action()->text(), QStringLiteral("Install"));
+        QVERIFY(app.cards()[0]->action()->isEnabled());
+        QCOMPARE(server.requests(catalogPath), 1);
+        waitForThreads(app);
+
+        // The next launch finds it in the cache and, within six hours, checks no more.
+        App next(settingsFor(server));
+        next.launch();
+        QCOMPARE(next.catalog(), app.catalog());
+        next.runAutomaticCheck();
+        QVERIFY(!next.jobRunning());
+    }
+
+    void aFailedCheckKeepsTheCatalogAndTheLastCheck() {
+        test::HttpsServer server;
+        const std::string host = server.host();
+        const std::int64_t expires = currentSeconds() + 30 * 24 * 3600;
+        const std::string strangerSigned = test::CatalogSigner().catalog(
+            {test::validRelease(AppID::dovrelMail, host)}, 5, expires);
+        std::string refusal;
+        try {
+            Catalog::verify(strangerSigned, m_signer.publicKey(), Clock::now(), 0);
+        } catch (const LauncherError& error) {
+            refusal = error.message();
+        }
+        QVERIFY(!refusal.empty());
+        test::Reply stranger;
+        stranger.body = strangerSigned;
+        test::Reply missing;
+        missing.status = 404;
+        missing.body = "not here";
+        struct Case {
+            const char* name;
+            test::Reply reply;
+            std::string description;
+        };
+        const Case cases[] = {
+            {"signed by another key", stranger, refusal},
+            {"not found", missing,
+             "Download failed or exceeded its limit. Try checking for updates again."},
+        };
+        for (const Case& c : cases) {
+            init();
+            const QDateTime earlier = QDateTime::fromSecsSinceEpoch(1'600'000'000, Qt::UTC);
+            QSettings(QStringLiteral("tesmo"), QStringLiteral("tesmo Apps"))
+                .setValue(QStringLiteral("lastCheck"), earlier);
+            cacheCatalog({test::validRelease(AppID::lettrova, host)});
+            server.serve(catalogPath, c.reply);
+            App app(settingsFor(server));
+            app.launch();
+            const std::optional<Catalog> before = app.catalog();
+            QVERIFY2(before.has_value(), c.name);
+
+            app.checkUpdates();
+            QTRY_VERIFY_WITH_TIMEOUT(!app.jobRunning(), 60000);
+            QCOMPARE_WHERE(app.status()->text(),
+                           QString::fromStdString(c.description) +
+                               QStringLiteral(" Cached apps remain available."),
+                           QByteArray(c.name));
+            QVERIFY2(app.catalog() == before, c.name);
+            QVERIFY2(app.lastCheck() ==
+                         std::optional<Clock::time_point>(std::chrono::seconds(1'600'000'000)),
+                     c.name);
+            // The cached release is still offered.
+            QCOMPARE_WHERE(app.cards()[1]->action()->text(), QStringLiteral("Install"),
+                           QByteArray(c.name));
+            QVERIFY2(app.checkButton()->isEnabled(), c.name);
+            waitForThreads(app);
+        }
+    }
+
+    void closingAndQuittingAreRefusedWhileCommitting() {
+        App app(settings());
+        app.launch();
+        app.window()->show();
+        app.m_job = jobUntilCancelled(app);
+        app.m_active = AppID::lettrova;
+        app.m_committing = true;
+
+        QVERIFY(!app.window()->close());
+        QVERIFY(app.window()->isVisible());
+        QCOMPARE(app.status()->text(), QStringLiteral("Finishing installation. Please wait."));
+        app.setStatus(QString());
+        QVERIFY(!app.applicationShouldTerminate());
+        QCOMPARE(app.status()->text(), QStringLiteral("Finishing installation. Please wait."));
+        QVERIFY(!app.m_job->cancelled());
+
+        // Once the transaction is over, closing cancels the job and does not wait for it.
+        app.m_committing = false;
+        QVERIFY(app.window()->close());
+        QVERIFY(app.m_job->cancelled());
+        waitForThreads(app);
+    }
+
+    void quittingCancelsTheJobWithoutWaiting() {
+        App app(settings());
+        app.launch();
+        app.m_job = jobUntilCancelled(app);
+        QVERIFY(app.applicationShouldTerminate());
+        QVERIFY(app.m_job->cancelled());
+        QCOMPARE(app.status()->text(), QStringLiteral("Installed apps work offline."));
+        waitForThreads(app);
+    }
+
+    void aThreadThatOutlivesTheAppDeliversNothing() {
+        test::HttpsServer server;
+        // The server announces more than it sends and holds the connection.
+        test::Reply held;
+        held.body = "{";
+        held.announcedLength = 1000;
+        server.serve(catalogPath, held);
+        int threads = 0;
+        {
+            App app(settingsFor(server));
+            app.launch();
+            app.checkUpdates();
+            QTRY_COMPARE(server.requests(catalogPath), 1);
+            threads = app.backgroundThreads();
+        }
+        QCOMPARE(threads, 1);
+        // The cancelled check's thread ends on its own; its result reaches no destroyed
+        // object (AddressSanitizer would report it).
+        QTest::qWait(1000);
+    }
+
+    void aFailedConnectionEndsTheCheckWithItsDescription() {
+        App app(settings());
+        app.launch();
+        app.checkUpdates();
+        QTRY_VERIFY_WITH_TIMEOUT(!app.jobRunning(), 60000);
+        QVERIFY(app.status()->text().endsWith(QStringLiteral(" Cached apps remain available.")));
+        QVERIFY(app.status()->text().size() >
+                QStringLiteral(" Cached apps remain available.").size());
+        // A failed check is not a check: the next launch tries again.
+        QVERIFY(!app.lastCheck());
+        waitForThreads(app);
+    }
+
+    void theAutomaticCheckFollowsTheLastCheckAndThePowerMode() {
+        struct Case {
+            const char* name;
+            QVariant lastCheck;
+            PowerMode power;
+            bool checks;
+        };
+        auto at = [](Clock::time_point time) {
+            return QVariant(QDateTime::fromMSecsSinceEpoch(
+                std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch())
+                    .count(),
+                Qt::UTC));
+        };
+        const Case cases[] = {
+            {"never checked", QVariant(), PowerMode::normal, true},
+            {"checked an hour ago", at(m_now - 1h), PowerMode::normal, false},
+            {"checked six hours ago", at(m_now - 6h), PowerMode::normal, true},
+            {"low-power mode", at(m_now - 48h), PowerMode::lowPower, false},
+            {"a last check in the future", at(m_now + 2h), PowerMode::normal, false},
+            {"a value that is not a date", QVariant(QStringLiteral("yesterday")), PowerMode::normal,
+             true},
+        };
+        for (const Case& c : cases) {
+            QSettings stored(QStringLiteral("tesmo"), QStringLiteral("tesmo Apps"));
+            stored.clear();
+            if (c.lastCheck.isValid()) {
+                stored.setValue(QStringLiteral("lastCheck"), c.lastCheck);
+            }
+            stored.sync();
+            App app(settings(c.power));
+            app.launch();
+            app.runAutomaticCheck();
+            QVERIFY2(app.jobRunning() == c.checks, c.name);
+            QTRY_VERIFY(!app.jobRunning());
+            waitForThreads(app);
+        }
+    }
+
+    void theSnapshotIsWrittenWithoutADisplay() {
+        const QString output = m_home.filePath(QStringLiteral("preview.png"));
+        { std::ofstream(path(output)) << "an older file"; }
+        // The program picks the offscreen platform itself.
+        const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+        qunsetenv("QT_QPA_PLATFORM");
+        qunsetenv("DISPLAY");
+        qunsetenv("WAYLAND_DISPLAY");
+        const test::ProcessResult result =
+            test::runProcess({TESMO_APPS_PROGRAM, "--snapshot", output.toStdString()});
+        qputenv("QT_QPA_PLATFORM", platform);
+        QCOMPARE(result.exitCode, 0);
+
+        const QImage image(output);
+        QCOMPARE(image.size(), QSize(760, 600));
+        QCOMPARE(image.pixelColor(600, 100), Palette::background.resolve(Appearance::light));
+        QCOMPARE(image.pixelColor(38, 260), Palette::panel.resolve(Appearance::light));
+        QCOMPARE(image.pixelColor(38, 474), Palette::panel.resolve(Appearance::light));
+        // A dot of the grid, clear of every control.
+        QVERIFY(image.pixelColor(720, 90) != Palette::background.resolve(Appearance::light));
+    }
+
+    void theSnapshotShowsThePreviewInTheDarkAppearance() {
+        QApplication::setPalette(paletteWithWindow(QColor(0x20, 0x20, 0x20)));
+        App app(settings());
+        app.launch();
+        const QString output = m_home.filePath(QStringLiteral("dark.png"));
+        QVERIFY(app.writeSnapshot(output));
+        QApplication::setPalette(paletteWithWindow(QColor(0xEF, 0xEF, 0xEF)));
+
+        QCOMPARE(app.status()->text(), QStringLiteral("Preview. No network requests or installs."));
+        const Card* mail = app.cards()[0];
+        const Card* lettrova = app.cards()[1];
+        QCOMPARE(mail->version()->text(),
+                 QStringLiteral("Installed 0.1.0 \u00b7 update available"));
+        QCOMPARE(mail->detail()->text(),
+                 QString::fromStdString("Verified releases from " + releaseHost));
+        QCOMPARE(mail->action()->text(), QStringLiteral("Update"));
+        QVERIFY(mail->action()->isEnabled());
+        QCOMPARE(lettrova->version()->text(), QStringLiteral("Not installed"));
+        QCOMPARE(lettrova->detail()->text(),
+                 QString::fromStdString("Verified releases from " + releaseHost));
+        QCOMPARE(lettrova->action()->text(), QStringLiteral("Install"));
+        QVERIFY(lettrova->action()->isEnabled());
+        QVERIFY(!app.jobRunning());
+
+        const QImage image(output);
+        QCOMPARE(image.size(), QSize(760, 600));
+        QCOMPARE(image.pixelColor(600, 100), Palette::background.resolve(Appearance::dark));
+        QCOMPARE(image.pixelColor(38, 260), Palette::panel.resolve(Appearance::dark));
+    }
+};
+
+} // namespace tesmo
+
+QTEST_MAIN(tesmo::AppTest)
+#include "app_test.moc"

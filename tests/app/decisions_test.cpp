@@ -1,0 +1,185 @@
+// The window's pure decisions: what a card shows, the provenance cut and the automatic
+// check rule.
+#include "card_state.h"
+#include "characters.h"
+#include "check_rule.h"
+#include "command_line.h"
+
+#include <QTest>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace tesmo {
+
+namespace {
+
+Release release(AppID app, std::int64_t build, std::string notes = "Notes") {
+    Release result;
+    result.app = app;
+    result.version = "2.0";
+    result.build = build;
+    result.source = "github-abc";
+    result.notes = std::move(notes);
+    return result;
+}
+
+Installed installed(std::int64_t build, std::string source = "local", std::string version = "1.0") {
+    return Installed{"/home/user/Applications/Lettrova Rell.app", std::move(version), build,
+                     std::move(source)};
+}
+
+} // namespace
+
+class DecisionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cardsFollowTheInstalledBuildAndTheRelease() {
+        struct Case {
+            const char* name;
+            std::optional<Installed> installed;
+            std::optional<Release> release;
+            JobPresence job;
+            std::optional<AppID> active;
+            bool openEnabled;
+            std::optional<CardTexts> texts;
+        };
+        const std::string tooltip = "Download, verify and install Lettrova in ~/Applications. "
+                                    "Save prompts are respected.";
+        const std::string noRelease = "No verified release is cached. Check for updates.";
+        const Case cases[] = {
+            {"nothing cached or installed", std::nullopt, std::nullopt, JobPresence::none,
+             std::nullopt, false,
+             CardTexts{"Not installed", noRelease, "Unavailable", false, tooltip}},
+            {"installed without a release can still be opened", installed(5, "abc"), std::nullopt,
+             JobPresence::none, std::nullopt, true,
+             CardTexts{"Installed 1.0 \u00b7 abc", noRelease, "Unavailable", false, tooltip}},
+            {"a release that is not installed offers Install", std::nullopt,
+             release(AppID::lettrova, 7), JobPresence::none, std::nullopt, false,
+             CardTexts{"Not installed", "Notes", "Install", true, tooltip}},
+            {"a running job disables Install", std::nullopt, release(AppID::lettrova, 7),
+             JobPresence::running, std::nullopt, false,
+             CardTexts{"Not installed", "Notes", "Install", false, tooltip}},
+            {"an older installed build offers Update", installed(6), release(AppID::lettrova, 7),
+             JobPresence::none, std::nullopt, true,
+             CardTexts{"Installed 1.0 \u00b7 local", "Notes", "Update", true, tooltip}},
+            {"an equal build is up to date whatever the version text", installed(7, "local", "9.9"),
+             release(AppID::lettrova, 7), JobPresence::none, std::nullopt, true,
+             CardTexts{"Installed 9.9 \u00b7 local", "Notes", "Up to date", false, tooltip}},
+            {"a greater local build is never downgraded", installed(8), release(AppID::lettrova, 7),
+             JobPresence::none, std::nullopt, true,
+             CardTexts{"Installed 1.0 \u00b7 local", "Notes", "Up to date", false, tooltip}},
+            {"a long source shows its first 12 characters", installed(8, "0123456789abcdef"),
+             release(AppID::lettrova, 7, ""), JobPresence::none, std::nullopt, true,
+             CardTexts{"Installed 1.0 \u00b7 0123456789ab", "", "Up to date", false, tooltip}},
+            {"an empty source keeps the separator", installed(8, ""), std::nullopt,
+             JobPresence::none, std::nullopt, true,
+             CardTexts{"Installed 1.0 \u00b7 ", noRelease, "Unavailable", false, tooltip}},
+            {"another card's install disables Update", installed(6), release(AppID::lettrova, 7),
+             JobPresence::running, AppID(AppID::dovrelMail), true,
+             CardTexts{"Installed 1.0 \u00b7 local", "Notes", "Update", false, tooltip}},
+            {"the card's own install keeps its texts and closes Open", installed(6),
+             release(AppID::lettrova, 7), JobPresence::running, AppID(AppID::lettrova), false,
+             std::nullopt},
+        };
+        for (const Case& c : cases) {
+            const CardState state =
+                cardState(AppID::lettrova, c.installed, c.release, c.job, c.active);
+            QVERIFY2(state.openEnabled == c.openEnabled, c.name);
+            QVERIFY2(state.texts.has_value() == c.texts.has_value(), c.name);
+            if (c.texts) {
+                QVERIFY2(state.texts->version == c.texts->version, c.name);
+                QVERIFY2(state.texts->detail == c.texts->detail, c.name);
+                QVERIFY2(state.texts->actionTitle == c.texts->actionTitle, c.name);
+                QVERIFY2(state.texts->actionEnabled == c.texts->actionEnabled, c.name);
+                QVERIFY2(state.texts->actionTooltip == c.texts->actionTooltip, c.name);
+            }
+        }
+    }
+
+    void theFirstReleaseOfAnAppCounts() {
+        Catalog catalog;
+        catalog.releases = {release(AppID::dovrelMail, 1), release(AppID::lettrova, 3, "first"),
+                            release(AppID::lettrova, 9, "second")};
+        QCOMPARE(releaseFor(catalog, AppID::lettrova)->notes, std::string("first"));
+        QVERIFY(!releaseFor(catalog, AppID::launcher));
+        QVERIFY(!releaseFor(std::nullopt, AppID::lettrova));
+    }
+
+    void theSourceIsCutAtUserPerceivedCharacters() {
+        struct Case {
+            const char* name;
+            std::string text;
+            std::string expected;
+        };
+        const Case cases[] = {
+            {"ASCII", "0123456789abcdef", "0123456789ab"},
+            {"shorter text is whole", "abc", "abc"},
+            {"exactly twelve", "0123456789ab", "0123456789ab"},
+            {"empty", "", ""},
+            // e + combining acute is one character; so is a flag of two regional indicators.
+            {"combining marks",
+             "e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e"
+             "\u0301",
+             "e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e"
+             "\u0301"},
+            {"flags", "\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7abcdefghijkl",
+             "\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7abcdefghij"},
+            {"CR LF is one character", "\r\nabcdefghijklmn", "\r\nabcdefghijk"},
+        };
+        for (const Case& c : cases) {
+            QVERIFY2(firstCharacters(c.text, 12) == c.expected, c.name);
+        }
+        // Ill-formed bytes are not a reason to fail; the cut stays inside the text.
+        const std::string broken = "\xff\xfe"
+                                   "abcdefghijklmnop";
+        QCOMPARE(firstCharacters(broken, 12).size(), std::size_t{12});
+    }
+
+    void theAutomaticCheckRunsSixHoursAfterTheLastOne() {
+        using Clock = std::chrono::system_clock;
+        const Clock::time_point now = Clock::time_point(1'700'000'000s);
+        struct Case {
+            const char* name;
+            std::optional<Clock::time_point> lastCheck;
+            PowerMode power;
+            bool due;
+        };
+        const Case cases[] = {
+            {"never checked", std::nullopt, PowerMode::normal, true},
+            {"checked just under six hours ago", now - 6h + 1s, PowerMode::normal, false},
+            {"checked exactly six hours ago", now - 6h, PowerMode::normal, true},
+            {"checked a day ago", now - 24h, PowerMode::normal, true},
+            {"low-power mode, never checked", std::nullopt, PowerMode::lowPower, false},
+            {"low-power mode, checked a day ago", now - 24h, PowerMode::lowPower, false},
+            {"last check an hour in the future", now + 1h, PowerMode::normal, false},
+            {"last check a day in the future", now + 24h, PowerMode::normal, false},
+        };
+        for (const Case& c : cases) {
+            QVERIFY2(checkDue(c.lastCheck, now, c.power) == c.due, c.name);
+        }
+        // After the clock was turned back, checks resume once it passes the recorded time
+        // by six hours.
+        const Clock::time_point future = now + 24h;
+        QVERIFY(!checkDue(future, future + 6h - 1s, PowerMode::normal));
+        QVERIFY(checkDue(future, future + 6h, PowerMode::normal));
+    }
+
+    void aSnapshotIsTakenOnlyWhenAPathFollowsTheFlag() {
+        using Arguments = std::vector<std::string>;
+        QCOMPARE(snapshotPath(Arguments{"--snapshot", "out.png"}),
+                 std::optional<std::string>("out.png"));
+        QCOMPARE(snapshotPath(Arguments{"-v", "--snapshot", "a.png", "--snapshot", "b.png"}),
+                 std::optional<std::string>("a.png"));
+        QCOMPARE(snapshotPath(Arguments{"out.png", "--snapshot"}), std::nullopt);
+        QCOMPARE(snapshotPath(Arguments{}), std::nullopt);
+        QCOMPARE(snapshotPath(Arguments{"--snapshot=out.png"}), std::nullopt);
+    }
+};
+
+} // namespace tesmo
+
+QTEST_GUILESS_MAIN(tesmo::DecisionsTest)
+#include "decisions_test.moc"

@@ -1,0 +1,98 @@
+// The low-power question over a real D-Bus daemon that stands in for the system bus, with a
+// power-profiles service registered by the test.
+#include "low_power.h"
+
+#include <QCoreApplication>
+#include <QDBusAbstractAdaptor>
+#include <QDBusConnection>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace tesmo {
+
+// The property that power-profiles-daemon publishes.
+class PowerProfiles : public QDBusAbstractAdaptor {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "net.hadess.PowerProfiles")
+    Q_PROPERTY(QString ActiveProfile READ activeProfile)
+
+public:
+    explicit PowerProfiles(QObject* parent) : QDBusAbstractAdaptor(parent) {}
+    QString activeProfile() const { return profile; }
+    QString profile;
+};
+
+class PowerModeTest : public QObject {
+    Q_OBJECT
+
+private:
+    QProcess m_daemon;
+    QString m_address;
+
+    // Asks as the program does and waits for the answer.
+    std::optional<PowerMode> ask() {
+        std::optional<PowerMode> answer;
+        QObject context;
+        queryPowerMode(&context, [&answer](PowerMode mode) { answer = mode; });
+        if (!QTest::qWaitFor([&answer] { return answer.has_value(); }, 5000)) {
+            return std::nullopt;
+        }
+        return answer;
+    }
+
+private slots:
+    void initTestCase() {
+        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+        if (daemon.isEmpty()) {
+            QSKIP("dbus-daemon is not installed");
+        }
+        m_daemon.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                QStringLiteral("--print-address=1")});
+        QVERIFY(m_daemon.waitForReadyRead(10000));
+        m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+        QVERIFY(!m_address.isEmpty());
+        // The program asks the system bus; here that is the test's own daemon.
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_address.toUtf8());
+    }
+
+    void cleanupTestCase() {
+        if (m_daemon.state() != QProcess::NotRunning) {
+            m_daemon.terminate();
+            m_daemon.waitForFinished(5000);
+        }
+    }
+
+    void withoutTheServiceThePowerModeIsNormal() { QCOMPARE(ask(), PowerMode::normal); }
+
+    void thePowerSaverProfileIsLowPowerMode() {
+        QDBusConnection service =
+            QDBusConnection::connectToBus(m_address, QStringLiteral("power-profiles"));
+        QVERIFY(service.isConnected());
+        QObject object;
+        auto* profiles = new PowerProfiles(&object);
+        QVERIFY(service.registerObject(QStringLiteral("/net/hadess/PowerProfiles"), &object));
+        QVERIFY(service.registerService(QStringLiteral("net.hadess.PowerProfiles")));
+
+        struct Case {
+            const char* profile;
+            PowerMode mode;
+        };
+        const Case cases[] = {
+            {"power-saver", PowerMode::lowPower},
+            {"balanced", PowerMode::normal},
+            {"performance", PowerMode::normal},
+        };
+        for (const Case& c : cases) {
+            profiles->profile = QString::fromLatin1(c.profile);
+            QVERIFY2(ask() == c.mode, c.profile);
+        }
+        service.unregisterService(QStringLiteral("net.hadess.PowerProfiles"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("power-profiles"));
+    }
+};
+
+} // namespace tesmo
+
+QTEST_GUILESS_MAIN(tesmo::PowerModeTest)
+#include "power_mode_test.moc"

@@ -1,0 +1,245 @@
+// The window's look: dynamic colours, labels fitted at paint time, the page and the cards.
+#include "card.h"
+#include "label.h"
+#include "page.h"
+#include "palette.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
+#include <QTest>
+
+namespace tesmo {
+
+namespace {
+
+QPalette paletteWithWindow(QColor window) {
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Window, window);
+    return palette;
+}
+
+const QColor lightWindow(0xEF, 0xEF, 0xEF);
+const QColor darkWindow(0x20, 0x20, 0x20);
+
+QImage render(QWidget& widget, QColor underneath) {
+    QImage image(widget.size(), QImage::Format_RGB32);
+    image.fill(underneath);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+bool containsColor(const QImage& image, QColor color) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == color) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class ViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QApplication::setPalette(paletteWithWindow(lightWindow)); }
+
+    void coloursTakeTheirLightOrDarkValue() {
+        struct Case {
+            const char* name;
+            DynamicColor color;
+            QColor light;
+            QColor dark;
+        };
+        const Case cases[] = {
+            {"background", Palette::background, QColor(0xF7, 0xF4, 0xEC), QColor(0x19, 0x1C, 0x1D)},
+            {"ink", Palette::ink, QColor(0x30, 0x3B, 0x40), QColor(0xE1, 0xE5, 0xE4)},
+            {"muted", Palette::muted, QColor(0x59, 0x66, 0x6B), QColor(0xA3, 0xAF, 0xB2)},
+            {"panel", Palette::panel, QColor(0xEE, 0xF0, 0xEC), QColor(0x23, 0x2A, 0x2C)},
+            {"border", Palette::border, QColor(0xBC, 0xC6, 0xC6), QColor(0x4A, 0x5A, 0x60)},
+        };
+        for (const Case& c : cases) {
+            QVERIFY2(c.color.resolve(Appearance::light) == c.light, c.name);
+            QVERIFY2(c.color.resolve(Appearance::dark) == c.dark, c.name);
+            QApplication::setPalette(paletteWithWindow(darkWindow));
+            QVERIFY2(c.color.resolve() == c.dark, c.name);
+            QApplication::setPalette(paletteWithWindow(lightWindow));
+            QVERIFY2(c.color.resolve() == c.light, c.name);
+        }
+        QCOMPARE(appearanceOf(paletteWithWindow(QColor(0x7F, 0x7F, 0x7F))), Appearance::dark);
+        QCOMPARE(appearanceOf(paletteWithWindow(QColor(0x81, 0x81, 0x81))), Appearance::light);
+    }
+
+    void thePageDrawsDotsEveryEighteenPointsOverTheBackground() {
+        Page page;
+        page.resize(760, 600);
+        const QColor background = Palette::background.resolve(Appearance::light);
+        const QImage image = render(page, Qt::magenta);
+        int dots = 0;
+        for (int y = 0; y < 600; ++y) {
+            for (int x = 0; x < 760; ++x) {
+                const bool onGrid = x % 18 == 0 && y % 18 == 0;
+                const bool painted = image.pixelColor(x, y) != background;
+                QVERIFY2(onGrid == painted, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                dots += painted ? 1 : 0;
+            }
+        }
+        QCOMPARE(dots, 43 * 34);
+        // A dot is the border colour at 35 % over the background: between the two.
+        const QColor dot = image.pixelColor(756, 594);
+        QVERIFY(dot.red() < background.red() && dot.red() > 0xBC - 10);
+    }
+
+    void switchingAppearanceRecoloursTheSameViews() {
+        QWidget window;
+        window.resize(760, 600);
+        auto* page = new Page(&window);
+        page->resize(760, 600);
+        auto* card = new Card(AppID::lettrova, page);
+        card->setGeometry(28, 110, 704, 198);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // What is on screen, not a fresh rendering: only a repaint changes it.
+        auto onScreen = [&window](int x, int y) {
+            return window.screen()->grabWindow(window.winId()).toImage().pixelColor(x, y);
+        };
+        QTRY_COMPARE(onScreen(600, 100), Palette::background.resolve(Appearance::light));
+        QCOMPARE(onScreen(38, 260), Palette::panel.resolve(Appearance::light));
+
+        QApplication::setPalette(paletteWithWindow(darkWindow));
+        QTRY_COMPARE(onScreen(600, 100), Palette::background.resolve(Appearance::dark));
+        QTRY_COMPARE(onScreen(38, 260), Palette::panel.resolve(Appearance::dark));
+        // No view was rebuilt: the page still holds the one card it was given.
+        QCOMPARE(page->children(), QObjectList{card});
+    }
+
+    void labelsDrawInTheirColourForTheAppearance() {
+        for (Appearance appearance : {Appearance::light, Appearance::dark}) {
+            QApplication::setPalette(
+                paletteWithWindow(appearance == Appearance::dark ? darkWindow : lightWindow));
+            Label* big = label(QStringLiteral("WWWW"), 40, Palette::ink);
+            big->resize(big->sizeHint());
+            const QImage image = render(*big, Palette::background.resolve(appearance));
+            QVERIFY(containsColor(image, Palette::ink.resolve(appearance)));
+            delete big;
+        }
+    }
+
+    void labelsUseTheMonospacedSystemFontAtTheGivenSize() {
+        Label* text = label(QStringLiteral("x"), 12, Palette::muted);
+        QVERIFY(QFontInfo(text->font()).fixedPitch());
+        QCOMPARE(text->font().pointSizeF(), 12.0);
+        delete text;
+    }
+
+    void singleLineLabelsCutTheirTailAtPaintTime() {
+        Label single(QStringLiteral("A long title that cannot fit into a narrow label"), 12,
+                     Palette::ink);
+        single.resize(120, 20);
+        QStringList lines = single.visibleLines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines.front().endsWith(QChar(0x2026)));
+        QCOMPARE(single.text(), QStringLiteral("A long title that cannot fit into a narrow label"));
+        single.resize(2000, 20);
+        QCOMPARE(single.visibleLines(), QStringList{single.text()});
+    }
+
+    void wrappedLabelsTakeAtMostTwoLines() {
+        Label detail(QString(), 12, Palette::muted);
+        detail.setMaximumLines(2);
+        detail.resize(200, 38);
+        struct Case {
+            const char* name;
+            QString text;
+            int lines;
+            bool cut;
+        };
+        const Case cases[] = {
+            {"short", QStringLiteral("Fixes."), 1, false},
+            {"two lines", QStringLiteral("Faster search and fewer crashes"), 2, false},
+            {"long notes",
+             QStringLiteral("Faster search, fewer crashes, a new theme, better "
+                            "calendars and many small fixes everywhere"),
+             2, true},
+            {"one long word", QString(80, QLatin1Char('x')), 2, true},
+            {"empty", QString(), 0, false},
+        };
+        for (const Case& c : cases) {
+            detail.setText(c.text);
+            const QStringList lines = detail.visibleLines();
+            QVERIFY2(lines.size() == c.lines, c.name);
+            if (!lines.isEmpty()) {
+                QVERIFY2(lines.back().endsWith(QChar(0x2026)) == c.cut, c.name);
+            }
+            for (const QString& line : lines) {
+                QVERIFY2(detail.fontMetrics().horizontalAdvance(line) <= 200, c.name);
+            }
+        }
+    }
+
+    void cardsPlaceTheirSubviewsFromTheirWidth() {
+        Card card(AppID::dovrelMail);
+        struct Frame {
+            QWidget* view;
+            int x, y, width, height;
+        };
+        for (int w : {704, 500}) {
+            card.resize(w, 198);
+            card.layout();
+            const Frame frames[] = {
+                {card.title(), 20, 18, w - 40, 26},      {card.summary(), 20, 51, w - 40, 20},
+                {card.version(), 20, 83, w - 40, 20},    {card.detail(), 20, 110, w - 40, 38},
+                {card.progress(), 20, 163, w - 260, 16}, {card.action(), w - 128, 153, 108, 32},
+                {card.open(), w - 226, 153, 90, 32},
+            };
+            for (const Frame& frame : frames) {
+                QCOMPARE(frame.view->geometry(),
+                         QRect(frame.x, frame.y, frame.width, frame.height));
+            }
+        }
+        // Later subviews lie above earlier ones.
+        const QObjectList children = card.children();
+        QCOMPARE(children.indexOf(card.title()), 0);
+        QCOMPARE(children.indexOf(card.progress()), 6);
+    }
+
+    void cardsStartWithTheirAppsTextsAndNames() {
+        Card card(AppID::lettrova);
+        QCOMPARE(card.title()->text(), QStringLiteral("Lettrova"));
+        QCOMPARE(card.summary()->text(),
+                 QStringLiteral("Themed Lettrova fork. Separate from the official app."));
+        QCOMPARE(card.version()->text(), QStringLiteral("Checking installed version\u2026"));
+        QCOMPARE(card.detail()->text(), QString());
+        QCOMPARE(card.detail()->maximumLines(), 2);
+        QCOMPARE(card.action()->text(), QStringLiteral("Install"));
+        QCOMPARE(card.open()->text(), QStringLiteral("Open"));
+        QVERIFY(card.progress()->isHidden());
+        QCOMPARE(card.action()->accessibleName(), QStringLiteral("Install or update Lettrova"));
+        QCOMPARE(card.open()->accessibleName(), QStringLiteral("Open Lettrova"));
+        QVERIFY(QFontInfo(card.action()->font()).fixedPitch());
+    }
+
+    void cardsDrawARoundedPanelWithABorder() {
+        Card card(AppID::dovrelMail);
+        card.resize(704, 198);
+        const QImage image = render(card, Qt::magenta);
+        QCOMPARE(image.pixelColor(10, 150), Palette::panel.resolve(Appearance::light));
+        // The 1-point outline on the 0.5 inset covers the outermost row and column.
+        QCOMPARE(image.pixelColor(352, 0), Palette::border.resolve(Appearance::light));
+        QCOMPARE(image.pixelColor(0, 100), Palette::border.resolve(Appearance::light));
+        // The rounded corner leaves the very corner unpainted.
+        QCOMPARE(image.pixelColor(0, 0), QColor(Qt::magenta));
+    }
+};
+
+} // namespace tesmo
+
+QTEST_MAIN(tesmo::ViewTest)
+#include "view_test.moc"

@@ -1,0 +1,119 @@
+#include "https_server.h"
+#include "process.h"
+#include "temporary_directory.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace tesmo {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FetchCommandTest : public ::testing::Test {
+protected:
+    test::HttpsServer server;
+    test::TemporaryDirectory folder;
+    fs::path out = folder / "out";
+
+    std::vector<std::string> fetchArguments(const std::string& path, const std::string& limit) {
+        return {"fetch",        server.url(path),
+                "--out",        out.string(),
+                "--limit",      limit,
+                "--ca-file",    server.caFile().string(),
+                "--connect-to", server.transport().connectTo.front()};
+    }
+};
+
+TEST_F(FetchCommandTest, PrintsTheSizeAndDigestOfWhatItFetched) {
+    server.serve("/apps/releases/file.zip", "the file's content");
+    const test::ProcessResult result =
+        test::runTool(fetchArguments("/apps/releases/file.zip", "18"));
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out,
+              "bytes 18\n"
+              "sha256 5607d1d4da4b243cb303fd5a756ad011b9b9d7ad31f58547eb5b71bf7973ba08\n");
+    EXPECT_EQ(test::readFile(out), "the file's content");
+    EXPECT_EQ(test::permissions(out), 0600u);
+}
+
+TEST_F(FetchCommandTest, IgnoresProxiesNamedByTheEnvironment) {
+    server.serve("/file", "content");
+    std::vector<std::string> command{"env", "https_proxy=http://127.0.0.1:1",
+                                     "HTTPS_PROXY=http://127.0.0.1:1",
+                                     "ALL_PROXY=http://127.0.0.1:1", TESMO_RELEASE_TOOL};
+    for (const std::string& argument : fetchArguments("/file", "100")) {
+        command.push_back(argument);
+    }
+    const test::ProcessResult result = test::runProcess(command);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(test::readFile(out), "content");
+}
+
+TEST_F(FetchCommandTest, ARefusedFetchExitsOneWithTheReasonAsTheOnlyLine) {
+    server.serve("/file", "more than four bytes");
+    struct Case {
+        const char* name;
+        std::string path;
+        std::string limit;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"over the limit", "/file", "4",
+         "Download failed or exceeded its limit. Try checking for updates again."},
+        {"status 404", "/absent", "100",
+         "Download failed or exceeded its limit. Try checking for updates again."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::ProcessResult result = test::runTool(fetchArguments(c.path, c.limit));
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err, c.reason + "\n");
+        EXPECT_EQ(result.out, "");
+        EXPECT_TRUE(fs::is_empty(folder.path()));
+    }
+}
+
+TEST_F(FetchCommandTest, AnInterruptEndsTheTransferWithoutLeavingAFile) {
+    test::Reply held;
+    held.body = "first bytes";
+    held.framing = test::Reply::Framing::chunked;
+    held.holdAfterBody = true;
+    server.serve("/held", held);
+    std::vector<std::string> command{"timeout", "--preserve-status", "-s", "INT",
+                                     "1",       TESMO_RELEASE_TOOL};
+    for (const std::string& argument : fetchArguments("/held", "100")) {
+        command.push_back(argument);
+    }
+    const test::ProcessResult result = test::runProcess(command);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "The operation was cancelled.\n");
+    EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
+TEST_F(FetchCommandTest, UsageErrorsExitTwo) {
+    const std::string url = server.url("/file");
+    const std::vector<std::string> cases[] = {
+        {"fetch", url, "--limit", "10"},
+        {"fetch", url, "--out", out.string()},
+        {"fetch", "--out", out.string(), "--limit", "10"},
+        {"fetch", url, "--out", out.string(), "--limit", "0"},
+        {"fetch", url, "--out", out.string(), "--limit", "-5"},
+        {"fetch", url, "--out", out.string(), "--limit", "12kB"},
+        {"fetch", url, "--out", out.string(), "--limit", "99999999999999999999"},
+        {"fetch", url, "--out", out.string(), "--limit", "10", "extra"},
+    };
+    for (const std::vector<std::string>& arguments : cases) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        EXPECT_EQ(test::runTool(arguments).exitCode, 2);
+    }
+    EXPECT_EQ(server.requests("/file"), 0);
+    const test::ProcessResult help = test::runTool({"fetch", "--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("--connect-to"), std::string::npos);
+}
+
+} // namespace
+
+} // namespace tesmo

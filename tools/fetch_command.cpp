@@ -1,0 +1,132 @@
+#include "commands.h"
+
+#include "download/downloader.h"
+#include "platform/system_error.h"
+
+#include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <iostream>
+#include <limits>
+#include <memory>
+#include <openssl/evp.h>
+#include <pthread.h>
+#include <stdexcept>
+#include <stop_token>
+#include <thread>
+#include <unistd.h>
+
+namespace tesmo::tool {
+
+namespace {
+
+std::int64_t parseLimit(const std::string& text) {
+    std::int64_t value = 0;
+    const char* const end = text.data() + text.size();
+    const auto [next, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || text.front() == '-' || error != std::errc() || next != end || value < 1) {
+        throw UsageError("--limit must be a whole number of bytes from 1 to " +
+                         std::to_string(std::numeric_limits<std::int64_t>::max()));
+    }
+    return value;
+}
+
+std::string sha256Hex(const std::filesystem::path& path) {
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.valid()) {
+        throwSystemError("open", path);
+    }
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
+                                                                    EVP_MD_CTX_free);
+    if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1) {
+        throw std::runtime_error("SHA-256 is not available.");
+    }
+    std::vector<char> buffer(1 << 20);
+    for (;;) {
+        const ssize_t count = ::read(file.get(), buffer.data(), buffer.size());
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            throwSystemError("read", path);
+        }
+        if (count == 0) {
+            break;
+        }
+        EVP_DigestUpdate(context.get(), buffer.data(), static_cast<std::size_t>(count));
+    }
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_DigestFinal_ex(context.get(), digest, &length);
+    std::string hex;
+    for (unsigned int i = 0; i < length; ++i) {
+        char pair[3];
+        std::snprintf(pair, sizeof pair, "%02x", digest[i]);
+        hex += pair;
+    }
+    return hex;
+}
+
+// Turns an interrupt or termination into a stop request, so that the transfer ends
+// through its own clean-up and leaves no temporary file behind.
+class InterruptToStop {
+public:
+    InterruptToStop() {
+        sigemptyset(&m_signals);
+        sigaddset(&m_signals, SIGINT);
+        sigaddset(&m_signals, SIGTERM);
+        sigaddset(&m_signals, SIGHUP);
+        pthread_sigmask(SIG_BLOCK, &m_signals, &m_previous);
+        m_watcher = std::jthread([this](std::stop_token done) {
+            const timespec interval{0, 100'000'000};
+            while (!done.stop_requested()) {
+                if (sigtimedwait(&m_signals, nullptr, &interval) > 0) {
+                    m_stop.request_stop();
+                }
+            }
+        });
+    }
+    InterruptToStop(const InterruptToStop&) = delete;
+    InterruptToStop& operator=(const InterruptToStop&) = delete;
+    ~InterruptToStop() {
+        m_watcher.request_stop();
+        m_watcher.join();
+        pthread_sigmask(SIG_SETMASK, &m_previous, nullptr);
+    }
+
+    std::stop_token token() const { return m_stop.get_token(); }
+
+private:
+    sigset_t m_signals{};
+    sigset_t m_previous{};
+    std::stop_source m_stop;
+    std::jthread m_watcher;
+};
+
+} // namespace
+
+int fetchCommand(Arguments& arguments) {
+    const std::filesystem::path out = arguments.requiredOption("--out");
+    const std::int64_t limit = parseLimit(arguments.requiredOption("--limit"));
+    TransportConfig transport;
+    if (auto caFile = arguments.option("--ca-file")) {
+        transport.extraCAFile = *caFile;
+    }
+    while (auto mapping = arguments.option("--connect-to")) {
+        transport.connectTo.push_back(*mapping);
+    }
+    const std::string url = arguments.positional("URL");
+    arguments.finish();
+
+    {
+        const InterruptToStop interrupts;
+        Downloader(transport).fetch(url, out, limit, {}, interrupts.token());
+    }
+    std::cout << "bytes " << std::filesystem::file_size(out) << '\n'
+              << "sha256 " << sha256Hex(out) << '\n';
+    return 0;
+}
+
+} // namespace tesmo::tool
