@@ -546,6 +546,7 @@ private slots:
             app.launch();
             const QString status = app.status()->text();
             const std::string revision = app.revision();
+            const int requests = m_server->requests(releasePath(release));
             Card* card = cardOf(app, AppID::lettrova);
             card->action()->click();
 
@@ -556,7 +557,7 @@ private slots:
             QVERIFY2(card->action()->isEnabled(), c.name);
             QVERIFY2(!app.jobRunning() && !app.active() && app.revision() == revision, c.name);
             QVERIFY2(app.status()->text() == status, c.name);
-            QVERIFY2(m_server->requests(releasePath(release)) == 0, c.name);
+            QVERIFY2(m_server->requests(releasePath(release)) == requests, c.name);
             app.refresh();
             QVERIFY2(card->detail()->text() == QStringLiteral("Faster start-up."), c.name);
         }
