@@ -59,8 +59,10 @@ AppSettings AppSettings::standard(const std::filesystem::path& executableFolder)
     const std::filesystem::path home =
         absoluteFolder("HOME").value_or(std::filesystem::path(QDir::homePath().toStdString()));
     settings.installRoot = home / "Applications";
-    settings.catalogFolder =
-        absoluteFolder("XDG_DATA_HOME").value_or(home / ".local" / "share") / "tesmo Apps";
+    const std::filesystem::path data =
+        absoluteFolder("XDG_DATA_HOME").value_or(home / ".local" / "share");
+    settings.catalogFolder = data / "tesmo Apps";
+    settings.mailData = data / "Dovrel Mail";
     const std::filesystem::path seed =
         executableFolder / ".." / "share" / "tesmo-apps" / "catalog.json";
     std::error_code error;
@@ -73,7 +75,11 @@ AppSettings AppSettings::standard(const std::filesystem::path& executableFolder)
 
 App::App(AppSettings settings)
     : m_settings(std::move(settings)),
-      m_installer(m_settings.installRoot, m_settings.trust.certificate),
+      m_installer(m_settings.installRoot, InstallerOptions{.trust = m_settings.trust,
+                                                           .transport = m_settings.transport,
+                                                           .mailData = m_settings.mailData,
+                                                           .temporary = m_settings.temporary,
+                                                           .files = m_settings.files}),
       m_service(m_settings.catalogFolder, m_settings.seed, m_settings.trust, m_settings.transport),
       m_window(std::make_unique<QMainWindow>()), m_revision(newUUIDText()) {
     const QString host = text(m_settings.trust.host);
@@ -98,6 +104,9 @@ App::App(AppSettings settings)
         card->setParent(m_page);
     }
     m_window->setCentralWidget(m_page);
+    m_pause.setSingleShot(true);
+    m_pause.setInterval(std::chrono::milliseconds(100));
+    connect(&m_pause, &QTimer::timeout, this, [this] { waitForCopies(); });
 }
 
 App::~App() {
@@ -133,6 +142,8 @@ void App::launch() {
         Card* card = m_cards[i];
         card->setGeometry(28, 110 + 214 * static_cast<int>(i), 704, 198);
         card->layout();
+        connect(card->action(), &QPushButton::clicked, this, [this, card] { installApp(card); });
+        connect(card->open(), &QPushButton::clicked, this, [this, card] { openApp(card); });
     }
 
     m_catalog = m_service.cached();

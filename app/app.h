@@ -5,16 +5,19 @@
 #include "catalog/catalog_service.h"
 #include "catalog/release_trust.h"
 #include "check_rule.h"
+#include "close_alert.h"
 #include "download/downloader.h"
 #include "installer/installer.h"
 #include "job.h"
 #include "label.h"
 #include "page.h"
+#include "platform/running_app.h"
 
 #include <QAction>
 #include <QMainWindow>
 #include <QObject>
 #include <QPushButton>
+#include <QTimer>
 
 #include <chrono>
 #include <filesystem>
@@ -31,15 +34,25 @@ namespace tesmo {
 struct AppSettings {
     std::filesystem::path installRoot;
     std::filesystem::path catalogFolder;
+    // The mail app's data folder, backed up before the mail app is updated.
+    std::filesystem::path mailData;
+    // Where releases are downloaded and unpacked before they are installed.
+    std::filesystem::path temporary = std::filesystem::temp_directory_path();
+    // The file operations of the installation transaction; tests hold a transaction there.
+    const FileOperations* files = &FileOperations::system();
     std::optional<std::filesystem::path> seed;
     ReleaseTrust trust = ReleaseTrust::builtIn();
     TransportConfig transport;
     std::function<std::chrono::system_clock::time_point()> clock = std::chrono::system_clock::now;
     // Answers later, on the thread of its first argument.
     std::function<void(QObject*, std::function<void(PowerMode)>)> powerMode;
+    // Shows the alert that asks to close running copies before an update and answers it.
+    CloseAlertAnswer closeAlert = runCloseAlert;
+    // How long running copies may take to quit once asked, save prompts included.
+    std::chrono::milliseconds quitDeadline = std::chrono::seconds(45);
 
-    // $HOME/Applications, $XDG_DATA_HOME/tesmo Apps, the seed next to the program, the
-    // built-in trust and transport, the system clock and power-profiles-daemon.
+    // $HOME/Applications, $XDG_DATA_HOME/tesmo Apps and Dovrel Mail, the seed next to the
+    // program, the built-in trust and transport, the system clock and power-profiles-daemon.
     static AppSettings standard(const std::filesystem::path& executableFolder);
 };
 
@@ -67,6 +80,11 @@ public:
     void checkUpdates();
     // Checks at launch when the last successful check is old enough and power allows it.
     void runAutomaticCheck();
+    // The card's action: starts installing or updating its app, or cancels that job until
+    // the installation transaction begins.
+    void installApp(Card* card);
+    // Starts the card's app from where it is installed now; reports nothing.
+    void openApp(Card* card);
     void openWebsite();
 
     // The close and quit rules: refused while the installation transaction runs; otherwise
@@ -104,6 +122,32 @@ protected:
 
 private:
     friend class AppTest;
+    friend class InstallFlowTest;
+
+    // How an install job ended.
+    enum class Ending { installed, cancelled, failed };
+    struct OwnedPrepared;
+    // What one install job holds from its start to its end.
+    struct Install {
+        Card* card = nullptr;
+        Release release;
+        std::string token;
+        std::optional<std::filesystem::path> reopen;
+        std::shared_ptr<OwnedPrepared> prepared;
+        std::vector<RunningApp> copies;
+        std::chrono::steady_clock::time_point deadline;
+    };
+
+    Card* cardFor(AppID app) const;
+    bool isCurrentInstall(const std::string& token) const;
+    void applyProgress(const std::string& token, AppID app, std::int64_t received,
+                       std::int64_t total);
+    Job::Delivery installDelivery(const std::string& token, Ending ending,
+                                  QString description = {});
+    void afterPrepare(std::shared_ptr<OwnedPrepared> prepared);
+    void waitForCopies();
+    void commitInstall();
+    void endInstall(Ending ending, const QString& description = {});
 
     void setStatus(const QString& text);
     void finishCheck(Catalog catalog);
@@ -131,6 +175,9 @@ private:
     std::optional<AppID> m_active;
     bool m_committing = false;
     std::string m_revision;
+    std::optional<Install> m_install;
+    // One pause of the wait for running copies to quit; the main thread stays free.
+    QTimer m_pause;
 };
 
 } // namespace tesmo

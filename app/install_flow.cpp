@@ -1,0 +1,296 @@
+// The install and update flow of the App: a card's action button downloads and prepares the
+// release off the main thread, asks running copies to quit and waits for them without
+// blocking the window, then runs the backup and the transaction where nothing cancels them.
+#include "app.h"
+
+#include "card_state.h"
+#include "platform/app_launcher.h"
+#include "platform/cancelled.h"
+#include "platform/system_info.h"
+#include "platform/uuid.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <atomic>
+
+namespace tesmo {
+
+namespace {
+
+const QString cancelledText = QStringLiteral("Update cancelled. Installed app was kept.");
+
+QString text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+// Whether this program can run the release: built for its architecture, on a system at least
+// as new as it needs.
+bool suitsThisSystem(const Release& release) {
+    const bool architecture = std::find(release.architectures.begin(), release.architectures.end(),
+                                        buildArchitecture()) != release.architectures.end();
+    return architecture && systemMajorVersion() >= release.minimumOS;
+}
+
+} // namespace
+
+// The prepared release of a job. Its workspace goes with the last holder, so a result that
+// arrives after the window is gone leaves nothing behind in the temporary folder.
+struct App::OwnedPrepared {
+    explicit OwnedPrepared(Prepared value) : prepared(std::move(value)) {}
+    ~OwnedPrepared() { discard(); }
+    OwnedPrepared(const OwnedPrepared&) = delete;
+    OwnedPrepared& operator=(const OwnedPrepared&) = delete;
+
+    void discard() noexcept {
+        if (!discarded.exchange(true)) {
+            prepared.discard();
+        }
+    }
+
+    Prepared prepared;
+    std::atomic<bool> discarded{false};
+};
+
+Card* App::cardFor(AppID app) const {
+    const auto found = std::find_if(m_cards.begin(), m_cards.end(),
+                                    [app](Card* card) { return card->app() == app; });
+    return found == m_cards.end() ? nullptr : *found;
+}
+
+bool App::isCurrentInstall(const std::string& token) const {
+    return m_install && m_install->token == token;
+}
+
+void App::installApp(Card* card) {
+    if (std::find(m_cards.begin(), m_cards.end(), card) == m_cards.end()) {
+        return;
+    }
+    if (m_active == card->app()) {
+        // Nothing stops the installation transaction once it runs.
+        if (m_committing) {
+            return;
+        }
+        if (m_job) {
+            m_job->cancel();
+        }
+        card->action()->setEnabled(false);
+        card->detail()->setText(QStringLiteral("Cancelling\u2026"));
+        // A pause of the wait for running copies ends early when the job is cancelled.
+        if (m_pause.isActive()) {
+            m_pause.stop();
+            waitForCopies();
+        }
+        return;
+    }
+    if (m_job) {
+        return;
+    }
+    const std::optional<Release> release = releaseFor(m_catalog, card->app());
+    if (!release) {
+        return;
+    }
+    if (!suitsThisSystem(*release)) {
+        card->detail()->setText(QStringLiteral("This release does not support this Mac."));
+        return;
+    }
+
+    m_revision = newUUIDText();
+    const std::string token = m_revision;
+    m_active = card->app();
+    card->action()->setText(QStringLiteral("Cancel"));
+    card->action()->setEnabled(true);
+    card->progress()->setRange(0, 0);
+    card->progress()->show();
+    card->detail()->setText(QStringLiteral("Downloading verified release\u2026"));
+    m_install = Install{card, *release, token, std::nullopt, nullptr, {}, {}};
+
+    // The reporter reaches the App only through the mailbox, which delivers nothing once the
+    // App is gone; the token drops reports of an earlier job.
+    DownloadProgress progress = [shared = m_mailbox.shared(), this, token,
+                                 app = card->app()](std::int64_t received, std::int64_t total) {
+        shared->post(
+            [this, token, app, received, total] { applyProgress(token, app, received, total); });
+    };
+    m_job = Job::start(
+        m_mailbox,
+        [this, installer = m_installer, release = *release, token,
+         progress](std::stop_token stop) -> Job::Delivery {
+            try {
+                auto prepared =
+                    std::make_shared<OwnedPrepared>(installer.prepare(release, progress, stop));
+                return [this, token, prepared] {
+                    if (isCurrentInstall(token)) {
+                        afterPrepare(prepared);
+                    }
+                };
+            } catch (const Cancelled&) {
+                return installDelivery(token, Ending::cancelled);
+            } catch (const std::exception& error) {
+                return installDelivery(token, Ending::failed, QString::fromUtf8(error.what()));
+            }
+        });
+    refresh();
+}
+
+Job::Delivery App::installDelivery(const std::string& token, Ending ending, QString description) {
+    return [this, token, ending, description = std::move(description)] {
+        if (isCurrentInstall(token)) {
+            endInstall(ending, description);
+        }
+    };
+}
+
+void App::applyProgress(const std::string& token, AppID app, std::int64_t received,
+                        std::int64_t total) {
+    Card* card = cardFor(app);
+    if (card == nullptr || m_revision != token || m_active != app) {
+        return;
+    }
+    QProgressBar* bar = card->progress();
+    if (total < 1) {
+        bar->setRange(0, 0);
+    } else {
+        bar->setRange(0, Card::progressMaximum);
+        const std::int64_t done = std::clamp<std::int64_t>(received, 0, total);
+        bar->setValue(static_cast<int>(done * Card::progressMaximum / total));
+    }
+    card->detail()->setText(QStringLiteral("Downloading \u00b7 ") +
+                            QLocale().formattedDataSize(received));
+}
+
+void App::afterPrepare(std::shared_ptr<OwnedPrepared> prepared) {
+    m_install->prepared = std::move(prepared);
+    if (m_job->cancelled()) {
+        endInstall(Ending::cancelled);
+        return;
+    }
+    const AppID app = m_install->card->app();
+    std::vector<RunningApp> copies = runningApps(app.bundle());
+    if (copies.empty()) {
+        commitInstall();
+        return;
+    }
+
+    const std::string token = m_install->token;
+    const std::unique_ptr<QMessageBox> alert = makeCloseAlert(m_window.get(), text(app.title()));
+    const bool agreed = m_settings.closeAlert(*alert);
+    // The alert ran an event loop of its own; the job is still this one, since only the
+    // flow's own steps end it and none of them could run meanwhile.
+    if (!isCurrentInstall(token)) {
+        return;
+    }
+    if (!agreed) {
+        endInstall(Ending::cancelled);
+        return;
+    }
+    if (const std::optional<Installed> installed = m_installer.installed(app)) {
+        m_install->reopen = installed->url;
+    }
+    for (const RunningApp& copy : copies) {
+        if (!copy.terminate()) {
+            endInstall(Ending::failed, QStringLiteral("The app could not close. Save and quit "
+                                                      "it, then try again."));
+            return;
+        }
+    }
+    // A monotonic clock: setting the system clock back must not stretch the wait.
+    m_install->deadline = std::chrono::steady_clock::now() + m_settings.quitDeadline;
+    m_install->copies = std::move(copies);
+    waitForCopies();
+}
+
+void App::waitForCopies() {
+    if (!m_install) {
+        return;
+    }
+    for (const RunningApp& copy : m_install->copies) {
+        if (copy.isTerminated()) {
+            continue;
+        }
+        if (m_job->cancelled()) {
+            endInstall(Ending::cancelled);
+            return;
+        }
+        if (std::chrono::steady_clock::now() < m_install->deadline) {
+            m_pause.start();
+            return;
+        }
+        endInstall(Ending::failed,
+                   QStringLiteral("The app is still open. Save and quit it, then try again."));
+        return;
+    }
+    commitInstall();
+}
+
+void App::commitInstall() {
+    if (m_job->cancelled()) {
+        endInstall(Ending::cancelled);
+        return;
+    }
+    m_committing = true;
+    Card* card = m_install->card;
+    card->action()->setEnabled(false);
+    card->action()->setText(QStringLiteral("Installing\u2026"));
+    card->detail()->setText(QStringLiteral("Verifying and installing\u2026"));
+
+    // A task of its own, whose stop source nobody holds: cancelling the job does not stop
+    // the transaction, and closing and quitting are refused until it ends.
+    const bool mail = card->app() == AppID::dovrelMail;
+    Job::start(m_mailbox,
+               [this, installer = m_installer, prepared = m_install->prepared, mail,
+                token = m_install->token](std::stop_token) -> Job::Delivery {
+                   try {
+                       if (mail) {
+                           installer.backupMail();
+                       }
+                       installer.install(prepared->prepared);
+                       return installDelivery(token, Ending::installed);
+                   } catch (const Cancelled&) {
+                       return installDelivery(token, Ending::cancelled);
+                   } catch (const std::exception& error) {
+                       return installDelivery(token, Ending::failed,
+                                              QString::fromUtf8(error.what()));
+                   }
+               });
+}
+
+void App::endInstall(Ending ending, const QString& description) {
+    m_pause.stop();
+    Install install = std::move(*m_install);
+    m_install.reset();
+    if (install.prepared) {
+        install.prepared->discard();
+    }
+    switch (ending) {
+    case Ending::installed:
+        setStatus(text(install.card->app().title()) + QStringLiteral(" installed."));
+        break;
+    case Ending::cancelled:
+        setStatus(cancelledText);
+        break;
+    case Ending::failed:
+        setStatus(description);
+        break;
+    }
+    m_committing = false;
+    m_active.reset();
+    m_job.reset();
+    refresh();
+    // The copies that were closed come back, whatever the outcome; nothing waits for them
+    // and a failure to start is not reported.
+    if (install.reopen) {
+        openAppBundle(*install.reopen);
+    }
+}
+
+void App::openApp(Card* card) {
+    if (std::find(m_cards.begin(), m_cards.end(), card) == m_cards.end()) {
+        return;
+    }
+    if (const std::optional<Installed> installed = m_installer.installed(card->app())) {
+        openAppBundle(installed->url);
+    }
+}
+
+} // namespace tesmo
