@@ -25,6 +25,7 @@ int catalogVerifyCommand(Arguments& arguments);
 int codesignCommand(Arguments& arguments);
 int codesignKeygenCommand(Arguments& arguments);
 int fetchCommand(Arguments& arguments);
+int installCommand(Arguments& arguments);
 int packageCommand(Arguments& arguments);
 int trustCommand(Arguments& arguments);
 int urlCheckCommand(Arguments& arguments);

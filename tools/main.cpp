@@ -32,6 +32,10 @@ const Command table[] = {
      "download one file as the launcher does (status 200, no redirect, at most N bytes) and "
      "print its size and SHA-256",
      fetchCommand},
+    {"install", "install ARCHIVE --release RELEASE.json --root DIR [--certificate HEX]",
+     "prepare a release archive as the launcher does and install its app into DIR, with the "
+     "same refusals, downgrade rule and rollback",
+     installCommand},
     {"package", "package BUNDLE_DIR --out ARCHIVE.zip",
      "write a deterministic release archive of a bundle folder; prints its sha256 and bytes",
      packageCommand},

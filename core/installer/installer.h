@@ -30,6 +30,10 @@ struct Installed {
     friend bool operator==(const Installed&, const Installed&) = default;
 };
 
+// $XDG_DATA_HOME/Dovrel Mail, or $HOME/.local/share/Dovrel Mail when XDG_DATA_HOME is unset or
+// not absolute; empty without an absolute HOME.
+std::filesystem::path defaultMailDataFolder();
+
 // How an Installer reaches the network, where it works and what it trusts.
 struct InstallerOptions {
     // The release host that archives may come from, and the code-signing leaf hash that
@@ -39,7 +43,7 @@ struct InstallerOptions {
     TransportConfig transport;
     // The mail app's data folder, whose database is backed up before the mail app is
     // updated.
-    std::filesystem::path mailData;
+    std::filesystem::path mailData = defaultMailDataFolder();
     // Where preparation makes its workspaces.
     std::filesystem::path temporary = std::filesystem::temp_directory_path();
     // The file operations of the transaction.

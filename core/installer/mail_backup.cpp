@@ -3,6 +3,7 @@
 #include "platform/system_error.h"
 #include "platform/uuid.h"
 
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,19 +36,44 @@ void copyPrivately(const fs::path& from, const fs::path& to) {
     if (!copy.valid()) {
         throwSystemError("create", to);
     }
-    copyFileContents(source.get(), copy.get(), from);
-    if (::fchmod(copy.get(), 0600) != 0) {
-        throwSystemError("set permissions", to);
-    }
-    if (::fsync(copy.get()) != 0) {
-        throwSystemError("write", to);
+    try {
+        copyFileContents(source.get(), copy.get(), from);
+        if (::fchmod(copy.get(), 0600) != 0) {
+            throwSystemError("set permissions", to);
+        }
+        if (::fsync(copy.get()) != 0) {
+            throwSystemError("write", to);
+        }
+    } catch (...) {
+        // A half-written file must not pass for a backed-up one; the files copied before it
+        // stay.
+        ::unlink(to.c_str());
+        throw;
     }
 }
 
 } // namespace
 
+fs::path defaultMailDataFolder() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome != nullptr && fs::path(dataHome).is_absolute()) {
+        return fs::path(dataHome) / "Dovrel Mail";
+    }
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && fs::path(home).is_absolute()) {
+        return fs::path(home) / ".local" / "share" / "Dovrel Mail";
+    }
+    return {};
+}
+
 void Installer::backupMail() const {
     const fs::path& data = m_options.mailData;
+    if (data.empty()) {
+        // Without a home folder there is no mail data folder; a relative path would look in
+        // whatever folder the program runs in.
+        throw fs::filesystem_error("find the mail data folder", data,
+                                   std::make_error_code(std::errc::no_such_file_or_directory));
+    }
     if (!somethingAt(data / "mail.sqlite")) {
         return;
     }

@@ -1,0 +1,140 @@
+#include "installer/installer.h"
+#include "release_fixture.h"
+#include "temporary_directory.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <regex>
+
+namespace tesmo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class MailBackup : public ::testing::Test {
+protected:
+    MailBackup() { options.mailData = data; }
+
+    Installer installer() const { return Installer(folder / "Applications", options); }
+
+    // The backup folders made so far.
+    std::vector<fs::path> backups() const {
+        std::vector<fs::path> folders;
+        for (const std::string& name : test::folderNames(data / "Backups")) {
+            folders.push_back(data / "Backups" / name);
+        }
+        return folders;
+    }
+
+    test::TemporaryDirectory folder;
+    fs::path data = folder / "Dovrel Mail";
+    InstallerOptions options;
+};
+
+} // namespace
+
+TEST_F(MailBackup, WithoutADatabaseNothingIsCreated) {
+    installer().backupMail();
+    EXPECT_FALSE(fs::exists(data));
+    fs::create_directories(data);
+    test::writeFile(data / "mail.sqlite-wal", "log");
+    test::writeFile(data / "mail.sqlite-shm", "shared");
+    installer().backupMail();
+    EXPECT_FALSE(fs::exists(data / "Backups"));
+}
+
+TEST_F(MailBackup, CopiesThePresentFilesPrivately) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> files;
+    };
+    const Case cases[] = {
+        {"database alone", {"mail.sqlite"}},
+        {"database and log", {"mail.sqlite", "mail.sqlite-wal"}},
+        {"all three", {"mail.sqlite", "mail.sqlite-shm", "mail.sqlite-wal"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(data);
+        fs::create_directories(data);
+        for (const std::string& name : c.files) {
+            test::writeFile(data / name, "contents of " + name);
+            fs::permissions(data / name, fs::perms(0444));
+        }
+        test::writeFile(data / "other.txt", "not backed up");
+        installer().backupMail();
+        const std::vector<fs::path> made = backups();
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_TRUE(std::regex_match(
+            made[0].filename().string(),
+            std::regex("launcher-[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}")));
+        EXPECT_EQ(test::permissions(made[0]), 0700u);
+        EXPECT_EQ(test::folderNames(made[0]), c.files);
+        for (const std::string& name : c.files) {
+            EXPECT_EQ(test::readFile(made[0] / name), "contents of " + name);
+            EXPECT_EQ(test::permissions(made[0] / name), 0600u);
+        }
+    }
+}
+
+TEST_F(MailBackup, EveryBackupGetsItsOwnFolderAndTheOldOnesStay) {
+    fs::create_directories(data);
+    test::writeFile(data / "mail.sqlite", "first");
+    installer().backupMail();
+    test::writeFile(data / "mail.sqlite", "second");
+    installer().backupMail();
+    const std::vector<fs::path> made = backups();
+    ASSERT_EQ(made.size(), 2u);
+    std::vector<std::string> contents{test::readFile(made[0] / "mail.sqlite"),
+                                      test::readFile(made[1] / "mail.sqlite")};
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(MailBackup, AFailedCopyIsReportedAndKeepsWhatWasCopiedBefore) {
+    // A folder in place of the log opens for reading but cannot be read, also for root.
+    fs::create_directories(data / "mail.sqlite-wal");
+    test::writeFile(data / "mail.sqlite", "database");
+    test::writeFile(data / "mail.sqlite-shm", "shared");
+    EXPECT_THROW(installer().backupMail(), std::system_error);
+    const std::vector<fs::path> made = backups();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(test::folderNames(made[0]), std::vector<std::string>{"mail.sqlite"});
+}
+
+TEST(MailDataFolder, FollowsTheDataHomeOrTheHomeFolder) {
+    struct Case {
+        const char* dataHome; // nullptr: unset
+        const char* home;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {"/data", "/home/u", "/data/Dovrel Mail"},
+        {nullptr, "/home/u", "/home/u/.local/share/Dovrel Mail"},
+        {"relative", "/home/u", "/home/u/.local/share/Dovrel Mail"},
+        {nullptr, "", ""},
+    };
+    const char* savedData = std::getenv("XDG_DATA_HOME");
+    const char* savedHome = std::getenv("HOME");
+    const std::optional<std::string> oldData =
+        savedData ? std::optional<std::string>(savedData) : std::nullopt;
+    const std::optional<std::string> oldHome =
+        savedHome ? std::optional<std::string>(savedHome) : std::nullopt;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        if (c.dataHome) {
+            ::setenv("XDG_DATA_HOME", c.dataHome, 1);
+        } else {
+            ::unsetenv("XDG_DATA_HOME");
+        }
+        ::setenv("HOME", c.home, 1);
+        EXPECT_EQ(defaultMailDataFolder(), c.expected);
+    }
+    // Without a mail data folder the backup fails instead of looking in the working folder.
+    EXPECT_THROW(Installer("Applications", InstallerOptions{}).backupMail(), fs::filesystem_error);
+    oldData ? ::setenv("XDG_DATA_HOME", oldData->c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
+    oldHome ? ::setenv("HOME", oldHome->c_str(), 1) : ::unsetenv("HOME");
+}
+
+} // namespace tesmo
