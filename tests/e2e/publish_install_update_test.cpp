@@ -1,6 +1,6 @@
 #include "bundle_fixture.h"
-#include "catalog/base64.h"
 #include "catalog/catalog_service.h"
+#include "catalog/launcher_error.h"
 #include "helper_bundle.h"
 #include "https_server.h"
 #include "installer/installer.h"
@@ -9,6 +9,7 @@
 #include "temporary_directory.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace tesmo {
 
