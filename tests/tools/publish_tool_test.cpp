@@ -43,13 +43,18 @@ protected:
 
     test::ProcessResult entry(const std::string& archive, AppID app,
                               std::vector<std::string> extra = {}) {
-        std::vector<std::string> words{"release-entry", archive,
-                                       "--app",         app.rawValue(),
-                                       "--minimum-os",  "6",
-                                       "--arch",        "arm64,x86_64",
-                                       "--certificate", test::testIdentity().certificateHash};
-        if (std::find(extra.begin(), extra.end(), "--url") == extra.end()) {
+        std::vector<std::string> words{
+            "release-entry", archive, "--app",         app.rawValue(),
+            "--minimum-os",  "6",     "--certificate", test::testIdentity().certificateHash};
+        // Each case may give its own address and architectures instead of the good ones.
+        const auto given = [&](const char* option) {
+            return std::find(extra.begin(), extra.end(), option) != extra.end();
+        };
+        if (!given("--url")) {
             words.insert(words.end(), {"--url", releaseURL(app.rawValue() + ".zip")});
+        }
+        if (!given("--arch")) {
+            words.insert(words.end(), {"--arch", "arm64,x86_64"});
         }
         words.insert(words.end(), extra.begin(), extra.end());
         return test::runTool(words);
