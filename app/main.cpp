@@ -11,6 +11,26 @@
 #include <string>
 #include <vector>
 
+namespace {
+
+tesmo::AppSettings settings() {
+    tesmo::AppSettings settings =
+        tesmo::AppSettings::standard(QCoreApplication::applicationDirPath().toStdString());
+#ifdef TESMO_DEMO
+    // The demo build alone reaches its release host on loopback with the demo's CA. The
+    // shipped program never reads transport settings from its environment.
+    if (const char* connectTo = std::getenv("TESMO_DEMO_CONNECT_TO")) {
+        settings.transport.connectTo.emplace_back(connectTo);
+    }
+    if (const char* caFile = std::getenv("TESMO_DEMO_CA_FILE")) {
+        settings.transport.extraCAFile = caFile;
+    }
+#endif
+    return settings;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     const std::optional<std::string> snapshot =
         tesmo::snapshotPath(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
@@ -28,8 +48,7 @@ int main(int argc, char** argv) {
     int code = 0;
     bool detached = false;
     {
-        tesmo::App app(
-            tesmo::AppSettings::standard(QCoreApplication::applicationDirPath().toStdString()));
+        tesmo::App app(settings());
         app.launch();
         if (snapshot) {
             // A failure to write the preview is not reported; the program ends either way.

@@ -2,7 +2,11 @@
 
 #include "arguments.h"
 
+#include "catalog/catalog.h"
+
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,6 +24,7 @@ struct Command {
 
 int appVerifyCommand(Arguments& arguments);
 int catalogKeygenCommand(Arguments& arguments);
+int catalogPayloadCommand(Arguments& arguments);
 int catalogSignCommand(Arguments& arguments);
 int catalogVerifyCommand(Arguments& arguments);
 int codesignCommand(Arguments& arguments);
@@ -27,6 +32,7 @@ int codesignKeygenCommand(Arguments& arguments);
 int fetchCommand(Arguments& arguments);
 int installCommand(Arguments& arguments);
 int packageCommand(Arguments& arguments);
+int releaseEntryCommand(Arguments& arguments);
 int trustCommand(Arguments& arguments);
 int urlCheckCommand(Arguments& arguments);
 int zipCheckCommand(Arguments& arguments);
@@ -36,5 +42,13 @@ int zipCheckCommand(Arguments& arguments);
 // a file it could not finish is removed.
 std::string readFile(const std::string& path, std::size_t limit);
 void writeNewFile(const std::string& path, std::string_view bytes, unsigned mode);
+
+// Shared by the publishing commands. parseWholeNumber throws UsageError for anything but a
+// signed 64-bit decimal number. payloadText is the payload document the maker signs.
+// checkAsTheLauncherDoes throws what Catalog::verify would throw for this catalog at now.
+std::int64_t parseWholeNumber(const std::string& text, const std::string& option);
+std::int64_t secondsSince1970(std::chrono::system_clock::time_point now);
+std::string payloadText(const Catalog& catalog);
+void checkAsTheLauncherDoes(const Catalog& catalog, std::chrono::system_clock::time_point now);
 
 } // namespace tesmo::tool

@@ -1,0 +1,242 @@
+#include "bundle_fixture.h"
+#include "catalog/base64.h"
+#include "catalog/catalog_format.h"
+#include "catalog/json_reader.h"
+#include "catalog_fixture.h"
+#include "codesign/signing_identity.h"
+#include "file_tree.h"
+#include "installer/installer.h"
+#include "process.h"
+#include "temporary_directory.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+
+namespace tesmo {
+
+namespace {
+
+const std::string host = ReleaseTrust::builtIn().host;
+const std::string catalogRefused =
+    "This catalog is expired, older than a trusted catalog, or invalid.\n";
+const std::string releaseRefused = "Invalid app release metadata.\n";
+
+std::string releaseURL(const std::string& name) {
+    return "https://" + host + "/apps/releases/" + name;
+}
+
+class PublishTool : public ::testing::Test {
+protected:
+    // A signed bundle of release packaged as an archive; returns the archive's path.
+    std::string archiveOf(const Release& release, const PropertyDictionary& info,
+                          const codesign::SigningIdentity& identity = test::testIdentity()) {
+        const std::filesystem::path bundle =
+            folder / ("bundles-" + std::to_string(++count)) / release.app.fileName();
+        test::makeBundle(bundle, info);
+        test::signBundle(bundle, identity);
+        const std::string archive = (folder / ("app-" + std::to_string(count) + ".zip")).string();
+        const test::ProcessResult packaged =
+            test::runTool({"package", bundle.string(), "--out", archive});
+        EXPECT_EQ(packaged.exitCode, 0) << packaged.err;
+        return archive;
+    }
+
+    test::ProcessResult entry(const std::string& archive, AppID app,
+                              std::vector<std::string> extra = {}) {
+        std::vector<std::string> words{
+            "release-entry", archive, "--app",         app.rawValue(),
+            "--minimum-os",  "6",     "--certificate", test::testIdentity().certificateHash};
+        // Each case may give its own address and architectures instead of the good ones.
+        const auto given = [&](const char* option) {
+            return std::find(extra.begin(), extra.end(), option) != extra.end();
+        };
+        if (!given("--url")) {
+            words.insert(words.end(), {"--url", releaseURL(app.rawValue() + ".zip")});
+        }
+        if (!given("--arch")) {
+            words.insert(words.end(), {"--arch", "arm64,x86_64"});
+        }
+        words.insert(words.end(), extra.begin(), extra.end());
+        return test::runTool(words);
+    }
+
+    std::string write(const std::string& name, std::string_view bytes) {
+        test::writeFile(folder / name, bytes);
+        return (folder / name).string();
+    }
+
+    test::TemporaryDirectory folder;
+    int count = 0;
+};
+
+} // namespace
+
+TEST_F(PublishTool, TurnsSignedBundlesIntoACatalogThatTheLauncherAccepts) {
+    const Release mail = test::testRelease(AppID::dovrelMail, 12);
+    const Release writer = test::testRelease(AppID::lettrova, 3);
+    const std::string mailArchive = archiveOf(mail, test::infoFor(mail));
+    const std::string writerArchive = archiveOf(writer, test::infoFor(writer));
+    const std::string notes = write("notes.txt", "Faster search.\nFewer surprises.");
+
+    const test::ProcessResult mailEntry =
+        entry(mailArchive, AppID::dovrelMail, {"--notes-file", notes});
+    ASSERT_EQ(mailEntry.exitCode, 0) << mailEntry.err;
+    const Release read = readRelease(parseJson(mailEntry.out), "");
+    EXPECT_EQ(read.app, AppID::dovrelMail);
+    EXPECT_EQ(read.version, "1.2.3");
+    EXPECT_EQ(read.build, 12);
+    EXPECT_EQ(read.source, "tesmo CI");
+    EXPECT_EQ(read.url, releaseURL("dovrelmail.zip"));
+    EXPECT_EQ(read.sha256, Installer::digest(mailArchive));
+    EXPECT_EQ(read.bytes, static_cast<std::int64_t>(std::filesystem::file_size(mailArchive)));
+    EXPECT_EQ(read.minimumOS, 6);
+    EXPECT_EQ(read.architectures, (std::vector<std::string>{"arm64", "x86_64"}));
+    EXPECT_EQ(read.notes, "Faster search.\nFewer surprises.");
+    const test::ProcessResult writerEntry = entry(writerArchive, AppID::lettrova);
+    ASSERT_EQ(writerEntry.exitCode, 0) << writerEntry.err;
+
+    const std::string payload = (folder / "payload.json").string();
+    const test::ProcessResult assembled = test::runTool(
+        {"catalog-payload", "--revision", "9", "--expires-in-days", "30", "--out", payload,
+         write("mail.json", mailEntry.out), write("writer.json", writerEntry.out)});
+    ASSERT_EQ(assembled.exitCode, 0) << assembled.err;
+
+    const std::string key = (folder / "key.pem").string();
+    const test::ProcessResult made = test::runTool({"catalog-keygen", "--out", key});
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    const std::string catalogPath = (folder / "catalog.json").string();
+    const test::ProcessResult signedCatalog =
+        test::runTool({"catalog-sign", "--key", key, payload, "--out", catalogPath});
+    ASSERT_EQ(signedCatalog.exitCode, 0) << signedCatalog.err;
+
+    const auto now = std::chrono::system_clock::now();
+    const Catalog catalog =
+        Catalog::verify(test::readFile(catalogPath), made.out.substr(0, 44), now, 9);
+    EXPECT_EQ(catalog.revision, 9);
+    const std::int64_t seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
+    EXPECT_NEAR(static_cast<double>(catalog.expires), static_cast<double>(seconds + 30 * 86'400),
+                60.0);
+    ASSERT_EQ(catalog.releases.size(), 2u);
+    EXPECT_EQ(catalog.releases[0], read);
+    EXPECT_EQ(catalog.releases[1].app, AppID::lettrova);
+    EXPECT_EQ(catalog.releases[1].build, 3);
+}
+
+TEST_F(PublishTool, ReleaseEntryRefusesWhatTheLauncherWouldRefuseWithItsMessage) {
+    const Release release = test::testRelease(AppID::lettrova, 5);
+    const std::string good = archiveOf(release, test::infoFor(release));
+    PropertyDictionary zeroBuild = test::infoFor(release);
+    zeroBuild["TesmoBuild"] = std::string("0");
+    PropertyDictionary paddedBuild = test::infoFor(release);
+    paddedBuild["TesmoBuild"] = std::string("05");
+    PropertyDictionary noVersion = test::infoFor(release);
+    noVersion.erase("CFBundleShortVersionString");
+    PropertyDictionary otherApp = test::infoFor(release);
+    otherApp["CFBundleIdentifier"] = std::string("dev.tesmo.other");
+    const std::string longNotes = write("long.txt", std::string(4097, 'n'));
+    const Release mail = test::testRelease(AppID::dovrelMail, 5);
+
+    const struct {
+        const char* description;
+        std::string archive;
+        std::vector<std::string> extra;
+        std::string error;
+    } cases[] = {
+        {"plain http",
+         good,
+         {"--url", "http://" + host + "/apps/releases/a.zip"},
+         "Untrusted release address.\n"},
+        {"another host",
+         good,
+         {"--url", "https://example.org/apps/releases/a.zip"},
+         "Untrusted release address.\n"},
+        {"a percent escape",
+         good,
+         {"--url", releaseURL("a%20b.zip")},
+         "Untrusted release address.\n"},
+        {"an unknown architecture", good, {"--arch", "arm64e"}, releaseRefused},
+        {"an empty architecture", good, {"--arch", "arm64,"}, releaseRefused},
+        {"notes too long", good, {"--notes-file", longNotes}, releaseRefused},
+        {"build 0", archiveOf(release, zeroBuild), {}, releaseRefused},
+        {"a build the app does not carry as written",
+         archiveOf(release, paddedBuild),
+         {},
+         "App identity/version differs from its signed release.\n"},
+        {"no version in the app",
+         archiveOf(release, noVersion),
+         {},
+         "App identity/version differs from its signed release.\n"},
+        {"another app's identifier",
+         archiveOf(release, otherApp),
+         {},
+         "App identity/version differs from its signed release.\n"},
+        {"another app's archive",
+         archiveOf(mail, test::infoFor(mail)),
+         {},
+         "Unsafe or duplicate ZIP path.\n"},
+        {"another signer",
+         archiveOf(release, test::infoFor(release), codesign::makeSigningIdentity("Somebody Else")),
+         {},
+         "App signature rejected. Installed app was kept.\n"},
+        {"not an archive", write("plain.zip", "not a zip"), {}, "Truncated app archive.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.description);
+        const test::ProcessResult result = entry(c.archive, AppID::lettrova, c.extra);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err, c.error);
+        EXPECT_EQ(result.out, "");
+    }
+    EXPECT_EQ(entry(good, AppID::lettrova).exitCode, 0);
+    EXPECT_EQ(test::runTool({"release-entry", good, "--app", "lettrova", "--url",
+                             releaseURL("a.zip"), "--minimum-os", "6", "--arch", "arm64"})
+                  .exitCode,
+              2);
+}
+
+TEST_F(PublishTool, CatalogPayloadRefusesWhatTheLauncherWouldRefuseWithItsMessage) {
+    const std::string mail =
+        write("mail.json", toJson(test::validRelease(AppID::dovrelMail)).dump());
+    const std::string writer =
+        write("writer.json", toJson(test::validRelease(AppID::lettrova)).dump());
+    Release empty = test::validRelease(AppID::launcher);
+    empty.bytes = 0;
+    const std::string broken = write("broken.json", toJson(empty).dump());
+
+    const struct {
+        const char* description;
+        std::string days;
+        std::vector<std::string> entries;
+        int exitCode;
+        std::string error;
+    } cases[] = {
+        {"two releases of one app", "30", {mail, writer, mail}, 1, catalogRefused},
+        {"an expiry beyond 60 days", "61", {mail}, 1, catalogRefused},
+        {"an expiry now", "0", {mail}, 1, catalogRefused},
+        {"a malformed release", "30", {mail, broken}, 1, releaseRefused},
+        {"an expiry of exactly 60 days", "60", {mail, writer}, 0, ""},
+        {"a number that is not one", "thirty", {mail}, 2, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.description);
+        const std::string out = (folder / (std::string(c.description) + ".json")).string();
+        std::vector<std::string> words{
+            "catalog-payload", "--revision", "1", "--expires-in-days", c.days, "--out", out};
+        words.insert(words.end(), c.entries.begin(), c.entries.end());
+        const test::ProcessResult result = test::runTool(words);
+        EXPECT_EQ(result.exitCode, c.exitCode) << result.err;
+        if (c.exitCode == 1) {
+            EXPECT_EQ(result.err, c.error);
+        }
+        EXPECT_EQ(std::filesystem::exists(out), c.exitCode == 0);
+    }
+
+    const std::string existing = write("existing.json", "keep");
+    const test::ProcessResult again = test::runTool(
+        {"catalog-payload", "--revision", "1", "--expires-in-days", "3", "--out", existing, mail});
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_EQ(test::readFile(existing), "keep");
+}
+
+} // namespace tesmo

@@ -1,0 +1,120 @@
+#include "commands.h"
+
+#include "archive/archive.h"
+#include "catalog/catalog.h"
+#include "catalog/catalog_format.h"
+#include "catalog/launcher_error.h"
+#include "catalog/release_trust.h"
+#include "installer/installer.h"
+#include "platform/property_list.h"
+#include "platform/system_error.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <stdexcept>
+
+namespace tesmo::tool {
+
+namespace {
+
+// A private folder for the extracted bundle, removed with everything in it at the end.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tesmo-entry-XXXXXX");
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            throwSystemError("mkdtemp", pattern);
+        }
+        m_path = pattern;
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+std::vector<std::string> splitArchitectures(const std::string& text) {
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', start);
+        names.push_back(text.substr(start, comma - start));
+        if (comma == std::string::npos) {
+            return names;
+        }
+        start = comma + 1;
+    }
+}
+
+// An app without these texts can never match a release, so the launcher would refuse it.
+const char* const identityFailure = "App identity/version differs from its signed release.";
+
+std::string requiredKey(const PropertyList& info, const std::string& key) {
+    std::optional<std::string> value = info.text(key);
+    if (!value) {
+        throw LauncherError(identityFailure);
+    }
+    return *value;
+}
+
+} // namespace
+
+int releaseEntryCommand(Arguments& arguments) {
+    const std::string raw = arguments.requiredOption("--app");
+    const std::string url = arguments.requiredOption("--url");
+    const std::int64_t minimumOS =
+        parseWholeNumber(arguments.requiredOption("--minimum-os"), "--minimum-os");
+    const std::string architectures = arguments.requiredOption("--arch");
+    const std::optional<std::string> notesFile = arguments.option("--notes-file");
+    const std::string certificate =
+        arguments.option("--certificate").value_or(ReleaseTrust::builtIn().certificate);
+    const std::filesystem::path archive = arguments.positional("ARCHIVE");
+    arguments.finish();
+    const std::optional<AppID> app = AppID::fromRawValue(raw);
+    if (!app) {
+        throw UsageError("--app takes dovrelmail, lettrova-rell or launcher: " + raw);
+    }
+
+    Release release;
+    release.app = *app;
+    release.url = url;
+    release.minimumOS = minimumOS;
+    release.architectures = splitArchitectures(architectures);
+    if (notesFile) {
+        // One byte past what a catalog can hold is enough to be refused below.
+        release.notes = readFile(*notesFile, Catalog::maximumSize + 1);
+    }
+    // The installer refuses an address before it downloads anything.
+    if (!Catalog::safeReleaseURL(url)) {
+        throw LauncherError("Untrusted release address.");
+    }
+
+    const std::vector<ArchiveEntry> entries = Archive::validate(archive, app->fileName());
+    const TemporaryFolder folder;
+    Archive::extract(archive, entries, folder.path());
+    const std::filesystem::path bundle = folder.path() / app->fileName();
+    const std::optional<PropertyList> info = PropertyList::read(bundle / "Contents/Info.plist");
+    if (!info) {
+        throw LauncherError(identityFailure);
+    }
+    release.version = requiredKey(*info, "CFBundleShortVersionString");
+    release.build = buildNumber(requiredKey(*info, "TesmoBuild"));
+    release.source = requiredKey(*info, "TesmoSource");
+    release.sha256 = Installer::digest(archive);
+    release.bytes = static_cast<std::int64_t>(std::filesystem::file_size(archive));
+
+    const auto now = std::chrono::system_clock::now();
+    checkAsTheLauncherDoes(Catalog{1, 0, secondsSince1970(now) + 86'400, {release}}, now);
+    // The extracted app must be exactly this build, signed with the maker's certificate.
+    verifyApp(bundle, release, certificate);
+    std::cout << toJson(release).dump(2) << '\n';
+    return 0;
+}
+
+} // namespace tesmo::tool
