@@ -1,6 +1,7 @@
 #include "commands.h"
 
 #include "download/downloader.h"
+#include "platform/sha256.h"
 #include "platform/system_error.h"
 
 #include <cerrno>
@@ -11,7 +12,6 @@
 #include <iostream>
 #include <limits>
 #include <memory>
-#include <openssl/evp.h>
 #include <pthread.h>
 #include <stdexcept>
 #include <stop_token>
@@ -31,42 +31,6 @@ std::int64_t parseLimit(const std::string& text) {
                          std::to_string(std::numeric_limits<std::int64_t>::max()));
     }
     return value;
-}
-
-std::string sha256Hex(const std::filesystem::path& path) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.valid()) {
-        throwSystemError("open", path);
-    }
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
-                                                                    EVP_MD_CTX_free);
-    if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1) {
-        throw std::runtime_error("SHA-256 is not available.");
-    }
-    std::vector<char> buffer(1 << 20);
-    for (;;) {
-        const ssize_t count = ::read(file.get(), buffer.data(), buffer.size());
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            throwSystemError("read", path);
-        }
-        if (count == 0) {
-            break;
-        }
-        EVP_DigestUpdate(context.get(), buffer.data(), static_cast<std::size_t>(count));
-    }
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_DigestFinal_ex(context.get(), digest, &length);
-    std::string hex;
-    for (unsigned int i = 0; i < length; ++i) {
-        char pair[3];
-        std::snprintf(pair, sizeof pair, "%02x", digest[i]);
-        hex += pair;
-    }
-    return hex;
 }
 
 // Turns an interrupt or termination into a stop request, so that the transfer ends
@@ -125,7 +89,7 @@ int fetchCommand(Arguments& arguments) {
         Downloader(transport).fetch(url, out, limit, {}, interrupts.token());
     }
     std::cout << "bytes " << std::filesystem::file_size(out) << '\n'
-              << "sha256 " << sha256Hex(out) << '\n';
+              << "sha256 " << sha256File(out) << '\n';
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "codesign/cms_signature.h"
 #include "codesign/code_resources.h"
 #include "platform/property_list.h"
+#include "platform/sha256.h"
 #include "platform/system_error.h"
 #include "platform/uuid.h"
 
@@ -12,48 +13,12 @@
 #include <fcntl.h>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <openssl/evp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace tesmo::codesign {
 
 namespace {
-
-struct DigestFree {
-    void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
-};
-
-std::string sha256Hex(int file, const std::filesystem::path& path) {
-    const std::unique_ptr<EVP_MD_CTX, DigestFree> context(EVP_MD_CTX_new());
-    if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1) {
-        throw std::bad_alloc();
-    }
-    std::vector<unsigned char> buffer(1024 * 1024);
-    for (;;) {
-        const ssize_t count = ::read(file, buffer.data(), buffer.size());
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            throwSystemError("read", path);
-        }
-        if (count == 0) {
-            break;
-        }
-        EVP_DigestUpdate(context.get(), buffer.data(), static_cast<std::size_t>(count));
-    }
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_DigestFinal_ex(context.get(), digest, &length);
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string text;
-    for (unsigned int i = 0; i < length; ++i) {
-        text += digits[digest[i] >> 4];
-        text += digits[digest[i] & 0x0F];
-    }
-    return text;
-}
 
 // Writes bytes to a new file beside name in folder, then renames it over name, so that a
 // reader sees the old file or the new one, never a part.

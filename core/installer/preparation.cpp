@@ -3,6 +3,7 @@
 #include "download/downloader.h"
 #include "installer/installer.h"
 #include "platform/cancelled.h"
+#include "platform/sha256.h"
 #include "platform/system_error.h"
 #include "platform/uuid.h"
 
@@ -10,10 +11,8 @@
 #include <cctype>
 #include <fcntl.h>
 #include <memory>
-#include <openssl/evp.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace tesmo {
 
@@ -51,40 +50,7 @@ void Prepared::discard() const noexcept {
 }
 
 std::string Installer::digest(const fs::path& file) {
-    FileDescriptor input(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!input.valid()) {
-        throwSystemError("open", file);
-    }
-    ::posix_fadvise(input.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
-                                                                    EVP_MD_CTX_free);
-    if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1) {
-        throw std::runtime_error("SHA-256 is not available");
-    }
-    std::vector<unsigned char> chunk(1 << 20);
-    for (;;) {
-        const ssize_t count = ::read(input.get(), chunk.data(), chunk.size());
-        if (count == 0) {
-            break;
-        }
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throwSystemError("read", file);
-        }
-        EVP_DigestUpdate(context.get(), chunk.data(), static_cast<std::size_t>(count));
-    }
-    unsigned char hash[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_DigestFinal_ex(context.get(), hash, &length);
-    static const char digits[] = "0123456789abcdef";
-    std::string text;
-    for (unsigned int i = 0; i < length; ++i) {
-        text += digits[hash[i] >> 4];
-        text += digits[hash[i] & 0xF];
-    }
-    return text;
+    return sha256File(file);
 }
 
 fs::path Installer::workspace() const {
