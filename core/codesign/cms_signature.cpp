@@ -1,6 +1,7 @@
 #include "codesign/cms_signature.h"
 
 #include "catalog/launcher_error.h"
+#include "codesign/openssl_pointers.h"
 
 #include <climits>
 #include <memory>
@@ -15,15 +16,6 @@
 namespace tesmo::codesign {
 
 namespace {
-
-template <typename T, void (*Free)(T*)>
-struct Deleter {
-    void operator()(T* value) const { Free(value); }
-};
-using BIOPointer = std::unique_ptr<BIO, Deleter<BIO, BIO_free_all>>;
-using CMSPointer = std::unique_ptr<CMS_ContentInfo, Deleter<CMS_ContentInfo, CMS_ContentInfo_free>>;
-using X509Pointer = std::unique_ptr<X509, Deleter<X509, X509_free>>;
-using KeyPointer = std::unique_ptr<EVP_PKEY, Deleter<EVP_PKEY, EVP_PKEY_free>>;
 
 struct SignerStackFree {
     void operator()(STACK_OF(X509) * signers) const { sk_X509_free(signers); }

@@ -2,6 +2,7 @@
 
 #include "catalog/launcher_error.h"
 #include "codesign/cms_signature.h"
+#include "codesign/openssl_pointers.h"
 
 #include <array>
 #include <memory>
@@ -19,16 +20,8 @@ namespace tesmo::codesign {
 
 namespace {
 
-template <typename T, void (*Free)(T*)>
-struct Deleter {
-    void operator()(T* value) const { Free(value); }
-};
-using BIOPointer = std::unique_ptr<BIO, Deleter<BIO, BIO_free_all>>;
-using X509Pointer = std::unique_ptr<X509, Deleter<X509, X509_free>>;
-using KeyPointer = std::unique_ptr<EVP_PKEY, Deleter<EVP_PKEY, EVP_PKEY_free>>;
-using BNPointer = std::unique_ptr<BIGNUM, Deleter<BIGNUM, BN_free>>;
 using ExtensionPointer =
-    std::unique_ptr<X509_EXTENSION, Deleter<X509_EXTENSION, X509_EXTENSION_free>>;
+    std::unique_ptr<X509_EXTENSION, OpenSSLFree<X509_EXTENSION, X509_EXTENSION_free>>;
 
 [[noreturn]] void fail(const char* message) {
     ERR_clear_error();

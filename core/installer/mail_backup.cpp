@@ -14,11 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool somethingAt(const fs::path& path) {
-    struct stat status {};
-    return ::lstat(path.c_str(), &status) == 0;
-}
-
 void makeFolder(const fs::path& path, bool mayExist = false) {
     if (::mkdir(path.c_str(), 0700) != 0 && !(mayExist && errno == EEXIST)) {
         throwSystemError("create folder", path);

@@ -1,6 +1,7 @@
 #include "catalog/launcher_error.h"
 #include "installer/installer.h"
 #include "platform/property_list.h"
+#include "platform/system_error.h"
 #include "platform/uuid.h"
 
 #include <algorithm>
@@ -11,11 +12,6 @@ namespace tesmo {
 namespace fs = std::filesystem;
 
 namespace {
-
-bool somethingAt(const fs::path& path) {
-    struct stat status {};
-    return ::lstat(path.c_str(), &status) == 0;
-}
 
 bool isLink(const fs::path& path) {
     struct stat status {};

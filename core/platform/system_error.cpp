@@ -1,6 +1,7 @@
 #include "platform/system_error.h"
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tesmo {
@@ -14,6 +15,11 @@ void throwSystemError(const std::string& operation, const std::filesystem::path&
 void throwSystemError(const std::string& operation) {
     const int code = errno;
     throw std::system_error(code, std::generic_category(), operation);
+}
+
+bool somethingAt(const std::filesystem::path& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
 }
 
 FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {

@@ -11,6 +11,9 @@ namespace tesmo {
 [[noreturn]] void throwSystemError(const std::string& operation, const std::filesystem::path& path);
 [[noreturn]] void throwSystemError(const std::string& operation);
 
+// Whether anything is at path; a link counts itself, whether or not its target exists.
+bool somethingAt(const std::filesystem::path& path);
+
 // Owns one open file descriptor and closes it on every path; a failed close is ignored.
 class FileDescriptor {
 public:
