@@ -3,8 +3,8 @@
 #include "card_state.h"
 #include "low_power.h"
 #include "platform/uuid.h"
+#include "png.h"
 
-#include <QBuffer>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -211,11 +211,8 @@ bool App::writeSnapshot(const QString& path) {
     if (image.size() != m_page->size()) {
         image = image.scaled(m_page->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    image.setDevicePixelRatio(1);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG") || png.isEmpty()) {
+    const QByteArray png = encodePng(image);
+    if (png.isEmpty()) {
         return false;
     }
     QSaveFile file(path);

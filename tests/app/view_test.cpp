@@ -3,6 +3,7 @@
 #include "label.h"
 #include "page.h"
 #include "palette.h"
+#include "png.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -236,6 +237,27 @@ private slots:
         QCOMPARE(image.pixelColor(0, 100), Palette::border.resolve(Appearance::light));
         // The rounded corner leaves the very corner unpainted.
         QCOMPARE(image.pixelColor(0, 0), QColor(Qt::magenta));
+    }
+
+    void theSnapshotEncoderKeepsEveryPixel() {
+        // Odd widths leave padding at the end of each row in memory, which must not reach
+        // the file; a flat row and a noisy one exercise both ends of the compressor.
+        for (const QSize size : {QSize(1, 1), QSize(5, 3), QSize(760, 600)}) {
+            QImage image(size, QImage::Format_ARGB32);
+            for (int y = 0; y < size.height(); ++y) {
+                for (int x = 0; x < size.width(); ++x) {
+                    const int noise = (x * 7919 + y * 104729) % 256;
+                    image.setPixel(
+                        x, y, y % 2 == 0 ? qRgb(0xF6, 0xF4, 0xEE) : qRgb(noise, x % 256, y % 256));
+                }
+            }
+            const QImage decoded = QImage::fromData(encodePng(image), "PNG");
+            QCOMPARE(decoded.size(), size);
+            QCOMPARE(decoded.hasAlphaChannel(), false);
+            QCOMPARE(decoded.convertToFormat(QImage::Format_RGB32),
+                     image.convertToFormat(QImage::Format_RGB32));
+        }
+        QVERIFY(encodePng(QImage()).isEmpty());
     }
 };
 
