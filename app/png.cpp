@@ -37,7 +37,8 @@ QByteArray compressedRows(const QImage& rgb) {
     }
     const auto rowBytes = static_cast<uLong>(rgb.width()) * 3;
     const uLong bound = deflateBound(&stream, (rowBytes + 1) * static_cast<uLong>(rgb.height()));
-    if (bound > std::numeric_limits<uInt>::max()) {
+    // A chunk's length is at most 2^31 - 1.
+    if (bound > static_cast<uLong>(std::numeric_limits<std::int32_t>::max())) {
         deflateEnd(&stream);
         return {};
     }
