@@ -5,6 +5,7 @@
 #include "catalog/json_reader.h"
 #include "catalog/release_trust.h"
 #include "installer/installer.h"
+#include "platform/read_file.h"
 
 #include <iostream>
 
@@ -22,7 +23,8 @@ int appVerifyCommand(Arguments& arguments) {
     }
 
     // A release is one member of a catalog, so a catalog's limit bounds it too.
-    const Release release = readRelease(parseJson(readFile(releasePath, Catalog::maximumSize)), "");
+    const Release release =
+        readRelease(parseJson(readAtMost(releasePath, Catalog::maximumSize)), "");
     verifyApp(bundle, release, certificate);
     std::cout << "verified " << release.app.rawValue() << ' '
               << nlohmann::json(release.version).dump() << " build " << release.build << '\n';

@@ -5,6 +5,7 @@
 #include "catalog/catalog_format.h"
 #include "catalog/ed25519.h"
 #include "catalog/json_reader.h"
+#include "platform/read_file.h"
 
 #include <charconv>
 #include <limits>
@@ -64,7 +65,7 @@ int catalogPayloadCommand(Arguments& arguments) {
     for (const std::string& entry : entries) {
         // A release is one member of a catalog, so a catalog's limit bounds it too.
         catalog.releases.push_back(
-            readRelease(parseJson(readFile(entry, Catalog::maximumSize + 1)), ""));
+            readRelease(parseJson(readAtMost(entry, Catalog::maximumSize + 1)), ""));
     }
     checkAsTheLauncherDoes(catalog, now);
     writeNewFile(out, payloadText(catalog), 0644);

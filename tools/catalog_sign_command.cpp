@@ -2,6 +2,7 @@
 
 #include "catalog/catalog_format.h"
 #include "catalog/ed25519.h"
+#include "platform/read_file.h"
 #include "platform/system_error.h"
 
 #include <cerrno>
@@ -12,30 +13,6 @@
 #include <unistd.h>
 
 namespace tesmo::tool {
-
-std::string readFile(const std::string& path, std::size_t limit) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.valid()) {
-        throwSystemError("open", path);
-    }
-    std::string bytes;
-    char buffer[65536];
-    while (bytes.size() < limit) {
-        const ssize_t count =
-            ::read(file.get(), buffer, std::min(sizeof buffer, limit - bytes.size()));
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            throwSystemError("read", path);
-        }
-        if (count == 0) {
-            break;
-        }
-        bytes.append(buffer, static_cast<std::size_t>(count));
-    }
-    return bytes;
-}
 
 void writeNewFile(const std::string& path, std::string_view bytes, unsigned mode) {
     FileDescriptor file(
@@ -79,8 +56,8 @@ int catalogSignCommand(Arguments& arguments) {
     const std::string out = arguments.requiredOption("--out");
     const std::string payloadPath = arguments.positional("PAYLOAD.json");
     arguments.finish();
-    const Ed25519PrivateKey key = Ed25519PrivateKey::fromPEM(readFile(keyPath, 1 << 20));
-    const std::string payload = readFile(payloadPath, std::numeric_limits<std::size_t>::max());
+    const Ed25519PrivateKey key = Ed25519PrivateKey::fromPEM(readAtMost(keyPath, 1 << 20));
+    const std::string payload = readAtMost(payloadPath, std::numeric_limits<std::size_t>::max());
     writeNewFile(out, signedEnvelope(payload, key), 0644);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "catalog/catalog.h"
 #include "catalog/release_trust.h"
+#include "platform/read_file.h"
 
 #include <charconv>
 #include <chrono>
@@ -66,7 +67,7 @@ int catalogVerifyCommand(Arguments& arguments) {
     const std::int64_t minimum = minimumText ? parseInteger(*minimumText, "--minimum") : 0;
 
     // One byte past the limit is enough for verify to refuse a longer document.
-    const std::string data = readFile(path, Catalog::maximumSize + 1);
+    const std::string data = readAtMost(path, Catalog::maximumSize + 1);
     const Catalog catalog = Catalog::verify(data, key, now, minimum);
     std::cout << "revision: " << catalog.revision << '\n' << "expires: " << catalog.expires << '\n';
     for (const Release& release : catalog.releases) {

@@ -2,6 +2,7 @@
 
 #include "codesign/bundle_signer.h"
 #include "codesign/cms_signature.h"
+#include "platform/read_file.h"
 
 #include <iostream>
 
@@ -20,8 +21,8 @@ int codesignCommand(Arguments& arguments) {
     const std::string bundle = arguments.positional("BUNDLE");
     arguments.finish();
 
-    const std::string keyPem = readFile(keyPath, maximumPemSize);
-    const std::string certificatePem = readFile(certificatePath, maximumPemSize);
+    const std::string keyPem = readAtMost(keyPath, maximumPemSize);
+    const std::string certificatePem = readAtMost(certificatePath, maximumPemSize);
     const std::string identifier = codesign::signBundle(bundle, keyPem, certificatePem);
     std::cout << "signed " << identifier << " with certificate "
               << codesign::certificateHash(certificatePem) << '\n';

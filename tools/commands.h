@@ -37,10 +37,9 @@ int trustCommand(Arguments& arguments);
 int urlCheckCommand(Arguments& arguments);
 int zipCheckCommand(Arguments& arguments);
 
-// Files of the catalog commands. readFile reads at most limit bytes. writeNewFile creates
+// Files of the catalog commands. writeNewFile creates
 // path (never replacing anything, never through a link) with exactly these permissions;
 // a file it could not finish is removed.
-std::string readFile(const std::string& path, std::size_t limit);
 void writeNewFile(const std::string& path, std::string_view bytes, unsigned mode);
 
 // Shared by the publishing commands. parseWholeNumber throws UsageError for anything but a

@@ -5,6 +5,7 @@
 #include "catalog/json_reader.h"
 #include "catalog/release_trust.h"
 #include "installer/installer.h"
+#include "platform/read_file.h"
 
 #include <iostream>
 
@@ -26,7 +27,8 @@ int installCommand(Arguments& arguments) {
     }
 
     // A release is one member of a catalog, so a catalog's limit bounds it too.
-    const Release release = readRelease(parseJson(readFile(releasePath, Catalog::maximumSize)), "");
+    const Release release =
+        readRelease(parseJson(readAtMost(releasePath, Catalog::maximumSize)), "");
     const Installer installer(root, certificate);
     const Prepared prepared = installer.prepareLocal(archive, release);
     try {

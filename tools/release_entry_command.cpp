@@ -7,6 +7,7 @@
 #include "catalog/release_trust.h"
 #include "installer/installer.h"
 #include "platform/property_list.h"
+#include "platform/read_file.h"
 #include "platform/system_error.h"
 
 #include <cstdlib>
@@ -88,7 +89,7 @@ int releaseEntryCommand(Arguments& arguments) {
     release.architectures = splitArchitectures(architectures);
     if (notesFile) {
         // One byte past what a catalog can hold is enough to be refused below.
-        release.notes = readFile(*notesFile, Catalog::maximumSize + 1);
+        release.notes = readAtMost(*notesFile, Catalog::maximumSize + 1);
     }
     // The installer refuses an address before it downloads anything.
     if (!Catalog::safeReleaseURL(url)) {

@@ -2,6 +2,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/cancelled.h"
+#include "platform/read_file.h"
 #include "platform/system_error.h"
 #include "platform/uuid.h"
 
@@ -9,7 +10,6 @@
 #include <cerrno>
 #include <charconv>
 #include <exception>
-#include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,34 +22,6 @@ namespace fs = std::filesystem;
 
 const char* const cacheName = "catalog.json";
 const char* const revisionName = "revision";
-
-// Reads at most limit + 1 bytes, so a caller sees that a file is too long without
-// reading all of it. Throws the file system's error.
-std::string readFile(const fs::path& path, std::size_t limit) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.valid()) {
-        throwSystemError("open", path);
-    }
-    std::string bytes;
-    char buffer[65536];
-    while (bytes.size() <= limit) {
-        const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            throwSystemError("read", path);
-        }
-        if (count == 0) {
-            break;
-        }
-        bytes.append(buffer, static_cast<std::size_t>(count));
-    }
-    if (bytes.size() > limit + 1) {
-        bytes.resize(limit + 1);
-    }
-    return bytes;
-}
 
 // The whole text as a base-10 signed 64-bit integer: one optional "+" or "-", then at
 // least one ASCII digit, nothing else. Anything else, or a value out of range, is 0.
@@ -77,7 +49,7 @@ std::int64_t parseFloor(std::string_view text) {
 std::int64_t readFloor(const fs::path& path) {
     try {
         // Leading zeros are allowed, so no length is too long to be read.
-        return parseFloor(readFile(path, std::numeric_limits<std::size_t>::max() - 1));
+        return parseFloor(readAtMost(path, std::numeric_limits<std::size_t>::max()));
     } catch (const std::exception&) {
         return 0;
     }
@@ -136,7 +108,7 @@ std::optional<Catalog> CatalogService::cached() const {
             if (error || size > Catalog::maximumSize) {
                 continue;
             }
-            const std::string bytes = readFile(candidate, Catalog::maximumSize);
+            const std::string bytes = readAtMost(candidate, Catalog::maximumSize + 1);
             if (bytes.size() > Catalog::maximumSize) {
                 continue;
             }
@@ -160,7 +132,7 @@ Catalog CatalogService::check(std::stop_token stop) const {
         .fetch(m_trust.catalogURL(), download, static_cast<std::int64_t>(Catalog::maximumSize), {},
                stop);
     throwIfStopRequested(stop);
-    const std::string bytes = readFile(download, Catalog::maximumSize);
+    const std::string bytes = readAtMost(download, Catalog::maximumSize + 1);
 
     const std::int64_t floor = readFloor(m_root / revisionName);
     const std::optional<Catalog> trusted = cached();
