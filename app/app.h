@@ -2,7 +2,6 @@
 
 #include "card.h"
 #include "catalog/catalog.h"
-#include "catalog/catalog_service.h"
 #include "catalog/release_trust.h"
 #include "check_rule.h"
 #include "close_alert.h"
@@ -12,6 +11,7 @@
 #include "label.h"
 #include "page.h"
 #include "platform/running_app.h"
+#include "service/catalog_service.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -4,7 +4,7 @@
 #include "fuzz_support.h"
 
 #include "archive/archive.h"
-#include "catalog/launcher_error.h"
+#include "platform/launcher_error.h"
 
 #include <cstddef>
 #include <cstdint>

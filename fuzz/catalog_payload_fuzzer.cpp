@@ -4,11 +4,11 @@
 // envelope reader, the Base64 decoder and the address rule.
 #include "fuzz_support.h"
 
-#include "catalog/base64.h"
 #include "catalog/catalog.h"
 #include "catalog/catalog_format.h"
-#include "catalog/json_reader.h"
-#include "catalog/launcher_error.h"
+#include "platform/base64.h"
+#include "platform/json_reader.h"
+#include "platform/launcher_error.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,8 +5,8 @@
 #include "fuzz_support.h"
 
 #include "catalog/catalog.h"
-#include "catalog/json_reader.h"
-#include "catalog/launcher_error.h"
+#include "platform/json_reader.h"
+#include "platform/launcher_error.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "fuzz_support.h"
 
-#include "catalog/base64.h"
+#include "platform/base64.h"
 #include "platform/system_error.h"
 
 #include <cerrno>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalog/ed25519.h"
+#include "platform/ed25519.h"
 
 #include <chrono>
 #include <filesystem>

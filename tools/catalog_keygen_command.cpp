@@ -1,7 +1,7 @@
 #include "commands.h"
 
-#include "catalog/base64.h"
-#include "catalog/ed25519.h"
+#include "platform/base64.h"
+#include "platform/ed25519.h"
 
 #include <iostream>
 

@@ -1,10 +1,10 @@
 #include "commands.h"
 
-#include "catalog/base64.h"
 #include "catalog/catalog.h"
 #include "catalog/catalog_format.h"
-#include "catalog/ed25519.h"
-#include "catalog/json_reader.h"
+#include "platform/base64.h"
+#include "platform/ed25519.h"
+#include "platform/json_reader.h"
 #include "platform/read_file.h"
 
 #include <charconv>

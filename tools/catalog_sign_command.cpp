@@ -1,7 +1,7 @@
 #include "commands.h"
 
 #include "catalog/catalog_format.h"
-#include "catalog/ed25519.h"
+#include "platform/ed25519.h"
 #include "platform/read_file.h"
 #include "platform/system_error.h"
 

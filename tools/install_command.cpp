@@ -2,9 +2,9 @@
 
 #include "catalog/catalog.h"
 #include "catalog/catalog_format.h"
-#include "catalog/json_reader.h"
 #include "catalog/release_trust.h"
 #include "installer/installer.h"
+#include "platform/json_reader.h"
 #include "platform/read_file.h"
 
 #include <iostream>

@@ -1,7 +1,7 @@
 #include "commands.h"
 
 #include "archive/archive.h"
-#include "catalog/launcher_error.h"
+#include "platform/launcher_error.h"
 #include "platform/system_error.h"
 
 #include <algorithm>

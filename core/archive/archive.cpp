@@ -1,7 +1,7 @@
 #include "archive/archive.h"
 
-#include "archive/archive_text.h"
-#include "catalog/launcher_error.h"
+#include "platform/archive_text.h"
+#include "platform/launcher_error.h"
 #include "platform/system_error.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "archive/archive.h"
 
-#include "catalog/launcher_error.h"
+#include "platform/launcher_error.h"
 #include "platform/system_error.h"
 
 #include <algorithm>

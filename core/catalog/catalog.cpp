@@ -1,12 +1,12 @@
 #include "catalog/catalog.h"
 
-#include "catalog/base64.h"
 #include "catalog/catalog_format.h"
-#include "catalog/ed25519.h"
-#include "catalog/grapheme_count.h"
-#include "catalog/launcher_error.h"
 #include "catalog/release_trust.h"
-#include "catalog/uri_reference.h"
+#include "platform/base64.h"
+#include "platform/ed25519.h"
+#include "platform/grapheme_count.h"
+#include "platform/launcher_error.h"
+#include "platform/uri_reference.h"
 
 #include <algorithm>
 #include <unordered_set>

@@ -1,8 +1,8 @@
 #include "catalog/catalog_format.h"
 
-#include "catalog/base64.h"
-#include "catalog/json_reader.h"
-#include "catalog/uri_reference.h"
+#include "platform/base64.h"
+#include "platform/json_reader.h"
+#include "platform/uri_reference.h"
 
 namespace tesmo {
 

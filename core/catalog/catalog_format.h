@@ -1,7 +1,7 @@
 #pragma once
 
 #include "catalog/catalog.h"
-#include "catalog/ed25519.h"
+#include "platform/ed25519.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #include "catalog/release_trust.h"
 
-#include "catalog/release_trust_values.h"
+#include "release_trust_values.h"
 
 namespace tesmo {
 

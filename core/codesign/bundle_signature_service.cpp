@@ -1,10 +1,10 @@
 #include "codesign/bundle_signature_service.h"
 
-#include "catalog/launcher_error.h"
 #include "codesign/bundle_tree.h"
 #include "codesign/cms_signature.h"
 #include "codesign/code_resources.h"
 #include "codesign/requirement.h"
+#include "platform/launcher_error.h"
 
 #include <cerrno>
 #include <condition_variable>

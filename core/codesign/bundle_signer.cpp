@@ -1,9 +1,9 @@
 #include "codesign/bundle_signer.h"
 
-#include "catalog/launcher_error.h"
 #include "codesign/bundle_tree.h"
 #include "codesign/cms_signature.h"
 #include "codesign/code_resources.h"
+#include "platform/launcher_error.h"
 #include "platform/property_list.h"
 #include "platform/sha256.h"
 #include "platform/system_error.h"

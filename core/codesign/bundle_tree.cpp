@@ -1,6 +1,6 @@
 #include "codesign/bundle_tree.h"
 
-#include "catalog/launcher_error.h"
+#include "platform/launcher_error.h"
 
 #include <algorithm>
 #include <cerrno>

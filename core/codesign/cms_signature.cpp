@@ -1,7 +1,7 @@
 #include "codesign/cms_signature.h"
 
-#include "catalog/launcher_error.h"
-#include "codesign/openssl_pointers.h"
+#include "platform/launcher_error.h"
+#include "platform/openssl_pointers.h"
 
 #include <climits>
 #include <memory>

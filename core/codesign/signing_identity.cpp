@@ -1,8 +1,8 @@
 #include "codesign/signing_identity.h"
 
-#include "catalog/launcher_error.h"
 #include "codesign/cms_signature.h"
-#include "codesign/openssl_pointers.h"
+#include "platform/launcher_error.h"
+#include "platform/openssl_pointers.h"
 
 #include <array>
 #include <memory>

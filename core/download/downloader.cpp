@@ -1,7 +1,7 @@
 #include "download/downloader.h"
 
-#include "catalog/launcher_error.h"
 #include "platform/cancelled.h"
+#include "platform/launcher_error.h"
 #include "platform/system_error.h"
 #include "platform/uuid.h"
 

@@ -1,5 +1,5 @@
-#include "catalog/launcher_error.h"
 #include "installer/installer.h"
+#include "platform/launcher_error.h"
 #include "platform/property_list.h"
 #include "platform/system_error.h"
 #include "platform/uuid.h"

@@ -1,6 +1,6 @@
-#include "catalog/launcher_error.h"
 #include "codesign/bundle_signature_service.h"
 #include "installer/installer.h"
+#include "platform/launcher_error.h"
 #include "platform/property_list.h"
 
 namespace tesmo {

@@ -1,10 +1,10 @@
 // The App shell: window, menu, one job at a time, the close and quit rules, the automatic
 // check and snapshot mode, with real folders, settings and processes.
 #include "app.h"
-#include "catalog/launcher_error.h"
 #include "catalog_fixture.h"
 #include "https_server.h"
 #include "palette.h"
+#include "platform/launcher_error.h"
 #include "process.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "archive/archive.h"
-#include "catalog/launcher_error.h"
+#include "platform/launcher_error.h"
 #include "temporary_directory.h"
 #include "zip_builder.h"
 

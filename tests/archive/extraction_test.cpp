@@ -1,6 +1,6 @@
 #include "archive/archive.h"
-#include "catalog/launcher_error.h"
 #include "file_tree.h"
+#include "platform/launcher_error.h"
 #include "process.h"
 #include "temporary_directory.h"
 #include "zip_builder.h"

@@ -1,7 +1,7 @@
 #include "catalog/catalog.h"
-#include "catalog/grapheme_count.h"
 #include "catalog/release_trust.h"
-#include "catalog/uri_reference.h"
+#include "platform/grapheme_count.h"
+#include "platform/uri_reference.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "catalog/catalog_format.h"
-#include "catalog/json_reader.h"
 #include "catalog_fixture.h"
+#include "platform/json_reader.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "catalog/base64.h"
 #include "catalog/catalog.h"
 #include "catalog/catalog_format.h"
-#include "catalog/json_reader.h"
-#include "catalog/launcher_error.h"
 #include "catalog_fixture.h"
+#include "platform/base64.h"
+#include "platform/json_reader.h"
+#include "platform/launcher_error.h"
 
 #include <functional>
 #include <gtest/gtest.h>

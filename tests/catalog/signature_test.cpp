@@ -1,5 +1,5 @@
-#include "catalog/base64.h"
-#include "catalog/ed25519.h"
+#include "platform/base64.h"
+#include "platform/ed25519.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

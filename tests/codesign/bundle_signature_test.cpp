@@ -1,9 +1,9 @@
 #include "bundle_fixture.h"
-#include "catalog/launcher_error.h"
 #include "codesign/bundle_signature_service.h"
 #include "codesign/bundle_signer.h"
 #include "codesign/cms_signature.h"
 #include "codesign/code_resources.h"
+#include "platform/launcher_error.h"
 #include "temporary_directory.h"
 
 #include <algorithm>

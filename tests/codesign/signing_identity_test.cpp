@@ -1,6 +1,6 @@
-#include "catalog/launcher_error.h"
 #include "codesign/cms_signature.h"
 #include "codesign/signing_identity.h"
+#include "platform/launcher_error.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "catalog/launcher_error.h"
 #include "download/downloader.h"
 #include "https_server.h"
 #include "platform/cancelled.h"
+#include "platform/launcher_error.h"
 #include "temporary_directory.h"
 
 #include <atomic>

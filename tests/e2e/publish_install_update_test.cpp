@@ -1,11 +1,11 @@
 #include "bundle_fixture.h"
-#include "catalog/catalog_service.h"
-#include "catalog/launcher_error.h"
 #include "helper_bundle.h"
 #include "https_server.h"
 #include "installer/installer.h"
 #include "platform/app_launcher.h"
+#include "platform/launcher_error.h"
 #include "process.h"
+#include "service/catalog_service.h"
 #include "temporary_directory.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "bundle_fixture.h"
-#include "catalog/launcher_error.h"
 #include "file_tree.h"
 #include "installer/installer.h"
+#include "platform/launcher_error.h"
 #include "platform/property_list.h"
 #include "release_fixture.h"
 #include "temporary_directory.h"

@@ -1,8 +1,8 @@
 #include "bundle_fixture.h"
-#include "catalog/launcher_error.h"
 #include "codesign/bundle_signature_service.h"
 #include "codesign/code_resources.h"
 #include "installer/installer.h"
+#include "platform/launcher_error.h"
 #include "temporary_directory.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "catalog_fixture.h"
 
-#include "catalog/base64.h"
 #include "catalog/catalog_format.h"
+#include "platform/base64.h"
 
 namespace tesmo::test {
 

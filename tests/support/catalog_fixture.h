@@ -1,8 +1,8 @@
 #pragma once
 
 #include "catalog/catalog.h"
-#include "catalog/ed25519.h"
 #include "catalog/release_trust.h"
+#include "platform/ed25519.h"
 
 #include <cstdint>
 #include <string>

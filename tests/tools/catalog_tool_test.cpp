@@ -1,8 +1,8 @@
-#include "catalog/base64.h"
 #include "catalog/catalog_format.h"
-#include "catalog/ed25519.h"
-#include "catalog/json_reader.h"
 #include "catalog_fixture.h"
+#include "platform/base64.h"
+#include "platform/ed25519.h"
+#include "platform/json_reader.h"
 #include "process.h"
 #include "temporary_directory.h"
 

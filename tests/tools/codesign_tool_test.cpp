@@ -1,9 +1,9 @@
 #include "bundle_fixture.h"
 #include "catalog/catalog_format.h"
-#include "catalog/launcher_error.h"
 #include "catalog_fixture.h"
 #include "codesign/cms_signature.h"
 #include "installer/installer.h"
+#include "platform/launcher_error.h"
 #include "process.h"
 #include "temporary_directory.h"
 

@@ -1,11 +1,11 @@
 #include "bundle_fixture.h"
-#include "catalog/base64.h"
 #include "catalog/catalog_format.h"
-#include "catalog/json_reader.h"
 #include "catalog_fixture.h"
 #include "codesign/signing_identity.h"
 #include "file_tree.h"
 #include "installer/installer.h"
+#include "platform/base64.h"
+#include "platform/json_reader.h"
 #include "process.h"
 #include "temporary_directory.h"
 

@@ -1,4 +1,4 @@
-#include "catalog/launcher_error.h"
+#include "platform/launcher_error.h"
 
 namespace tesmo {
 

@@ -1,4 +1,4 @@
-#include "catalog/json_reader.h"
+#include "platform/json_reader.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "archive/archive_text.h"
+#include "platform/archive_text.h"
 
 #include <stdexcept>
 #include <unicode/bytestream.h>

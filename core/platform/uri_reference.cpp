@@ -1,4 +1,4 @@
-#include "catalog/uri_reference.h"
+#include "platform/uri_reference.h"
 
 #include <algorithm>
 #include <arpa/inet.h>

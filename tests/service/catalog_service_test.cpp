@@ -1,8 +1,8 @@
-#include "catalog/catalog_service.h"
-#include "catalog/launcher_error.h"
 #include "catalog_fixture.h"
 #include "https_server.h"
 #include "platform/cancelled.h"
+#include "platform/launcher_error.h"
+#include "service/catalog_service.h"
 #include "temporary_directory.h"
 
 #include <atomic>

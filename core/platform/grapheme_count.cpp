@@ -1,4 +1,4 @@
-#include "catalog/grapheme_count.h"
+#include "platform/grapheme_count.h"
 
 #include <memory>
 #include <stdexcept>

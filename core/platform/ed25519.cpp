@@ -1,4 +1,4 @@
-#include "catalog/ed25519.h"
+#include "platform/ed25519.h"
 
 #include <limits>
 #include <openssl/bio.h>

@@ -1,4 +1,4 @@
-#include "catalog/base64.h"
+#include "platform/base64.h"
 
 #include <array>
 #include <cstdint>

@@ -8,7 +8,7 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
-namespace tesmo::codesign {
+namespace tesmo {
 
 // Owners of OpenSSL objects, each freed with its own function.
 template <typename T, void (*Free)(T*)>
@@ -22,4 +22,4 @@ using X509Pointer = std::unique_ptr<X509, OpenSSLFree<X509, X509_free>>;
 using KeyPointer = std::unique_ptr<EVP_PKEY, OpenSSLFree<EVP_PKEY, EVP_PKEY_free>>;
 using BNPointer = std::unique_ptr<BIGNUM, OpenSSLFree<BIGNUM, BN_free>>;
 
-} // namespace tesmo::codesign
+} // namespace tesmo

@@ -1,4 +1,4 @@
-#include "catalog/catalog_service.h"
+#include "service/catalog_service.h"
 
 #include "platform/atomic_file.h"
 #include "platform/cancelled.h"
