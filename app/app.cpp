@@ -134,6 +134,7 @@ void App::launch() {
     connect(m_check, &QPushButton::clicked, this, [this] { checkUpdates(); });
     m_website->setGeometry(570, 64, 160, 22);
     m_website->setFlat(true);
+    m_website->setFont(defaultFont(13));
     connect(m_website, &QPushButton::clicked, this, [this] { openWebsite(); });
     m_status->setGeometry(28, 552, 704, 38);
     m_status->setMaximumLines(2);
