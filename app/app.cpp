@@ -208,10 +208,6 @@ bool App::writeSnapshot(const QString& path) {
     if (image.isNull()) {
         return false;
     }
-    // One image pixel per point, whatever scale the screen reports.
-    if (image.size() != m_page->size()) {
-        image = image.scaled(m_page->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
     const QByteArray png = encodePng(image);
     if (png.isEmpty()) {
         return false;

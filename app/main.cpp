@@ -35,10 +35,9 @@ int main(int argc, char** argv) {
     const std::optional<std::string> snapshot =
         tesmo::snapshotPath(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
     if (snapshot) {
-        // The preview needs no display, and has one image pixel per point.
+        // The preview needs no display. Its pixel scale is the one Qt is given
+        // (QT_SCALE_FACTOR=2 draws 1520 x 1200 pixels), one pixel per unit by default.
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        qunsetenv("QT_SCALE_FACTOR");
-        qunsetenv("QT_SCREEN_SCALE_FACTORS");
     }
 
     QApplication application(argc, argv);
