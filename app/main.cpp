@@ -3,6 +3,7 @@
 #include "single_instance.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QStandardPaths>
 #include <QString>
 
@@ -63,6 +64,14 @@ void holdPlatformMessages(QtMsgType type, const QMessageLogContext& context,
     (void)context;
 }
 
+QIcon applicationIcon() {
+    QIcon icon;
+    for (const char* size : {"48", "128", "256"}) {
+        icon.addFile(QStringLiteral(":/icons/") + QLatin1String(size) + QStringLiteral(".png"));
+    }
+    return icon;
+}
+
 void bringToFront(QWidget* window) {
     window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     window->show();
@@ -113,6 +122,9 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("tesmo"));
     QApplication::setApplicationName(QStringLiteral("tesmo Apps"));
     QApplication::setApplicationVersion(QStringLiteral(TESMO_VERSION));
+    // The desktop shell matches the window with the desktop entry of this name.
+    QGuiApplication::setDesktopFileName(applicationID);
+    QApplication::setWindowIcon(applicationIcon());
 
     // The preview never meets the running window: it neither waits for it nor raises it.
     QWidget* window = nullptr;
