@@ -18,6 +18,13 @@ namespace {
 
 const QString applicationID = QStringLiteral(TESMO_APPLICATION_ID);
 
+#ifdef TESMO_DEMO
+// The demo's window trusts another identity: it neither raises nor yields to an installed one.
+const QString instanceName = applicationID + QStringLiteral(".demo");
+#else
+const QString instanceName = applicationID;
+#endif
+
 tesmo::AppSettings settings() {
     tesmo::AppSettings settings =
         tesmo::AppSettings::standard(QCoreApplication::applicationDirPath().toStdString());
@@ -132,7 +139,7 @@ int main(int argc, char** argv) {
     if (!snapshot) {
         const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
         if (!runtime.isEmpty()) {
-            instance.emplace(runtime, applicationID, [&window] {
+            instance.emplace(runtime, instanceName, [&window] {
                 if (window != nullptr) {
                     bringToFront(window);
                 }
