@@ -64,6 +64,7 @@ void Window::placeControls() {
     m_check->setFont(monospacedFont(12));
     m_website->setGeometry(570, 64, 160, 22);
     m_website->setFlat(true);
+    m_website->setFont(defaultFont(13));
     m_status->setGeometry(28, 552, 704, 38);
     m_status->setMaximumLines(2);
 
@@ -149,10 +150,6 @@ bool Window::writeSnapshot(const QString& path) {
     QImage image = m_page->grab().toImage();
     if (image.isNull()) {
         return false;
-    }
-    // One image pixel per point, whatever scale the screen reports.
-    if (image.size() != m_page->size()) {
-        image = image.scaled(m_page->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     const QByteArray png = encodePng(image);
     if (png.isEmpty()) {
