@@ -20,6 +20,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -479,16 +480,24 @@ private slots:
     }
 
     void updatingTheMailAppBacksUpItsDataFirst() {
+        enum class Data { database, fifo, backupsIsAFile };
         struct Case {
             const char* name;
-            bool walIsAFolder;
+            Data data;
         };
-        for (const Case& c : {Case{"backup succeeds", false}, Case{"backup fails", true}}) {
+        for (const Case& c : {Case{"backup succeeds", Data::database},
+                              Case{"a FIFO named like the database is passed over", Data::fifo},
+                              Case{"backup fails", Data::backupsIsAFile}}) {
             init();
             fs::create_directories(mailData());
-            test::writeFile(mailData() / "mail.sqlite", "messages");
-            if (c.walIsAFolder) {
-                fs::create_directories(mailData() / "mail.sqlite-wal");
+            if (c.data == Data::fifo) {
+                // Opened for reading, it would block the committing job for good.
+                QVERIFY(::mkfifo((mailData() / "mail.sqlite").c_str(), 0644) == 0);
+            } else {
+                test::writeFile(mailData() / "mail.sqlite", "messages");
+            }
+            if (c.data == Data::backupsIsAFile) {
+                test::writeFile(mailData() / "Backups", "");
             }
             installOld(AppID::dovrelMail, 1);
             publish(AppID::dovrelMail, 2);
@@ -498,7 +507,11 @@ private slots:
             QTRY_VERIFY2(!app.jobs().busy(), c.name);
             waitForThreads(app);
 
-            if (!c.walIsAFolder) {
+            if (c.data == Data::fifo) {
+                QCOMPARE(app.window().status()->text(), QStringLiteral("Dovrel Mail installed."));
+                QCOMPARE(installedBuild(AppID::dovrelMail), 2);
+                QVERIFY(!fs::exists(mailData() / "Backups"));
+            } else if (c.data == Data::database) {
                 QCOMPARE(app.window().status()->text(), QStringLiteral("Dovrel Mail installed."));
                 QCOMPARE(installedBuild(AppID::dovrelMail), 2);
                 std::vector<fs::path> backups;
@@ -517,8 +530,11 @@ private slots:
                 } catch (const std::exception& error) {
                     expected = QString::fromUtf8(error.what());
                 }
-                QVERIFY2(!expected.isEmpty(), c.name);
-                QCOMPARE(app.window().status()->text(), expected);
+                // The same but for the new folder's UUID.
+                const qsizetype uuid = expected.indexOf(QStringLiteral("launcher-"));
+                QVERIFY2(uuid > 0, c.name);
+                QCOMPARE(app.window().status()->text().left(uuid + 9), expected.left(uuid + 9));
+                QCOMPARE(app.window().status()->text().size(), expected.size());
                 QCOMPARE(installedBuild(AppID::dovrelMail), 1);
             }
             QVERIFY(fs::is_empty(temporary()));
