@@ -1,6 +1,7 @@
 #include "app.h"
 
 #include "card_state.h"
+#include "failure_log.h"
 #include "low_power.h"
 #include "platform/uuid.h"
 #include "png.h"
@@ -264,7 +265,7 @@ void App::checkUpdates() {
                     finishCheck(std::move(catalog));
                 };
             } catch (const std::exception& error) {
-                return [this, description = QString::fromUtf8(error.what())] {
+                return [this, description = describeAndLogFailure(error)] {
                     failCheck(description);
                 };
             } catch (...) {

@@ -4,6 +4,7 @@
 #include "app.h"
 
 #include "card_state.h"
+#include "failure_log.h"
 #include "platform/app_launcher.h"
 #include "platform/cancelled.h"
 #include "platform/system_info.h"
@@ -127,7 +128,7 @@ void App::installApp(Card* card) {
             } catch (const Cancelled&) {
                 return installDelivery(token, Ending::cancelled);
             } catch (const std::exception& error) {
-                return installDelivery(token, Ending::failed, QString::fromUtf8(error.what()));
+                return installDelivery(token, Ending::failed, describeAndLogFailure(error));
             }
         });
     refresh();
@@ -249,8 +250,7 @@ void App::commitInstall() {
                    } catch (const Cancelled&) {
                        return installDelivery(token, Ending::cancelled);
                    } catch (const std::exception& error) {
-                       return installDelivery(token, Ending::failed,
-                                              QString::fromUtf8(error.what()));
+                       return installDelivery(token, Ending::failed, describeAndLogFailure(error));
                    }
                });
 }
