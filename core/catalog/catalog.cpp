@@ -9,6 +9,7 @@
 #include "platform/uri_reference.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace tesmo {
@@ -43,6 +44,14 @@ bool isArchitecture(const std::string& name) {
 
 std::string number(std::int64_t value) {
     return std::to_string(value);
+}
+
+// later - earlier, or the largest span when that does not fit: any instant may be written.
+std::int64_t distance(std::int64_t later, std::int64_t earlier) {
+    std::int64_t result = 0;
+    return __builtin_sub_overflow(later, earlier, &result)
+               ? std::numeric_limits<std::int64_t>::max()
+               : result;
 }
 
 // A span of seconds in the words a maker reads: whole days when it is whole days.
@@ -109,11 +118,12 @@ std::optional<std::string> catalogRefusal(const Catalog& catalog, std::int64_t s
                number(minimum);
     }
     if (catalog.expires <= seconds) {
-        return catalog.expires == seconds ? std::string("expired this second")
-                                          : "expired " + span(seconds - catalog.expires) + " ago";
+        return catalog.expires == seconds
+                   ? std::string("expired this second")
+                   : "expired " + span(distance(seconds, catalog.expires)) + " ago";
     }
     if (catalog.expires > seconds + maximumLifetime) {
-        return "expires in " + span(catalog.expires - seconds) + ", at most " +
+        return "expires in " + span(distance(catalog.expires, seconds)) + ", at most " +
                number(maximumLifetime / 86'400);
     }
     if (catalog.releases.size() > maximumReleases) {

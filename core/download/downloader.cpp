@@ -58,14 +58,15 @@ TransportError setupFailure(const std::string& detail) {
 // libcurl's own words and code stay in the detail.
 TransportError transportFailure(CURLcode code, const char* message, const std::string& source) {
     const auto address = URIReference::parse(source);
-    const std::string host = address && address->host && !address->host->empty()
-                                 ? "the release host " + *address->host
-                                 : "the release host";
+    const std::string name =
+        address && address->host && !address->host->empty() ? " " + *address->host : "";
+    const std::string host = "the release host" + name;
     std::string sentence;
     switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
-        sentence = "T" + host.substr(1) + " could not be found. Check the internet connection.";
+        sentence =
+            "The release host" + name + " could not be found. Check the internet connection.";
         break;
     case CURLE_COULDNT_CONNECT:
         sentence = "The connection to " + host + " was refused or could not be made.";
