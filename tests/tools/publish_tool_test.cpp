@@ -139,6 +139,7 @@ TEST_F(PublishTool, ReleaseEntryRefusesWithTheLaunchersMessageAndThenTheRuleThat
     noSource.erase("TesmoSource");
     const codesign::SigningIdentity somebodyElse = codesign::makeSigningIdentity("Somebody Else");
     const std::string longNotes = write("long.txt", std::string(4097, 'n'));
+    const std::string missingNotes = (folder / "notes.txt").string();
     const Release mail = test::testRelease(AppID::dovrelMail, 5);
 
     const struct {
@@ -208,6 +209,11 @@ TEST_F(PublishTool, ReleaseEntryRefusesWithTheLaunchersMessageAndThenTheRuleThat
              somebodyElse.certificateHash + ", this build trusts " +
              test::testIdentity().certificateHash + "\n"},
         {"not an archive", write("plain.zip", "not a zip"), {}, "Truncated app archive.\n"},
+        {"a notes file that was never made",
+         good,
+         {"--notes-file", missingNotes},
+         "Cannot read " + missingNotes + ": no such file.\n  open for reading " + missingNotes +
+             ": No such file or directory (errno 2, ENOENT)\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.description);
