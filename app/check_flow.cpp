@@ -1,5 +1,7 @@
 #include "check_flow.h"
 
+#include "failure_log.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QSettings>
@@ -33,7 +35,7 @@ void CheckFlow::start() {
                 finish(std::move(catalog));
             };
         } catch (const std::exception& error) {
-            return [this, description = QString::fromUtf8(error.what())] {
+            return [this, description = describeAndLogFailure(error)] {
                 fail(description);
             };
         } catch (...) {

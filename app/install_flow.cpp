@@ -1,5 +1,6 @@
 #include "install_flow.h"
 
+#include "failure_log.h"
 #include "platform/app_launcher.h"
 #include "platform/cancelled.h"
 #include "platform/system_info.h"
@@ -122,7 +123,7 @@ void InstallFlow::press(Card* card, const std::optional<Release>& release) {
         } catch (const Cancelled&) {
             return delivery(token, Ending::cancelled);
         } catch (const std::exception& error) {
-            return delivery(token, Ending::failed, QString::fromUtf8(error.what()));
+            return delivery(token, Ending::failed, describeAndLogFailure(error));
         }
     });
     m_needs.refresh();
@@ -244,7 +245,7 @@ void InstallFlow::commit() {
                    } catch (const Cancelled&) {
                        return delivery(token, Ending::cancelled);
                    } catch (const std::exception& error) {
-                       return delivery(token, Ending::failed, QString::fromUtf8(error.what()));
+                       return delivery(token, Ending::failed, describeAndLogFailure(error));
                    }
                });
 }

@@ -1,5 +1,7 @@
 #include "commands.h"
 
+#include "platform/failure_description.h"
+
 #include <exception>
 #include <iostream>
 #include <string>
@@ -95,7 +97,8 @@ int run(int argc, char** argv) {
                       << "\nusage: tesmo-release " << command.usage << '\n';
             return 2;
         } catch (const std::exception& error) {
-            std::cerr << error.what() << '\n';
+            // The sentence alone on the first line; what lies behind it on the lines after.
+            std::cerr << failureReport(describeFailure(error));
             return 1;
         }
     }

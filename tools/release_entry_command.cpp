@@ -58,7 +58,7 @@ const char* const identityFailure = "App identity/version differs from its signe
 std::string requiredKey(const PropertyList& info, const std::string& key) {
     std::optional<std::string> value = info.text(key);
     if (!value) {
-        throw LauncherError(identityFailure);
+        throw LauncherError(identityFailure, "Info.plist lacks " + key);
     }
     return *value;
 }
@@ -91,8 +91,8 @@ int releaseEntryCommand(Arguments& arguments) {
         release.notes = readAtMost(*notesFile, Catalog::maximumSize + 1);
     }
     // The installer refuses an address before it downloads anything.
-    if (!Catalog::safeReleaseURL(url)) {
-        throw LauncherError("Untrusted release address.");
+    if (auto broken = Catalog::releaseURLRefusal(url)) {
+        throw LauncherError("Untrusted release address.", *broken);
     }
 
     const std::vector<ArchiveEntry> entries = Archive::validate(archive, app->fileName());
@@ -101,7 +101,8 @@ int releaseEntryCommand(Arguments& arguments) {
     const std::filesystem::path bundle = folder.path() / app->fileName();
     const std::optional<PropertyList> info = PropertyList::read(bundle / "Contents/Info.plist");
     if (!info) {
-        throw LauncherError(identityFailure);
+        throw LauncherError(identityFailure,
+                            "Contents/Info.plist is missing or not a property list");
     }
     release.version = requiredKey(*info, "CFBundleShortVersionString");
     release.build = buildNumber(requiredKey(*info, "TesmoBuild"));

@@ -9,7 +9,8 @@
 #include "platform/uri_reference.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <limits>
+#include <optional>
 
 namespace tesmo {
 
@@ -41,23 +42,103 @@ bool isArchitecture(const std::string& name) {
     return name == "arm64" || name == "x86_64";
 }
 
-bool releaseHolds(const Release& release, std::string_view host) {
-    return release.build >= 1 && fitsInCharacters(release.version, maximumLabelCharacters) &&
-           fitsInCharacters(release.source, maximumLabelCharacters) &&
-           fitsInCharacters(release.notes, maximumNotesCharacters) && release.bytes >= 1 &&
-           release.bytes <= maximumArchiveBytes && isDigest(release.sha256) &&
-           Catalog::safeReleaseURL(release.url, host) && !release.architectures.empty() &&
-           std::all_of(release.architectures.begin(), release.architectures.end(), isArchitecture);
+std::string number(std::int64_t value) {
+    return std::to_string(value);
 }
 
-bool catalogHolds(const Catalog& catalog, std::int64_t seconds, std::int64_t minimum) {
-    std::unordered_set<AppID> apps;
-    for (const Release& release : catalog.releases) {
-        apps.insert(release.app);
+// later - earlier, or the largest span when that does not fit: any instant may be written.
+std::int64_t distance(std::int64_t later, std::int64_t earlier) {
+    std::int64_t result = 0;
+    return __builtin_sub_overflow(later, earlier, &result)
+               ? std::numeric_limits<std::int64_t>::max()
+               : result;
+}
+
+// A span of seconds in the words a maker reads: whole days when it is whole days.
+std::string span(std::int64_t seconds) {
+    constexpr std::int64_t day = 86'400;
+    if (seconds != 0 && seconds % day == 0) {
+        return number(seconds / day) + (seconds == day ? " day" : " days");
     }
-    return catalog.schema == 1 && catalog.revision >= minimum && catalog.expires > seconds &&
-           catalog.expires <= seconds + maximumLifetime &&
-           catalog.releases.size() <= maximumReleases && apps.size() == catalog.releases.size();
+    return number(seconds) + (seconds == 1 ? " second" : " seconds");
+}
+
+// The text rule of one field: "version longer than 64 characters".
+std::optional<std::string> characterRule(const char* name, const std::string& text,
+                                         std::size_t limit) {
+    const std::size_t count = graphemeCount(text, limit);
+    if (count <= limit) {
+        return std::nullopt;
+    }
+    return std::string(name) + " longer than " + std::to_string(limit) + " characters";
+}
+
+// Which release rule the release breaks, in the launcher's order, or nothing.
+std::optional<std::string> releaseRefusal(const Release& release, std::string_view host) {
+    if (release.build < 1) {
+        return "build " + number(release.build) + ", at least 1";
+    }
+    if (auto broken = characterRule("version", release.version, maximumLabelCharacters)) {
+        return broken;
+    }
+    if (auto broken = characterRule("source", release.source, maximumLabelCharacters)) {
+        return broken;
+    }
+    if (auto broken = characterRule("notes", release.notes, maximumNotesCharacters)) {
+        return broken;
+    }
+    if (release.bytes < 1 || release.bytes > maximumArchiveBytes) {
+        return "bytes " + number(release.bytes) + ", expected 1 to " + number(maximumArchiveBytes);
+    }
+    if (!isDigest(release.sha256)) {
+        return "sha256 is not 64 hexadecimal digits";
+    }
+    if (auto broken = Catalog::releaseURLRefusal(release.url, host)) {
+        return broken;
+    }
+    if (release.architectures.empty()) {
+        return "architectures is empty, expected arm64 or x86_64";
+    }
+    for (const std::string& name : release.architectures) {
+        if (!isArchitecture(name)) {
+            return "architecture \"" + name + "\", expected arm64 or x86_64";
+        }
+    }
+    return std::nullopt;
+}
+
+// Which catalog rule the catalog breaks, in the launcher's order, or nothing.
+std::optional<std::string> catalogRefusal(const Catalog& catalog, std::int64_t seconds,
+                                          std::int64_t minimum) {
+    if (catalog.schema != 1) {
+        return "schema " + number(catalog.schema) + ", expected 1";
+    }
+    if (catalog.revision < minimum) {
+        return "revision " + number(catalog.revision) + " is older than the trusted revision " +
+               number(minimum);
+    }
+    if (catalog.expires <= seconds) {
+        return catalog.expires == seconds
+                   ? std::string("expired this second")
+                   : "expired " + span(distance(seconds, catalog.expires)) + " ago";
+    }
+    if (catalog.expires > seconds + maximumLifetime) {
+        return "expires in " + span(distance(catalog.expires, seconds)) + ", at most " +
+               number(maximumLifetime / 86'400);
+    }
+    if (catalog.releases.size() > maximumReleases) {
+        return std::to_string(catalog.releases.size()) + " releases, at most " +
+               std::to_string(maximumReleases);
+    }
+    for (std::size_t i = 0; i < catalog.releases.size(); ++i) {
+        const AppID app = catalog.releases[i].app;
+        const auto count = std::count_if(catalog.releases.begin(), catalog.releases.end(),
+                                         [app](const Release& other) { return other.app == app; });
+        if (count > 1) {
+            return std::string(count == 2 ? "two" : "three") + " releases of " + app.rawValue();
+        }
+    }
+    return std::nullopt;
 }
 
 // The port's digits name 443; leading zeros do not change the number.
@@ -90,14 +171,26 @@ Catalog Catalog::verify(std::string_view data, std::string_view key,
                         std::chrono::system_clock::time_point now, std::int64_t minimum,
                         std::string_view host) {
     if (data.size() > maximumSize) {
-        throw LauncherError(tooLarge);
+        throw LauncherError(tooLarge, std::to_string(data.size()) + " bytes, at most " +
+                                          std::to_string(maximumSize));
     }
     const Envelope envelope = readEnvelope(data);
     const auto payload = decodeBase64(envelope.payload);
     const auto signature = decodeBase64(envelope.signature);
     const auto publicKey = decodeBase64(key);
-    if (!payload || !signature || !publicKey || !verifyEd25519(*publicKey, *signature, *payload)) {
-        throw LauncherError(signatureRejected);
+    if (!payload || !signature || !publicKey) {
+        throw LauncherError(signatureRejected, std::string(!payload     ? "the payload"
+                                                           : !signature ? "the signature"
+                                                                        : "the key") +
+                                                   " is not standard Base64");
+    }
+    if (publicKey->size() != 32) {
+        throw LauncherError(signatureRejected, "the key has " + std::to_string(publicKey->size()) +
+                                                   " bytes, expected 32");
+    }
+    if (!verifyEd25519(*publicKey, *signature, *payload)) {
+        throw LauncherError(signatureRejected,
+                            "the signature does not verify with the key " + std::string(key));
     }
     // Only the bytes whose signature was just tested are read.
     Catalog catalog = readCatalog(*payload);
@@ -105,12 +198,12 @@ Catalog Catalog::verify(std::string_view data, std::string_view key,
     // duration_cast truncates toward zero, which drops the fraction of a second.
     const std::int64_t seconds =
         std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
-    if (!catalogHolds(catalog, seconds, minimum)) {
-        throw LauncherError(catalogRefused);
+    if (auto broken = catalogRefusal(catalog, seconds, minimum)) {
+        throw LauncherError(catalogRefused, *broken);
     }
     for (const Release& release : catalog.releases) {
-        if (!releaseHolds(release, host)) {
-            throw LauncherError(releaseRefused);
+        if (auto broken = releaseRefusal(release, host)) {
+            throw LauncherError(releaseRefused, release.app.rawValue() + ": " + *broken);
         }
     }
     return catalog;
@@ -121,29 +214,56 @@ bool Catalog::safeReleaseURL(std::string_view url) {
 }
 
 bool Catalog::safeReleaseURL(std::string_view url, std::string_view host) {
+    return !releaseURLRefusal(url, host);
+}
+
+std::optional<std::string> Catalog::releaseURLRefusal(std::string_view url) {
+    return releaseURLRefusal(url, ReleaseTrust::builtIn().host);
+}
+
+std::optional<std::string> Catalog::releaseURLRefusal(std::string_view url, std::string_view host) {
+    const std::string expectedHost = "expected " + std::string(host);
     const auto uri = URIReference::parse(url);
-    if (!uri || uri->scheme != "https") {
-        return false;
+    if (!uri) {
+        return "\"" + std::string(url) + "\" is not an address";
     }
-    if (!uri->host || uri->host->empty() || *uri->host != host) {
-        return false;
+    if (uri->scheme != "https") {
+        return "scheme " + uri->scheme.value_or("(none)") + ", expected https";
+    }
+    if (!uri->host || uri->host->empty()) {
+        return "no host, " + expectedHost;
+    }
+    if (*uri->host != host) {
+        return "host " + *uri->host + ", " + expectedHost;
     }
     // An empty port is no port (RFC 3986, section 6.2.3).
     if (uri->port && !uri->port->empty() && !isPort443(*uri->port)) {
-        return false;
+        return "port " + *uri->port + ", expected none or 443";
     }
     // Any user information, even an empty one, names a user.
-    if (uri->userInfo || uri->fragment || uri->query) {
-        return false;
+    if (uri->userInfo) {
+        return "a user name, expected none";
+    }
+    if (uri->fragment) {
+        return "a fragment #" + *uri->fragment + ", expected none";
+    }
+    if (uri->query) {
+        return "a query ?" + *uri->query + ", expected none";
     }
     std::string_view path = uri->path;
     if (path.ends_with('/')) {
         path.remove_suffix(1);
     }
-    if (!path.starts_with(releaseArea) || hasParentComponent(uri->path)) {
-        return false;
+    if (!path.starts_with(releaseArea)) {
+        return "path " + uri->path + ", expected a path under " + std::string(releaseArea);
     }
-    return url.find('%') == std::string_view::npos;
+    if (hasParentComponent(uri->path)) {
+        return "path " + uri->path + " holds a \"..\" component";
+    }
+    if (url.find('%') != std::string_view::npos) {
+        return "a percent-escape in the address, expected none";
+    }
+    return std::nullopt;
 }
 
 } // namespace tesmo

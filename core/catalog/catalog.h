@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,7 +43,8 @@ struct Catalog {
     // Turns the bytes of a catalog document into a Catalog only if it is small enough,
     // signed by key (standard Base64 of the 32-byte Ed25519 public key), current at now and
     // not older than minimum, and every release in it is well formed and on the built-in
-    // release host (or on host). Throws LauncherError, or the JSON reader's JsonReadError.
+    // release host (or on host). Throws LauncherError, whose detail names the rule that
+    // failed, or the JSON reader's JsonReadError.
     static Catalog verify(std::string_view data, std::string_view key,
                           std::chrono::system_clock::time_point now, std::int64_t minimum);
     static Catalog verify(std::string_view data, std::string_view key,
@@ -52,6 +54,11 @@ struct Catalog {
     // The address rule for release archives, on the built-in release host or on host.
     static bool safeReleaseURL(std::string_view url);
     static bool safeReleaseURL(std::string_view url, std::string_view host);
+    // Which part of the address rule url breaks, with the part expected and the part found
+    // ("host apps.example.org, expected tesmo.dev"), or nothing when it is acceptable.
+    static std::optional<std::string> releaseURLRefusal(std::string_view url);
+    static std::optional<std::string> releaseURLRefusal(std::string_view url,
+                                                        std::string_view host);
 };
 
 } // namespace tesmo

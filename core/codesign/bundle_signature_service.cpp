@@ -415,6 +415,31 @@ SignatureStatus BundleSignatureService::checkValidity(const StaticCode& code, un
     }
 }
 
+std::optional<SignedIdentity> signedIdentity(const StaticCode& code) {
+    try {
+        FileDescriptor signatures;
+        std::string manifestBytes;
+        std::string signature;
+        if (openSignatureFolder(code.folder.get(), signatures) != SignatureStatus::success ||
+            readSignatureFile(signatures.get(), "CodeResources", CodeResources::maximumSize,
+                              manifestBytes) != SignatureStatus::success ||
+            readSignatureFile(signatures.get(), "CodeSignature",
+                              BundleSignatureService::maximumSignatureSize,
+                              signature) != SignatureStatus::success) {
+            return std::nullopt;
+        }
+        const std::optional<CertificateHash> signer =
+            verifyManifestSignature(signature, manifestBytes);
+        if (!signer) {
+            return std::nullopt;
+        }
+        const std::optional<CodeResources> manifest = CodeResources::parse(manifestBytes);
+        return SignedIdentity{upperHex(*signer), manifest ? manifest->identifier : std::string()};
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
 std::string_view toString(SignatureStatus status) {
     switch (status) {
     case SignatureStatus::success:

@@ -27,4 +27,14 @@ public:
                                   const Requirement& requirement) const override;
 };
 
+// Whom a bundle's signature names: the SHA-1 of the signer's certificate (40 upper-case
+// hexadecimal digits) and the manifest's identifier. Present only when the signature
+// verifies over the manifest; it tells a maker why a requirement was not met, and is never
+// a verdict on the bundle.
+struct SignedIdentity {
+    std::string certificate;
+    std::string identifier;
+};
+std::optional<SignedIdentity> signedIdentity(const StaticCode& code);
+
 } // namespace tesmo::codesign

@@ -3,6 +3,7 @@
 #include "platform/cancelled.h"
 #include "platform/launcher_error.h"
 #include "platform/system_error.h"
+#include "platform/uri_reference.h"
 #include "platform/uuid.h"
 
 #include <cerrno>
@@ -37,12 +38,110 @@ constexpr int pollMilliseconds = 100;
 // The body arrives in pieces of at most this size; memory does not grow with the body.
 constexpr long receiveBufferSize = 256 * 1024;
 
+std::string curlDetail(CURLcode code, const char* message) {
+    std::string detail =
+        "libcurl error " + std::to_string(static_cast<int>(code)) + " (" + curl_easy_strerror(code);
+    detail += ")";
+    if (message != nullptr && message[0] != '\0') {
+        detail += ": ";
+        detail += message;
+    }
+    return detail;
+}
+
+// libcurl could not even set up the transfer: nothing was sent.
+TransportError setupFailure(const std::string& detail) {
+    return TransportError("The download could not be started.", detail);
+}
+
+// A failed transfer as a sentence of what happened and, where it helps, what to do;
+// libcurl's own words and code stay in the detail.
+TransportError transportFailure(CURLcode code, const char* message, const std::string& source) {
+    const auto address = URIReference::parse(source);
+    const std::string name =
+        address && address->host && !address->host->empty() ? " " + *address->host : "";
+    const std::string host = "the release host" + name;
+    std::string sentence;
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        sentence =
+            "The release host" + name + " could not be found. Check the internet connection.";
+        break;
+    case CURLE_COULDNT_CONNECT:
+        sentence = "The connection to " + host + " was refused or could not be made.";
+        break;
+    case CURLE_OPERATION_TIMEDOUT:
+        sentence = "The connection to " + host + " timed out or stalled. Try again later.";
+        break;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_SSL_CERTPROBLEM:
+        sentence = "The certificate of " + host + " could not be verified.";
+        break;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_ENGINE_NOTFOUND:
+    case CURLE_SSL_ENGINE_SETFAILED:
+    case CURLE_SSL_ENGINE_INITFAILED:
+        sentence = "A secure connection to " + host + " could not be made.";
+        break;
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_PARTIAL_FILE:
+    case CURLE_GOT_NOTHING:
+    case CURLE_HTTP2:
+    case CURLE_HTTP2_STREAM:
+        sentence = "The connection to " + host + " was interrupted. Try again.";
+        break;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        sentence = "Only HTTPS addresses are downloaded.";
+        break;
+    case CURLE_URL_MALFORMAT:
+        sentence = "The download address is not a valid address.";
+        break;
+    case CURLE_OUT_OF_MEMORY:
+        sentence = "There is not enough memory for the download.";
+        break;
+    default:
+        sentence = "The download from " + host + " failed.";
+        break;
+    }
+    return TransportError(sentence, curlDetail(code, message) + "\nfetching " + source);
+}
+
+// The generic refusal, with what the server answered or how it went past the limit. size is
+// that of the finished body, or absent when the body was stopped on its way in.
+LauncherError downloadFailed(CURL* easy, std::optional<std::int64_t> size, std::int64_t limit) {
+    long status = 0;
+    curl_off_t announced = -1;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    std::string detail;
+    if (status != 200) {
+        detail = status == 0 ? "no HTTP response"
+                             : "HTTP status " + std::to_string(status) + ", expected 200";
+    } else if (announced > limit) {
+        detail =
+            "announced " + std::to_string(announced) + " bytes, at most " + std::to_string(limit);
+    } else if (!size || *size > limit) {
+        detail = "more than " + std::to_string(limit) + " bytes arrived, at most " +
+                 std::to_string(limit);
+    } else if (*size < 1) {
+        detail = "the body is empty";
+    }
+    return LauncherError(failedMessage, detail);
+}
+
 void initialiseCurl() {
     static std::once_flag once;
     std::call_once(once, [] {
         const CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
         if (code != CURLE_OK) {
-            throw TransportError(curl_easy_strerror(code));
+            throw setupFailure(curlDetail(code, nullptr));
         }
     });
 }
@@ -215,7 +314,8 @@ public:
             }
         }
         if (m_certificates.empty()) {
-            throw TransportError("No CA certificate in " + file.string());
+            throw TransportError("The extra CA file holds no certificate.",
+                                 "no PEM certificate in " + file.string());
         }
     }
 
@@ -251,7 +351,7 @@ template <typename Value>
 void setOption(CURL* easy, CURLoption option, Value value) {
     const CURLcode code = curl_easy_setopt(easy, option, value);
     if (code != CURLE_OK) {
-        throw TransportError(curl_easy_strerror(code));
+        throw setupFailure(curlDetail(code, nullptr));
     }
 }
 
@@ -286,7 +386,7 @@ std::filesystem::path Downloader::fetch(const std::string& source,
     TransferState state;
     std::unique_ptr<CURL, EasyCleanup> easy(curl_easy_init());
     if (!easy) {
-        throw TransportError(curl_easy_strerror(CURLE_FAILED_INIT));
+        throw setupFailure(curlDetail(CURLE_FAILED_INIT, nullptr));
     }
     state.easy = easy.get();
     state.fd = temporary.fd();
@@ -338,10 +438,10 @@ std::filesystem::path Downloader::fetch(const std::string& source,
 
     std::unique_ptr<CURLM, MultiCleanup> multi(curl_multi_init());
     if (!multi) {
-        throw TransportError(curl_multi_strerror(CURLM_OUT_OF_MEMORY));
+        throw setupFailure(curl_multi_strerror(CURLM_OUT_OF_MEMORY));
     }
     if (const CURLMcode code = curl_multi_add_handle(multi.get(), handle); code != CURLM_OK) {
-        throw TransportError(curl_multi_strerror(code));
+        throw setupFailure(curl_multi_strerror(code));
     }
     const Attachment attached(multi.get(), handle);
     {
@@ -351,7 +451,7 @@ std::filesystem::path Downloader::fetch(const std::string& source,
             throwIfStopRequested(stop);
             int running = 0;
             if (const CURLMcode code = curl_multi_perform(waiting, &running); code != CURLM_OK) {
-                throw TransportError(curl_multi_strerror(code));
+                throw setupFailure(curl_multi_strerror(code));
             }
             if (running == 0) {
                 break;
@@ -359,7 +459,7 @@ std::filesystem::path Downloader::fetch(const std::string& source,
             if (const CURLMcode code =
                     curl_multi_poll(waiting, nullptr, 0, pollMilliseconds, nullptr);
                 code != CURLM_OK) {
-                throw TransportError(curl_multi_strerror(code));
+                throw setupFailure(curl_multi_strerror(code));
             }
         }
     }
@@ -376,10 +476,10 @@ std::filesystem::path Downloader::fetch(const std::string& source,
     case Refusal::none:
         break;
     case Refusal::failed:
-        throw LauncherError(failedMessage);
+        throw downloadFailed(handle, std::nullopt, limit);
     case Refusal::writeError:
-        throw std::filesystem::filesystem_error(
-            "write", temporary.path(), std::error_code(state.writeErrno, std::generic_category()));
+        throw FileError("write", temporary.path(),
+                        std::error_code(state.writeErrno, std::generic_category()));
     case Refusal::progressError:
         std::rethrow_exception(state.progressError);
     case Refusal::cancelled:
@@ -388,31 +488,31 @@ std::filesystem::path Downloader::fetch(const std::string& source,
     throwIfStopRequested(stop);
     if (!result) {
         // libcurl always reports a finished transfer; without a report there is no body.
-        throw LauncherError(failedMessage);
+        throw downloadFailed(handle, state.written, limit);
     }
     if (*result != CURLE_OK) {
-        throw TransportError(errorText[0] != '\0' ? errorText : curl_easy_strerror(*result));
+        throw transportFailure(*result, errorText, source);
     }
 
     long status = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     if (status != 200) {
-        throw LauncherError(failedMessage);
+        throw downloadFailed(handle, state.written, limit);
     }
     struct stat info {};
     if (::fstat(temporary.fd(), &info) != 0) {
         throwSystemError("stat", temporary.path());
     }
     if (info.st_size < 1 || info.st_size > limit) {
-        throw LauncherError(failedMessage);
+        throw downloadFailed(handle, static_cast<std::int64_t>(info.st_size), limit);
     }
 
     // Nothing at the destination is replaced: an existing item fails the move.
     if (::renameat2(folder.get(), temporary.name().c_str(), folder.get(),
                     destination.filename().c_str(), RENAME_NOREPLACE) != 0) {
         const int code = errno;
-        throw std::filesystem::filesystem_error("rename", temporary.path(), destination,
-                                                std::error_code(code, std::generic_category()));
+        throw FileError("rename", temporary.path(), destination,
+                        std::error_code(code, std::generic_category()));
     }
     temporary.markMoved();
     // The descriptor still names the moved file, so no link put in its place is followed.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/error_detail.h"
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -21,10 +23,13 @@ struct TransportConfig {
     std::chrono::seconds totalTimeout{600}; // the whole transfer
 };
 
-// A failure of the transport (connection, TLS, timeout), with libcurl's description.
-class TransportError : public std::runtime_error {
+// A failure of the transport (name resolution, connection, TLS, timeout). what() is a
+// sentence for the user that says what happened; the detail is libcurl's own message and
+// code.
+class TransportError : public std::runtime_error, public ErrorDetail {
 public:
-    using std::runtime_error::runtime_error;
+    TransportError(const std::string& sentence, std::string detail)
+        : std::runtime_error(sentence), ErrorDetail(std::move(detail)) {}
 };
 
 // Cumulative (bytes written, bytes expected); expected is -1 when no length was announced.

@@ -62,8 +62,8 @@ fs::path Installer::workspace() const {
 
 Prepared Installer::prepare(const Release& release, const DownloadProgress& progress,
                             std::stop_token stop) const {
-    if (!Catalog::safeReleaseURL(release.url, m_options.trust.host)) {
-        throw LauncherError("Untrusted release address.");
+    if (auto broken = Catalog::releaseURLRefusal(release.url, m_options.trust.host)) {
+        throw LauncherError("Untrusted release address.", *broken);
     }
     const fs::path directory = workspace();
     return removingWorkspaceOnFailure(directory, [&] {
@@ -86,10 +86,13 @@ Prepared Installer::unpack(const fs::path& archive, const fs::path& directory,
                            const Release& release) const {
     const auto size = fs::file_size(archive);
     if (size != static_cast<std::uintmax_t>(release.bytes) || release.bytes < 0) {
-        throw LauncherError(integrityFailure);
+        throw LauncherError(integrityFailure, "the archive has " + std::to_string(size) +
+                                                  " bytes, the release says " +
+                                                  std::to_string(release.bytes));
     }
-    if (digest(archive) != lowercase(release.sha256)) {
-        throw LauncherError(integrityFailure);
+    if (const std::string found = digest(archive); found != lowercase(release.sha256)) {
+        throw LauncherError(integrityFailure, "the archive's SHA-256 is " + found +
+                                                  ", the release says " + release.sha256);
     }
     const std::string root = release.app.fileName();
     const auto entries = Archive::validate(archive, root);

@@ -3,6 +3,9 @@
 #include "platform/launcher_error.h"
 #include "platform/property_list.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace tesmo {
 
 namespace {
@@ -10,33 +13,64 @@ namespace {
 constexpr const char* identityFailure = "App identity/version differs from its signed release.";
 constexpr const char* signatureFailure = "App signature rejected. Installed app was kept.";
 
+std::string statusText(codesign::SignatureStatus status) {
+    return "code signature: " + std::string(codesign::toString(status));
+}
+
+// Why a bundle's signature does not meet the requirement, with the signer and identifier it
+// names against those expected.
+std::string requirementDetail(const codesign::StaticCode& code, AppID app,
+                              std::string_view certificate) {
+    const std::optional<codesign::SignedIdentity> signer = codesign::signedIdentity(code);
+    std::string trusted(certificate);
+    std::transform(trusted.begin(), trusted.end(), trusted.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    if (signer && signer->certificate != trusted) {
+        return "signed by certificate " + signer->certificate + ", this build trusts " + trusted;
+    }
+    if (signer && signer->identifier != app.bundle()) {
+        return "signed as " + signer->identifier + ", expected " + app.bundle();
+    }
+    return statusText(codesign::SignatureStatus::requirementNotMet);
+}
+
 // Only a success from each of the three operations lets the bundle pass; no service, no pass.
-bool signatureAccepted(const std::filesystem::path& bundle, AppID app, std::string_view certificate,
-                       const codesign::CodeSignatureService* service) {
+// Nothing when the bundle passes, else which operation refused it and why.
+std::optional<std::string> signatureRefusal(const std::filesystem::path& bundle, AppID app,
+                                            std::string_view certificate,
+                                            const codesign::CodeSignatureService* service) {
     using codesign::SignatureStatus;
     if (service == nullptr) {
-        return false;
+        return statusText(SignatureStatus::serviceUnavailable);
     }
     std::optional<codesign::StaticCode> code;
-    if (service->createStaticCode(bundle, code) != SignatureStatus::success || !code) {
-        return false;
+    if (const SignatureStatus status = service->createStaticCode(bundle, code);
+        status != SignatureStatus::success || !code) {
+        return statusText(status);
     }
     std::optional<codesign::Requirement> requirement;
-    if (service->createRequirement(app.requirement(certificate), requirement) !=
-            SignatureStatus::success ||
-        !requirement) {
-        return false;
+    if (const SignatureStatus status =
+            service->createRequirement(app.requirement(certificate), requirement);
+        status != SignatureStatus::success || !requirement) {
+        return statusText(status) + ": " + app.requirement(certificate);
     }
-    return service->checkValidity(*code, codesign::checkAllArchitectures | codesign::strictValidate,
-                                  *requirement) == SignatureStatus::success;
+    const SignatureStatus status = service->checkValidity(
+        *code, codesign::checkAllArchitectures | codesign::strictValidate, *requirement);
+    if (status == SignatureStatus::success) {
+        return std::nullopt;
+    }
+    if (status == SignatureStatus::requirementNotMet) {
+        return requirementDetail(*code, app, certificate);
+    }
+    return statusText(status);
 }
 
 } // namespace
 
 void checkSignature(const std::filesystem::path& bundle, AppID app, std::string_view certificate,
                     const codesign::CodeSignatureService* service) {
-    if (!signatureAccepted(bundle, app, certificate, service)) {
-        throw LauncherError(signatureFailure);
+    if (auto refused = signatureRefusal(bundle, app, certificate, service)) {
+        throw LauncherError(signatureFailure, *refused);
     }
 }
 
@@ -49,7 +83,8 @@ void verifyApp(const std::filesystem::path& app, const Release& release,
                std::string_view certificate, const codesign::CodeSignatureService* service) {
     const std::optional<PropertyList> info = PropertyList::read(app / "Contents/Info.plist");
     if (!info) {
-        throw LauncherError(identityFailure);
+        throw LauncherError(identityFailure,
+                            "Contents/Info.plist is missing or not a property list");
     }
     // Texts are compared, not numbers: "042" and "+42" are not the build 42.
     const std::pair<const char*, std::string> expected[] = {
@@ -59,8 +94,13 @@ void verifyApp(const std::filesystem::path& app, const Release& release,
         {"TesmoSource", release.source},
     };
     for (const auto& [key, value] : expected) {
-        if (info->text(key) != value) {
-            throw LauncherError(identityFailure);
+        const std::optional<std::string> found = info->text(key);
+        if (!found) {
+            throw LauncherError(identityFailure, std::string("Info.plist lacks ") + key);
+        }
+        if (*found != value) {
+            throw LauncherError(identityFailure, std::string(key) + " \"" + *found +
+                                                     "\", the release says \"" + value + "\"");
         }
     }
     checkSignature(app, release.app, certificate, service);

@@ -12,7 +12,7 @@ namespace tesmo {
 std::string readAtMost(const std::filesystem::path& path, std::size_t limit) {
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.valid()) {
-        throwSystemError("open", path);
+        throwSystemError("open for reading", path);
     }
     std::string bytes;
     char buffer[65536];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/error_detail.h"
+
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -7,7 +9,40 @@
 
 namespace tesmo {
 
-// The file system's own error for the failed call: errno with the call and the path.
+// A failed file-system call. It is still the file system's error (code() and the paths are
+// kept), but what() says in plain words which file and what went wrong ("Cannot read
+// notes.txt: no such file."), and the detail keeps the call, errno and the path.
+class FileError : public std::filesystem::filesystem_error, public ErrorDetail {
+public:
+    // operation: the system call ("open") or a few words ("create folder").
+    FileError(const std::string& operation, const std::filesystem::path& path,
+              std::error_code code);
+    FileError(const std::string& operation, const std::filesystem::path& from,
+              const std::filesystem::path& to, std::error_code code);
+
+    const char* what() const noexcept override;
+
+private:
+    std::string m_sentence;
+};
+
+// A failed system call that concerns no file, told the same way.
+class SystemCallError : public std::system_error, public ErrorDetail {
+public:
+    SystemCallError(const std::string& operation, std::error_code code);
+
+    const char* what() const noexcept override;
+
+private:
+    std::string m_sentence;
+};
+
+// What went wrong, in plain words without a capital or a full stop ("no such file").
+std::string plainReason(std::error_code code);
+// The raw form of a failure: the code's own text, its number and errno's name.
+std::string rawReason(std::error_code code);
+
+// The errors above for the failed call, with errno.
 [[noreturn]] void throwSystemError(const std::string& operation, const std::filesystem::path& path);
 [[noreturn]] void throwSystemError(const std::string& operation);
 

@@ -20,6 +20,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 using namespace std::chrono_literals;
 
@@ -395,15 +396,30 @@ private slots:
         test::Reply missing;
         missing.status = 404;
         missing.body = "not here";
+        const test::Reply good = stranger;
+        // Each failure reads as a sentence of its own before the added one.
         struct Case {
             const char* name;
             test::Reply reply;
             std::string description;
+            std::function<void(AppSettings&)> adjust;
         };
         const Case cases[] = {
-            {"signed by another key", stranger, refusal},
-            {"not found", missing,
-             "Download failed or exceeded its limit. Try checking for updates again."},
+            {"signed by another key", stranger, refusal, {}},
+            {"not found",
+             missing,
+             "Download failed or exceeded its limit. Try checking for updates again.",
+             {}},
+            {"an untrusted certificate", good,
+             "The certificate of the release host " + host + " could not be verified.",
+             [](AppSettings& settings) {
+                 settings.transport.extraCAFile.clear();
+             }},
+            {"nothing listening", good,
+             "The connection to the release host " + host + " was refused or could not be made.",
+             [&](AppSettings& settings) {
+                 settings.transport.connectTo = {host + ":443:127.0.0.1:1"};
+             }},
         };
         for (const Case& c : cases) {
             init();
@@ -412,7 +428,11 @@ private slots:
                 .setValue(QStringLiteral("lastCheck"), earlier);
             cacheCatalog({test::validRelease(AppID::lettrova, host)});
             server.serve(catalogPath, c.reply);
-            App app(settingsFor(server));
+            AppSettings adjusted = settingsFor(server);
+            if (c.adjust) {
+                c.adjust(adjusted);
+            }
+            App app(adjusted);
             app.launch();
             const std::optional<Catalog> before = app.catalog();
             QVERIFY2(before.has_value(), c.name);

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace tesmo {
 
@@ -291,6 +292,54 @@ TEST_F(CatalogVerify, JudgesReleaseAddressesOnTheBuiltInHostByDefault) {
     EXPECT_EQ(outcome(document, signer.publicKey()), accepted);
     EXPECT_EQ(Catalog::verify(document, signer.publicKey(), at(T), 0).releases.at(0), release);
     EXPECT_EQ(outcome(document, signer.publicKey(), at(T), 0, "127.0.0.1"), releaseRefused);
+}
+
+} // namespace tesmo
+
+namespace tesmo {
+
+TEST_F(CatalogVerify, TheRefusalsDetailNamesTheRuleWithTheValuesFound) {
+    Release mail = test::validRelease(AppID::dovrelMail);
+    Release longVersion = mail;
+    longVersion.version = std::string(65, 'v');
+    Release foreign = mail;
+    foreign.url = "https://example.org/apps/releases/a.zip";
+    struct Case {
+        const char* name;
+        std::string document;
+        std::chrono::system_clock::time_point now;
+        std::int64_t minimum;
+        std::string detail;
+    };
+    const Case cases[] = {
+        {"older than trusted", signedCatalog({mail}, 5), at(T), 6,
+         "revision 5 is older than the trusted revision 6"},
+        {"expired a day ago", signedCatalog({mail}, 5, T - day), at(T), 0, "expired 1 day ago"},
+        {"expired at the earliest instant that can be written",
+         signedCatalog({mail}, 5, std::numeric_limits<std::int64_t>::min()), at(T), 0,
+         "expired 9223372036854775807 seconds ago"},
+        {"an expiry a second too far", signedCatalog({mail}, 5, T + 60 * day + 1), at(T), 0,
+         "expires in 5184001 seconds, at most 60"},
+        {"four releases",
+         signedCatalog({mail, mail, test::validRelease(AppID::lettrova),
+                        test::validRelease(AppID::launcher)}),
+         at(T), 0, "4 releases, at most 3"},
+        {"three releases of one app", signedCatalog({mail, mail, mail}), at(T), 0,
+         "three releases of dovrelmail"},
+        {"a version too long", signedCatalog({longVersion}), at(T), 0,
+         "dovrelmail: version longer than 64 characters"},
+        {"an address on another host", signedCatalog({foreign}), at(T), 0,
+         "dovrelmail: host example.org, expected " + ReleaseTrust::builtIn().host},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            Catalog::verify(c.document, signer.publicKey(), c.now, c.minimum);
+            ADD_FAILURE() << "the catalog was accepted";
+        } catch (const LauncherError& error) {
+            EXPECT_EQ(error.detail(), c.detail);
+        }
+    }
 }
 
 } // namespace tesmo

@@ -327,6 +327,86 @@ TEST_F(DownloaderTest, AServerThatCannotBeTrustedOrReachedFailsWithTheTransportE
     EXPECT_EQ(server.requests("/file"), 0);
 }
 
+TEST_F(DownloaderTest, EachTransportFailureReadsAsASentenceWithLibcurlsWordsAsItsDetail) {
+    Reply stalled;
+    stalled.body = bytes(100);
+    stalled.framing = Reply::Framing::chunked;
+    stalled.holdAfterBody = true;
+    server.serve("/stalled", stalled);
+    Reply cut;
+    cut.body = bytes(100);
+    cut.announcedLength = 1000;
+    cut.cutAfterBody = true;
+    server.serve("/cut", cut);
+    server.serve("/file", "content");
+
+    TransportConfig untrusted = server.transport();
+    untrusted.extraCAFile.clear();
+    TransportConfig closedPort = server.transport();
+    closedPort.connectTo = {server.host() + ":443:127.0.0.1:1"};
+    TransportConfig impatient = server.transport();
+    impatient.stallTimeout = 1s;
+    const std::string host = "the release host " + server.host();
+    struct Case {
+        const char* name;
+        std::string url;
+        TransportConfig transport;
+        std::string sentence;
+        int code; // libcurl's, named in the detail
+    };
+    const Case cases[] = {
+        {"a host that does not exist", "https://release.invalid/file", server.transport(),
+         "The release host release.invalid could not be found. Check the internet connection.", 6},
+        {"nothing listening", server.url("/file"), closedPort,
+         "The connection to " + host + " was refused or could not be made.", 7},
+        {"a CA that is not trusted", server.url("/file"), untrusted,
+         "The certificate of " + host + " could not be verified.", 60},
+        {"a stalled body", server.url("/stalled"), impatient,
+         "The connection to " + host + " timed out or stalled. Try again later.", 28},
+        {"a connection cut before the announced length", server.url("/cut"), server.transport(),
+         "The connection to " + host + " was interrupted. Try again.", 18},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            Downloader(c.transport).fetch(c.url, destination, 1 << 20, {}, {});
+            ADD_FAILURE() << "the fetch succeeded";
+        } catch (const TransportError& error) {
+            EXPECT_EQ(std::string(error.what()), c.sentence);
+            EXPECT_EQ(error.detail().rfind("libcurl error " + std::to_string(c.code) + " (", 0), 0u)
+                << error.detail();
+            EXPECT_NE(error.detail().find(c.url), std::string::npos) << error.detail();
+        }
+        EXPECT_EQ(entries(), std::vector<std::string>{});
+    }
+}
+
+TEST_F(DownloaderTest, TheRefusalsDetailSaysWhatTheServerAnsweredOrHowFarPastTheLimitItWent) {
+    server.serve("/file", "more than four bytes");
+    Reply empty;
+    server.serve("/empty", empty);
+    struct Case {
+        const char* path;
+        std::int64_t limit;
+        std::string detail;
+    };
+    const Case cases[] = {
+        {"/absent", 100, "HTTP status 404, expected 200"},
+        {"/file", 4, "announced 20 bytes, at most 4"},
+        {"/empty", 4, "the body is empty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        try {
+            fetch(c.path, c.limit);
+            ADD_FAILURE() << "the fetch succeeded";
+        } catch (const LauncherError& error) {
+            EXPECT_EQ(error.message(), failedMessage);
+            EXPECT_EQ(error.detail(), c.detail);
+        }
+    }
+}
+
 TEST_F(DownloaderTest, AMissingFolderOrCAFileFailsWithTheFileSystemErrorBeforeAnyRequest) {
     server.serve("/file", "content");
     TransportConfig missingAuthority = server.transport();
@@ -335,10 +415,11 @@ TEST_F(DownloaderTest, AMissingFolderOrCAFileFailsWithTheFileSystemErrorBeforeAn
         const char* name;
         fs::path destination;
         TransportConfig transport;
+        fs::path missing;
     };
     const Case cases[] = {
-        {"missing folder", folder / "missing" / "file", server.transport()},
-        {"missing CA file", destination, missingAuthority},
+        {"missing folder", folder / "missing" / "file", server.transport(), folder / "missing"},
+        {"missing CA file", destination, missingAuthority, folder / "absent.pem"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -347,6 +428,8 @@ TEST_F(DownloaderTest, AMissingFolderOrCAFileFailsWithTheFileSystemErrorBeforeAn
             ADD_FAILURE() << "the fetch succeeded";
         } catch (const fs::filesystem_error& error) {
             EXPECT_EQ(error.code(), std::errc::no_such_file_or_directory);
+            EXPECT_EQ(std::string(error.what()),
+                      "Cannot open " + c.missing.string() + ": no such file.");
         }
     }
     EXPECT_EQ(entries(), std::vector<std::string>{});

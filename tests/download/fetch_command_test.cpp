@@ -51,25 +51,34 @@ TEST_F(FetchCommandTest, IgnoresProxiesNamedByTheEnvironment) {
     EXPECT_EQ(test::readFile(out), "content");
 }
 
-TEST_F(FetchCommandTest, ARefusedFetchExitsOneWithTheReasonAsTheOnlyLine) {
+TEST_F(FetchCommandTest, ARefusedFetchExitsOneWithTheReasonFirstAndWhatLiesBehindItIndented) {
     server.serve("/file", "more than four bytes");
+    const std::string failed =
+        "Download failed or exceeded its limit. Try checking for updates again.\n";
     struct Case {
         const char* name;
-        std::string path;
-        std::string limit;
-        std::string reason;
+        std::vector<std::string> arguments;
+        std::string err;
     };
+    std::vector<std::string> unresolvable = fetchArguments("/file", "100");
+    unresolvable[1] = "https://release.invalid/file";
     const Case cases[] = {
-        {"over the limit", "/file", "4",
-         "Download failed or exceeded its limit. Try checking for updates again."},
-        {"status 404", "/absent", "100",
-         "Download failed or exceeded its limit. Try checking for updates again."},
+        {"over the limit", fetchArguments("/file", "4"),
+         failed + "  announced 20 bytes, at most 4\n"},
+        {"status 404", fetchArguments("/absent", "100"),
+         failed + "  HTTP status 404, expected 200\n"},
+        {"a host that does not exist", unresolvable,
+         "The release host release.invalid could not be found. Check the internet "
+         "connection.\n"
+         "  libcurl error 6 (Couldn't resolve host name): Could not resolve host: "
+         "release.invalid\n"
+         "  fetching https://release.invalid/file\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const test::ProcessResult result = test::runTool(fetchArguments(c.path, c.limit));
+        const test::ProcessResult result = test::runTool(c.arguments);
         EXPECT_EQ(result.exitCode, 1);
-        EXPECT_EQ(result.err, c.reason + "\n");
+        EXPECT_EQ(result.err, c.err);
         EXPECT_EQ(result.out, "");
         EXPECT_TRUE(fs::is_empty(folder.path()));
     }

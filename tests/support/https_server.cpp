@@ -101,8 +101,8 @@ void HttpsServer::State::answer(const httplib::Request& request, httplib::Respon
         response.set_header(name, value);
     }
     const char* const type = "application/octet-stream";
-    const bool streamed = reply->pieceSize > 0 || reply->holdAfterBody || reply->announcedLength ||
-                          reply->framing != Reply::Framing::length;
+    const bool streamed = reply->pieceSize > 0 || reply->holdAfterBody || reply->cutAfterBody ||
+                          reply->announcedLength || reply->framing != Reply::Framing::length;
     if (!streamed) {
         if (!reply->body.empty()) {
             response.set_content(reply->body, type);
@@ -113,6 +113,10 @@ void HttpsServer::State::answer(const httplib::Request& request, httplib::Respon
     // Sends the next piece from offset; at the end of the body either finishes or holds.
     auto send = [this, reply](std::size_t offset, httplib::DataSink& sink, bool lengthKnown) {
         if (offset >= reply->body.size()) {
+            // Refusing to write more makes the server close the connection.
+            if (reply->cutAfterBody) {
+                return false;
+            }
             if (reply->holdAfterBody || lengthKnown) {
                 holdUntilStopped();
                 return false;

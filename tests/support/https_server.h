@@ -33,6 +33,8 @@ struct Reply {
     std::chrono::milliseconds pieceDelay{0};
     // After the body, send nothing more and keep the connection open until the server stops.
     bool holdAfterBody = false;
+    // After the body, close the connection although the announced length is not reached.
+    bool cutAfterBody = false;
     std::vector<std::pair<std::string, std::string>> headers;
 };
 

@@ -305,7 +305,7 @@ TEST(PackageTool, NeverOverwritesTheOutput) {
     const test::ProcessResult result = test::runTool(
         {"package", (folder / root).string(), "--out", (folder / "app.zip").string()});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, "Will not overwrite " + (folder / "app.zip").string() + "\n");
+    EXPECT_EQ(result.err, "Will not overwrite " + (folder / "app.zip").string() + ".\n");
     EXPECT_EQ(test::readFile(folder / "app.zip"), "precious");
 }
 

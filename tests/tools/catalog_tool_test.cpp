@@ -123,7 +123,7 @@ TEST_F(CatalogTool, VerifyReportsEachFailureWithItsExactSentence) {
         {"too large",
          document + std::string(262'145 - document.size(), ' '),
          {},
-         "The update catalog is too large."},
+         "The update catalog is too large.\n  262145 bytes, at most 262144"},
         {"not JSON",
          "<html>",
          {},
@@ -135,22 +135,26 @@ TEST_F(CatalogTool, VerifyReportsEachFailureWithItsExactSentence) {
         {"built-in key",
          document,
          {"--key", ReleaseTrust::builtIn().publicKey},
-         "Update signature rejected. Installed apps were kept."},
+         "Update signature rejected. Installed apps were kept.\n  the signature does not verify "
+         "with the key " +
+             ReleaseTrust::builtIn().publicKey},
         {"payload not a catalog", signer.sign(unreadable.dump()), {}, unreadableError},
         {"older than trusted",
          document,
          {"--minimum", "6"},
-         "This catalog is expired, older than a trusted catalog, or invalid."},
+         "This catalog is expired, older than a trusted catalog, or invalid.\n  revision 5 is "
+         "older than the trusted revision 6"},
         {"equal to trusted", document, {"--minimum", "5"}, ""},
         {"expires at the given instant",
          document,
          {"--now", std::to_string(T + day) + ".9"},
-         "This catalog is expired, older than a trusted catalog, or invalid."},
+         "This catalog is expired, older than a trusted catalog, or invalid.\n  expired this "
+         "second"},
         {"expires within the second", document, {"--now", std::to_string(T + day - 1) + ".9"}, ""},
         {"broken release",
          signer.catalog({broken}, 5, T + day),
          {},
-         "Invalid app release metadata."},
+         "Invalid app release metadata.\n  dovrelmail: sha256 is not 64 hexadecimal digits"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

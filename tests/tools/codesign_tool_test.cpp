@@ -93,13 +93,18 @@ TEST_F(SigningTool, ABundleSignedWithTheToolVerifiesWithThePrintedHashUntilItCha
     EXPECT_EQ(accepted.exitCode, 0) << accepted.err;
     EXPECT_EQ(accepted.out, "verified dovrelmail \"1.2.0\" build 7\n");
     // The built-in certificate is not the one made here.
-    EXPECT_EQ(appVerify({}).err, "App signature rejected. Installed app was kept.\n");
+    EXPECT_EQ(appVerify({}).err, "App signature rejected. Installed app was kept.\n"
+                                 "  signed by certificate " +
+                                     hash + ", this build trusts " +
+                                     ReleaseTrust::builtIn().certificate + "\n");
     EXPECT_EQ(appVerify({"--certificate", "12"}).exitCode, 2);
 
     test::writeFile(bundle / "Contents/Resources/readme.txt", "changed");
     const test::ProcessResult rejected = appVerify({"--certificate", hash});
     EXPECT_EQ(rejected.exitCode, 1);
-    EXPECT_EQ(rejected.err, "App signature rejected. Installed app was kept.\n");
+    EXPECT_EQ(
+        rejected.err,
+        "App signature rejected. Installed app was kept.\n  code signature: resource modified\n");
 
     // Signing again replaces the older signature.
     ASSERT_EQ(test::runTool({"codesign", "--key", key.string(), "--cert", certificate.string(),
@@ -112,13 +117,16 @@ TEST_F(SigningTool, ABundleSignedWithTheToolVerifiesWithThePrintedHashUntilItCha
     test::writeFile(bundle / "Contents/_CodeSignature/extra", "");
     const test::ProcessResult extra = appVerify({"--certificate", hash});
     EXPECT_EQ(extra.exitCode, 1);
-    EXPECT_EQ(extra.err, "App signature rejected. Installed app was kept.\n");
+    EXPECT_EQ(
+        extra.err,
+        "App signature rejected. Installed app was kept.\n  code signature: resource added\n");
     fs::remove(bundle / "Contents/_CodeSignature/extra");
 
     release.version = "1.2.1";
     test::writeFile(releaseFile, toJson(release).dump());
     EXPECT_EQ(appVerify({"--certificate", hash}).err,
-              "App identity/version differs from its signed release.\n");
+              "App identity/version differs from its signed release.\n"
+              "  CFBundleShortVersionString \"1.2.0\", the release says \"1.2.1\"\n");
 }
 
 TEST_F(SigningTool, CodesignRefusesABundleHoldingALink) {

@@ -80,7 +80,9 @@ TEST_F(InstallTool, LeavesNoWorkspaceAndTakesOnlyItsArguments) {
          first.first.string(), "--release", first.second.string(), "--root", root.string(),
          "--certificate", test::testIdentity().certificateHash});
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_EQ(refused.err, "Download integrity check failed. Installed app was kept.\n");
+    EXPECT_EQ(refused.err.substr(0, refused.err.find('\n') + 1),
+              "Download integrity check failed. Installed app was kept.\n");
+    EXPECT_NE(refused.err.find("\n  the archive has "), std::string::npos) << refused.err;
     EXPECT_TRUE(fs::is_empty(temporary));
 
     struct Case {

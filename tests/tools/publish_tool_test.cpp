@@ -22,6 +22,7 @@ const std::string host = ReleaseTrust::builtIn().host;
 const std::string catalogRefused =
     "This catalog is expired, older than a trusted catalog, or invalid.\n";
 const std::string releaseRefused = "Invalid app release metadata.\n";
+const std::string identityRefused = "App identity/version differs from its signed release.\n";
 
 std::string releaseURL(const std::string& name) {
     return "https://" + host + "/apps/releases/" + name;
@@ -125,7 +126,7 @@ TEST_F(PublishTool, TurnsSignedBundlesIntoACatalogThatTheLauncherAccepts) {
     EXPECT_EQ(catalog.releases[1].build, 3);
 }
 
-TEST_F(PublishTool, ReleaseEntryRefusesWhatTheLauncherWouldRefuseWithItsMessage) {
+TEST_F(PublishTool, ReleaseEntryRefusesWithTheLaunchersMessageAndThenTheRuleThatFailed) {
     const Release release = test::testRelease(AppID::lettrova, 5);
     const std::string good = archiveOf(release, test::infoFor(release));
     PropertyDictionary zeroBuild = test::infoFor(release);
@@ -136,7 +137,11 @@ TEST_F(PublishTool, ReleaseEntryRefusesWhatTheLauncherWouldRefuseWithItsMessage)
     noVersion.erase("CFBundleShortVersionString");
     PropertyDictionary otherApp = test::infoFor(release);
     otherApp["CFBundleIdentifier"] = std::string("dev.tesmo.other");
+    PropertyDictionary noSource = test::infoFor(release);
+    noSource.erase("TesmoSource");
+    const codesign::SigningIdentity somebodyElse = codesign::makeSigningIdentity("Somebody Else");
     const std::string longNotes = write("long.txt", std::string(4097, 'n'));
+    const std::string missingNotes = (folder / "notes.txt").string();
     const Release mail = test::testRelease(AppID::dovrelMail, 5);
 
     const struct {
@@ -148,40 +153,69 @@ TEST_F(PublishTool, ReleaseEntryRefusesWhatTheLauncherWouldRefuseWithItsMessage)
         {"plain http",
          good,
          {"--url", "http://" + host + "/apps/releases/a.zip"},
-         "Untrusted release address.\n"},
+         "Untrusted release address.\n  scheme http, expected https\n"},
         {"another host",
          good,
          {"--url", "https://example.org/apps/releases/a.zip"},
-         "Untrusted release address.\n"},
+         "Untrusted release address.\n  host example.org, expected " + host + "\n"},
+        {"a path outside the release area",
+         good,
+         {"--url", "https://" + host + "/apps/release/a.zip"},
+         "Untrusted release address.\n  path /apps/release/a.zip, expected a path under "
+         "/apps/releases/\n"},
         {"a percent escape",
          good,
          {"--url", releaseURL("a%20b.zip")},
-         "Untrusted release address.\n"},
-        {"an unknown architecture", good, {"--arch", "arm64e"}, releaseRefused},
-        {"an empty architecture", good, {"--arch", "arm64,"}, releaseRefused},
-        {"notes too long", good, {"--notes-file", longNotes}, releaseRefused},
-        {"build 0", archiveOf(release, zeroBuild), {}, releaseRefused},
+         "Untrusted release address.\n  a percent-escape in the address, expected none\n"},
+        {"an unknown architecture",
+         good,
+         {"--arch", "arm64e"},
+         releaseRefused + "  lettrova-rell: architecture \"arm64e\", expected arm64 or x86_64\n"},
+        {"an empty architecture",
+         good,
+         {"--arch", "arm64,"},
+         releaseRefused + "  lettrova-rell: architecture \"\", expected arm64 or x86_64\n"},
+        {"notes too long",
+         good,
+         {"--notes-file", longNotes},
+         releaseRefused + "  lettrova-rell: notes longer than 4096 characters\n"},
+        {"build 0",
+         archiveOf(release, zeroBuild),
+         {},
+         releaseRefused + "  lettrova-rell: build 0, at least 1\n"},
         {"a build the app does not carry as written",
          archiveOf(release, paddedBuild),
          {},
-         "App identity/version differs from its signed release.\n"},
+         identityRefused + "  TesmoBuild \"05\", the release says \"5\"\n"},
         {"no version in the app",
          archiveOf(release, noVersion),
          {},
-         "App identity/version differs from its signed release.\n"},
+         identityRefused + "  Info.plist lacks CFBundleShortVersionString\n"},
+        {"no source in the app",
+         archiveOf(release, noSource),
+         {},
+         identityRefused + "  Info.plist lacks TesmoSource\n"},
         {"another app's identifier",
          archiveOf(release, otherApp),
          {},
-         "App identity/version differs from its signed release.\n"},
+         identityRefused + "  CFBundleIdentifier \"dev.tesmo.other\", the release says \"" +
+             AppID(AppID::lettrova).bundle() + "\"\n"},
         {"another app's archive",
          archiveOf(mail, test::infoFor(mail)),
          {},
          "Unsafe or duplicate ZIP path.\n"},
         {"another signer",
-         archiveOf(release, test::infoFor(release), codesign::makeSigningIdentity("Somebody Else")),
+         archiveOf(release, test::infoFor(release), somebodyElse),
          {},
-         "App signature rejected. Installed app was kept.\n"},
+         "App signature rejected. Installed app was kept.\n  signed by certificate " +
+             somebodyElse.certificateHash + ", this build trusts " +
+             test::testIdentity().certificateHash + "\n"},
         {"not an archive", write("plain.zip", "not a zip"), {}, "Truncated app archive.\n"},
+        {"a notes file that was never made",
+         good,
+         {"--notes-file", missingNotes},
+         "Cannot read " + missingNotes + ": no such file.\n  open for reading " + missingNotes +
+             ": No such file or directory (errno 2, ENOENT)\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.description);
@@ -197,7 +231,7 @@ TEST_F(PublishTool, ReleaseEntryRefusesWhatTheLauncherWouldRefuseWithItsMessage)
               2);
 }
 
-TEST_F(PublishTool, CatalogPayloadRefusesWhatTheLauncherWouldRefuseWithItsMessage) {
+TEST_F(PublishTool, CatalogPayloadRefusesWithTheLaunchersMessageAndThenTheRuleThatFailed) {
     const std::string mail =
         write("mail.json", toJson(test::validRelease(AppID::dovrelMail)).dump());
     const std::string writer =
@@ -213,10 +247,27 @@ TEST_F(PublishTool, CatalogPayloadRefusesWhatTheLauncherWouldRefuseWithItsMessag
         int exitCode;
         std::string error;
     } cases[] = {
-        {"two releases of one app", "30", {mail, writer, mail}, 1, catalogRefused},
-        {"an expiry beyond 60 days", "61", {mail}, 1, catalogRefused},
-        {"an expiry now", "0", {mail}, 1, catalogRefused},
-        {"a malformed release", "30", {mail, broken}, 1, releaseRefused},
+        {"two releases of one app",
+         "30",
+         {mail, writer, mail},
+         1,
+         catalogRefused + "  two releases of dovrelmail\n"},
+        {"an expiry beyond 60 days",
+         "61",
+         {mail},
+         1,
+         catalogRefused + "  expires in 61 days, at most 60\n"},
+        {"an expiry of 90 days",
+         "90",
+         {mail},
+         1,
+         catalogRefused + "  expires in 90 days, at most 60\n"},
+        {"an expiry now", "0", {mail}, 1, catalogRefused + "  expired this second\n"},
+        {"a malformed release",
+         "30",
+         {mail, broken},
+         1,
+         releaseRefused + "  launcher: bytes 0, expected 1 to 1073741824\n"},
         {"an expiry of exactly 60 days", "60", {mail, writer}, 0, ""},
         {"a number that is not one", "thirty", {mail}, 2, ""},
     };

@@ -1,0 +1,105 @@
+#include "platform/failure_description.h"
+
+#include "platform/error_detail.h"
+#include "platform/launcher_error.h"
+#include "platform/system_error.h"
+
+#include <filesystem>
+#include <new>
+#include <string_view>
+#include <system_error>
+
+namespace tesmo {
+
+namespace {
+
+// A text that does not end as a sentence does gets its full stop.
+std::string asSentence(std::string text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\n')) {
+        text.pop_back();
+    }
+    if (text.empty()) {
+        return "The operation failed.";
+    }
+    if (text.back() != '.' && text.back() != '!' && text.back() != '?') {
+        text += '.';
+    }
+    return text;
+}
+
+struct Verb {
+    std::string_view words; // as the standard library's text says them
+    std::string_view verb;
+};
+
+// The operations of std::filesystem that this program calls, as its texts name them.
+constexpr Verb libraryVerbs[] = {
+    {"create director", "create the folder"},
+    {"remove", "remove"},
+    {"rename", "move"},
+    {"copy", "copy"},
+    {"file size", "read"},
+    {"status", "read"},
+    {"directory iterator", "read the folder"},
+    {"permissions", "set the permissions of"},
+};
+
+std::string_view libraryVerb(std::string_view text) {
+    for (const Verb& entry : libraryVerbs) {
+        if (text.find(entry.words) != std::string_view::npos) {
+            return entry.verb;
+        }
+    }
+    return "use";
+}
+
+} // namespace
+
+FailureDescription describeFailure(const std::exception& error) {
+    // The launcher's sentences are given word for word: scripts and the window rely on them.
+    if (const auto* launcher = dynamic_cast<const LauncherError*>(&error)) {
+        return {launcher->message(), launcher->detail()};
+    }
+    if (const auto* detailed = dynamic_cast<const ErrorDetail*>(&error)) {
+        return {asSentence(error.what()), detailed->detail()};
+    }
+    if (const auto* file = dynamic_cast<const std::filesystem::filesystem_error*>(&error)) {
+        std::string sentence = "Cannot " + std::string(libraryVerb(file->what()));
+        if (!file->path1().empty()) {
+            sentence += " " + file->path1().string();
+        }
+        if (!file->path2().empty()) {
+            sentence += " to " + file->path2().string();
+        }
+        return {sentence + ": " + plainReason(file->code()) + ".", file->what()};
+    }
+    if (const auto* system = dynamic_cast<const std::system_error*>(&error)) {
+        return {"The system could not complete a request: " + plainReason(system->code()) + ".",
+                system->what()};
+    }
+    if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) {
+        return {"There is not enough memory.", error.what()};
+    }
+    return {asSentence(error.what()), {}};
+}
+
+std::string failureReport(const FailureDescription& description) {
+    std::string report = description.sentence + "\n";
+    std::string_view rest = description.detail;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        if (!line.empty()) {
+            report += "  ";
+            report += line;
+            report += '\n';
+        }
+        if (end == std::string_view::npos) {
+            break;
+        }
+        rest.remove_prefix(end + 1);
+    }
+    return report;
+}
+
+} // namespace tesmo
