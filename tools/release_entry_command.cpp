@@ -8,6 +8,7 @@
 #include "platform/launcher_error.h"
 #include "platform/property_list.h"
 #include "platform/read_file.h"
+#include "platform/scope_exit.h"
 #include "platform/system_error.h"
 
 #include <cstdlib>
@@ -18,27 +19,14 @@ namespace tesmo::tool {
 
 namespace {
 
-// A private folder for the extracted bundle, removed with everything in it at the end.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tesmo-entry-XXXXXX");
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throwSystemError("mkdtemp", pattern);
-        }
-        m_path = pattern;
+// A new private folder for the extracted bundle.
+std::filesystem::path makeTemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tesmo-entry-XXXXXX");
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        throwSystemError("mkdtemp", pattern);
     }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    const std::filesystem::path& path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
+    return pattern;
+}
 
 std::vector<std::string> splitArchitectures(const std::string& text) {
     std::vector<std::string> names;
@@ -97,9 +85,14 @@ int releaseEntryCommand(Arguments& arguments) {
     }
 
     const std::vector<ArchiveEntry> entries = Archive::validate(archive, app->fileName());
-    const TemporaryFolder folder;
-    Archive::extract(archive, entries, folder.path());
-    const std::filesystem::path bundle = folder.path() / app->fileName();
+    const std::filesystem::path folder = makeTemporaryFolder();
+    // The folder goes with everything in it at the end.
+    const ScopeExit removeFolder([&] {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    });
+    Archive::extract(archive, entries, folder);
+    const std::filesystem::path bundle = folder / app->fileName();
     const std::optional<PropertyList> info = PropertyList::read(bundle / "Contents/Info.plist");
     if (!info) {
         throw LauncherError(identityFailure);

@@ -1,6 +1,7 @@
 #include "archive/archive.h"
 
 #include "platform/archive_text.h"
+#include "platform/file_io.h"
 #include "platform/launcher_error.h"
 #include "platform/system_error.h"
 
@@ -30,27 +31,6 @@ std::uint32_t u16(const unsigned char* bytes, std::uint64_t index) {
 
 std::uint32_t u32(const unsigned char* bytes, std::uint64_t index) {
     return u16(bytes, index) | u16(bytes, index + 2) << 16;
-}
-
-// Reads up to count bytes at offset; fewer only at the end of the file.
-std::size_t readAt(int fd, std::uint64_t offset, unsigned char* buffer, std::size_t count,
-                   const std::filesystem::path& path) {
-    std::size_t done = 0;
-    while (done < count) {
-        const ssize_t got =
-            ::pread(fd, buffer + done, count - done, static_cast<off_t>(offset + done));
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throwSystemError("read", path);
-        }
-        if (got == 0) {
-            break;
-        }
-        done += static_cast<std::size_t>(got);
-    }
-    return done;
 }
 
 [[noreturn]] void refuse(const char* message) {
@@ -110,7 +90,7 @@ std::vector<ArchiveEntry> Archive::validate(const std::filesystem::path& archive
     // The end record is the last signature whose comment ends exactly at the end of the file.
     const std::uint64_t tailStart = size - std::min(size, maximumTail);
     std::vector<unsigned char> tail(size - tailStart);
-    tail.resize(readAt(file.get(), tailStart, tail.data(), tail.size(), archive));
+    tail.resize(readAll(file.get(), tail.data(), tail.size(), archive, tailStart));
     const unsigned char* t = tail.data();
     std::uint64_t found = 0;
     bool haveEnd = false;
@@ -137,7 +117,7 @@ std::vector<ArchiveEntry> Archive::validate(const std::filesystem::path& archive
 
     std::vector<unsigned char> directory(directorySize);
     directory.resize(
-        readAt(file.get(), directoryOffset, directory.data(), directory.size(), archive));
+        readAll(file.get(), directory.data(), directory.size(), archive, directoryOffset));
     const unsigned char* d = directory.data();
     const std::uint64_t length = directory.size();
 
@@ -194,7 +174,7 @@ std::vector<ArchiveEntry> Archive::validate(const std::filesystem::path& archive
         // The header and the name in one read; a short read leaves the name short, which
         // then cannot reach before the directory and fails below.
         local.resize(localHeaderSize + n);
-        local.resize(readAt(file.get(), offset, local.data(), local.size(), archive));
+        local.resize(readAll(file.get(), local.data(), local.size(), archive, offset));
         const unsigned char* l = local.data();
         if (local.size() < localHeaderSize || u32(l, 0) != localSignature || u16(l, 6) != flags ||
             u16(l, 8) != method || u16(l, 26) != n) {

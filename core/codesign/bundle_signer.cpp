@@ -3,6 +3,7 @@
 #include "codesign/bundle_tree.h"
 #include "codesign/cms_signature.h"
 #include "codesign/code_resources.h"
+#include "platform/file_io.h"
 #include "platform/launcher_error.h"
 #include "platform/property_list.h"
 #include "platform/sha256.h"
@@ -31,18 +32,7 @@ void replaceFile(int folder, const std::filesystem::path& folderPath, const std:
         throwSystemError("openat", folderPath / temporary);
     }
     try {
-        std::size_t written = 0;
-        while (written < bytes.size()) {
-            const ssize_t count =
-                ::write(file.get(), bytes.data() + written, bytes.size() - written);
-            if (count < 0 && errno == EINTR) {
-                continue;
-            }
-            if (count < 0) {
-                throwSystemError("write", folderPath / temporary);
-            }
-            written += static_cast<std::size_t>(count);
-        }
+        writeAll(file.get(), bytes, folderPath / temporary);
         if (::fchmod(file.get(), 0644) != 0) {
             throwSystemError("fchmod", folderPath / temporary);
         }

@@ -1,11 +1,13 @@
 #include "platform/property_list.h"
 
+#include "platform/read_file.h"
 #include "platform/system_error.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <plist/plist.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace tesmo {
@@ -63,29 +65,17 @@ std::optional<PropertyList> PropertyList::read(const std::filesystem::path& file
         static_cast<std::uint64_t>(status.st_size) > maximumSize) {
         return std::nullopt;
     }
-    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
-    std::size_t filled = 0;
-    for (;;) {
-        if (filled == bytes.size()) {
-            // The file may have grown since fstat; read on until its end or the limit.
-            if (bytes.size() > maximumSize) {
-                return std::nullopt;
-            }
-            bytes.resize(bytes.size() + 4096);
-        }
-        const ssize_t count = ::read(fd.get(), bytes.data() + filled, bytes.size() - filled);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            return std::nullopt;
-        }
-        if (count == 0) {
-            break;
-        }
-        filled += static_cast<std::size_t>(count);
+    // The file may have grown since fstat; one byte more than the limit shows that it is
+    // too long now.
+    std::string bytes;
+    try {
+        bytes = readAtMost(fd.get(), maximumSize + 1, file);
+    } catch (const std::system_error&) {
+        return std::nullopt;
     }
-    bytes.resize(filled);
+    if (bytes.size() > maximumSize) {
+        return std::nullopt;
+    }
     return parse(bytes);
 }
 

@@ -11,4 +11,7 @@ namespace tesmo {
 // Throws the file system's error.
 std::string readAtMost(const std::filesystem::path& path, std::size_t limit);
 
+// The same from an open file's current position; errors name path.
+std::string readAtMost(int fd, std::size_t limit, const std::filesystem::path& path);
+
 } // namespace tesmo
