@@ -13,9 +13,9 @@ namespace {
 // the word processor's install location comes before its legacy location.
 std::vector<std::filesystem::path> candidates(AppID app) {
     if (app == AppID::lettrova) {
-        return {std::filesystem::path("tesmo") / "Lettrova.app", app.fileName()};
+        return {app.installPath(), app.fileName()};
     }
-    return {app.fileName()};
+    return {app.installPath()};
 }
 
 } // namespace

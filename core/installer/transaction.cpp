@@ -39,10 +39,7 @@ void removeQuietly(const FileOperations& files, const fs::path& path) {
 } // namespace
 
 fs::path Installer::installLocation(AppID app) const {
-    if (app == AppID::lettrova) {
-        return m_root / "tesmo" / "Lettrova.app";
-    }
-    return m_root / app.fileName();
+    return m_root / app.installPath();
 }
 
 void Installer::install(const Prepared& prepared) const {
