@@ -1,5 +1,6 @@
 #include "archive/archive.h"
 
+#include "archive/zip_format.h"
 #include "platform/archive_text.h"
 #include "platform/file_io.h"
 #include "platform/launcher_error.h"
@@ -15,12 +16,12 @@ namespace tesmo {
 
 namespace {
 
-constexpr std::uint32_t endSignature = 0x06054b50;
-constexpr std::uint32_t centralSignature = 0x02014b50;
-constexpr std::uint32_t localSignature = 0x04034b50;
-constexpr std::uint64_t endRecordSize = 22;
-constexpr std::uint64_t centralHeaderSize = 46;
-constexpr std::uint64_t localHeaderSize = 30;
+using zip::centralHeaderSize;
+using zip::centralSignature;
+using zip::endRecordSize;
+using zip::endSignature;
+using zip::localHeaderSize;
+using zip::localSignature;
 constexpr std::uint64_t maximumTail = endRecordSize + 65'535;
 
 // Callers only pass indices that have been proved in range.
