@@ -220,16 +220,7 @@ public:
             unsigned char* out = header.data();
             put32(out, zip::centralSignature);
             put16(out, madeByUnix);
-            put16(out, versionNeeded);
-            put16(out, flagsOf(item));
-            put16(out, item.method);
-            put16(out, fixedTime);
-            put16(out, fixedDate);
-            put32(out, item.crc);
-            put32(out, static_cast<std::uint32_t>(item.compressedSize));
-            put32(out, static_cast<std::uint32_t>(item.size));
-            put16(out, static_cast<std::uint32_t>(item.name.size()));
-            put16(out, 0); // extra field
+            putEntryFields(out, item);
             put16(out, 0); // comment
             put16(out, 0); // disk
             put16(out, 0); // internal attributes
@@ -263,8 +254,9 @@ private:
         }
     }
 
-    static void fillLocalHeader(const Item& item, unsigned char* out) {
-        put32(out, zip::localSignature);
+    // What the local header and the central record say alike, from the version needed to
+    // the length of the extra field.
+    static void putEntryFields(unsigned char*& out, const Item& item) {
         put16(out, versionNeeded);
         put16(out, flagsOf(item));
         put16(out, item.method);
@@ -274,7 +266,12 @@ private:
         put32(out, static_cast<std::uint32_t>(item.compressedSize));
         put32(out, static_cast<std::uint32_t>(item.size));
         put16(out, static_cast<std::uint32_t>(item.name.size()));
-        put16(out, 0);
+        put16(out, 0); // extra field
+    }
+
+    static void fillLocalHeader(const Item& item, unsigned char* out) {
+        put32(out, zip::localSignature);
+        putEntryFields(out, item);
     }
 
     void writeLocalHeader(const Item& item) {

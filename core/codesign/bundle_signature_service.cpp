@@ -47,20 +47,16 @@ SignatureStatus readSignatureFile(int folder, const char* name, std::size_t limi
     if (!file.valid()) {
         return errno == ENOENT ? SignatureStatus::notSigned : SignatureStatus::invalidSignatureFile;
     }
-    struct stat status {};
-    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
-        static_cast<std::uint64_t>(status.st_size) > limit) {
-        return SignatureStatus::invalidSignatureFile;
-    }
-    // One byte more than the limit shows a file that grew past it since fstat.
+    std::optional<std::string> read;
     try {
-        bytes = readAtMost(file.get(), limit + 1, name);
+        read = readRegularFile(file.get(), limit, name);
     } catch (const std::system_error&) {
         return SignatureStatus::readFailed;
     }
-    if (bytes.size() > limit) {
+    if (!read) {
         return SignatureStatus::invalidSignatureFile;
     }
+    bytes = std::move(*read);
     return SignatureStatus::success;
 }
 

@@ -59,24 +59,17 @@ std::optional<PropertyList> PropertyList::parse(std::string_view bytes) {
 
 std::optional<PropertyList> PropertyList::read(const std::filesystem::path& file) {
     // Non-blocking, so that a FIFO in the file's place cannot stall the caller.
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    struct stat status {};
-    if (!fd.valid() || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
-        static_cast<std::uint64_t>(status.st_size) > maximumSize) {
+    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!fd.valid()) {
         return std::nullopt;
     }
-    // The file may have grown since fstat; one byte more than the limit shows that it is
-    // too long now.
-    std::string bytes;
+    std::optional<std::string> bytes;
     try {
-        bytes = readAtMost(fd.get(), maximumSize + 1, file);
+        bytes = readRegularFile(fd.get(), maximumSize, file);
     } catch (const std::system_error&) {
         return std::nullopt;
     }
-    if (bytes.size() > maximumSize) {
-        return std::nullopt;
-    }
-    return parse(bytes);
+    return bytes ? parse(*bytes) : std::nullopt;
 }
 
 std::optional<std::string> PropertyList::text(std::string_view key) const {

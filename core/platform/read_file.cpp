@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <fcntl.h>
+#include <limits>
+#include <sys/stat.h>
 
 namespace tesmo {
 
@@ -28,6 +30,22 @@ std::string readAtMost(int fd, std::size_t limit, const std::filesystem::path& p
         if (got < wanted) {
             break;
         }
+    }
+    return bytes;
+}
+
+std::optional<std::string> readRegularFile(int fd, std::size_t limit,
+                                           const std::filesystem::path& path) {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        static_cast<std::uint64_t>(status.st_size) > limit) {
+        return std::nullopt;
+    }
+    // One byte more than the limit shows a file that grew past it since fstat.
+    std::string bytes =
+        readAtMost(fd, limit < std::numeric_limits<std::size_t>::max() ? limit + 1 : limit, path);
+    if (bytes.size() > limit) {
+        return std::nullopt;
     }
     return bytes;
 }
