@@ -71,6 +71,7 @@ std::string signBundle(const std::filesystem::path& bundle, std::string_view key
     }
 
     CodeResources manifest;
+    Sha256Hasher hasher;
     walkBundle(root.get(), [&](const BundleEntry& entry) {
         const mode_t kind = entry.status.st_mode & S_IFMT;
         if (kind == S_IFLNK) {
@@ -97,7 +98,7 @@ std::string signBundle(const std::filesystem::path& bundle, std::string_view key
         if (!file.valid() || ::fstat(file.get(), &opened) != 0) {
             throwSystemError("openat", bundle / entry.path);
         }
-        const std::string digest = sha256Hex(file.get(), bundle / entry.path);
+        const std::string digest = hasher.hash(file.get(), bundle / entry.path).hex;
         manifest.files.push_back({entry.path, static_cast<std::uint64_t>(opened.st_size), digest,
                                   opened.st_mode & 07777});
         return false;
