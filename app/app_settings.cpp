@@ -29,7 +29,7 @@ AppSettings AppSettings::standard(const std::filesystem::path& executableFolder)
     const std::filesystem::path data =
         absoluteFolder("XDG_DATA_HOME").value_or(home / ".local" / "share");
     settings.catalogFolder = data / "tesmo Apps";
-    settings.mailData = data / "Dovrel Mail";
+    settings.mailData = mailDataFolder(data);
     const std::filesystem::path seed =
         executableFolder / ".." / "share" / "tesmo-apps" / "catalog.json";
     std::error_code error;

@@ -1,6 +1,6 @@
 #include "card_state.h"
 
-#include "characters.h"
+#include "platform/characters.h"
 
 namespace tesmo {
 

@@ -17,10 +17,7 @@ int appVerifyCommand(Arguments& arguments) {
         arguments.option("--certificate").value_or(ReleaseTrust::builtIn().certificate);
     const std::string bundle = arguments.positional("BUNDLE");
     arguments.finish();
-    if (certificate.size() != 40 ||
-        certificate.find_first_not_of("0123456789ABCDEFabcdef") != std::string::npos) {
-        throw UsageError("--certificate takes the 40 hexadecimal digits of a SHA-1");
-    }
+    checkCertificateOption(certificate);
 
     // A release is one member of a catalog, so a catalog's limit bounds it too.
     const Release release =

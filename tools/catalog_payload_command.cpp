@@ -3,23 +3,21 @@
 #include "catalog/catalog.h"
 #include "catalog/catalog_format.h"
 #include "platform/base64.h"
+#include "platform/decimal.h"
 #include "platform/ed25519.h"
 #include "platform/json_reader.h"
 #include "platform/read_file.h"
 
-#include <charconv>
 #include <limits>
 
 namespace tesmo::tool {
 
 std::int64_t parseWholeNumber(const std::string& text, const std::string& option) {
-    std::int64_t value = 0;
-    const char* const end = text.data() + text.size();
-    const auto [next, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || next != end) {
+    const std::optional<std::int64_t> value = parseDecimal(text, PlusSign::refused);
+    if (!value) {
         throw UsageError(option + " takes a whole number: " + text);
     }
-    return value;
+    return *value;
 }
 
 std::int64_t secondsSince1970(std::chrono::system_clock::time_point now) {

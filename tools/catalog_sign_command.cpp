@@ -2,6 +2,7 @@
 
 #include "catalog/catalog_format.h"
 #include "platform/ed25519.h"
+#include "platform/file_io.h"
 #include "platform/read_file.h"
 #include "platform/system_error.h"
 
@@ -28,16 +29,7 @@ void writeNewFile(const std::string& path, std::string_view bytes, unsigned mode
         if (::fchmod(file.get(), mode) != 0) {
             throwSystemError("fchmod", path);
         }
-        while (!bytes.empty()) {
-            const ssize_t count = ::write(file.get(), bytes.data(), bytes.size());
-            if (count < 0 && errno == EINTR) {
-                continue;
-            }
-            if (count < 0) {
-                throwSystemError("write", path);
-            }
-            bytes.remove_prefix(static_cast<std::size_t>(count));
-        }
+        writeAll(file.get(), bytes, path);
         if (::fsync(file.get()) != 0) {
             throwSystemError("fsync", path);
         }

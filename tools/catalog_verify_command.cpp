@@ -2,25 +2,18 @@
 
 #include "catalog/catalog.h"
 #include "catalog/release_trust.h"
+#include "platform/decimal.h"
 #include "platform/read_file.h"
 
-#include <charconv>
 #include <chrono>
 #include <iostream>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace tesmo::tool {
 
 namespace {
-
-std::int64_t parseInteger(const std::string& text, const std::string& option) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        throw UsageError(option + " takes a whole number: " + text);
-    }
-    return value;
-}
 
 // Seconds since 1970 with an optional fraction, such as 1700000000.9, read exactly to the
 // nanosecond so that no rounding moves an instant across a whole second.
@@ -36,14 +29,13 @@ std::chrono::system_clock::time_point parseInstant(const std::string& text) {
     if (!isDigits(digits) || (dot != std::string::npos && !isDigits(fraction))) {
         throw UsageError("--now takes seconds since 1970, such as 1700000000.9: " + text);
     }
-    std::int64_t seconds = 0;
-    const auto [end, error] =
-        std::from_chars(digits.data(), digits.data() + digits.size(), seconds);
+    const std::optional<std::int64_t> parsed = parseDecimal(digits, PlusSign::refused);
     // The clock counts nanoseconds in 64 bits, about 292 years either side of 1970.
     constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max() / 1'000'000'000 - 1;
-    if (error != std::errc() || seconds > largest) {
+    if (!parsed || *parsed > largest) {
         throw UsageError("--now is out of range: " + text);
     }
+    const std::int64_t seconds = *parsed;
     std::int64_t nanoseconds = 0;
     for (std::size_t i = 0; i < 9; ++i) {
         nanoseconds = nanoseconds * 10 + (i < fraction.size() ? fraction[i] - '0' : 0);
@@ -64,7 +56,7 @@ int catalogVerifyCommand(Arguments& arguments) {
     const std::string path = arguments.positional("CATALOG.json");
     arguments.finish();
     const auto now = nowText ? parseInstant(*nowText) : std::chrono::system_clock::now();
-    const std::int64_t minimum = minimumText ? parseInteger(*minimumText, "--minimum") : 0;
+    const std::int64_t minimum = minimumText ? parseWholeNumber(*minimumText, "--minimum") : 0;
 
     // One byte past the limit is enough for verify to refuse a longer document.
     const std::string data = readAtMost(path, Catalog::maximumSize + 1);

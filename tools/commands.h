@@ -46,6 +46,9 @@ void writeNewFile(const std::string& path, std::string_view bytes, unsigned mode
 // signed 64-bit decimal number. payloadText is the payload document the maker signs.
 // checkAsTheLauncherDoes throws what Catalog::verify would throw for this catalog at now.
 std::int64_t parseWholeNumber(const std::string& text, const std::string& option);
+// Shared by the commands that judge a signature: throws UsageError unless the text given
+// with --certificate is the 40 hexadecimal digits of a SHA-1.
+void checkCertificateOption(const std::string& certificate);
 std::int64_t secondsSince1970(std::chrono::system_clock::time_point now);
 std::string payloadText(const Catalog& catalog);
 void checkAsTheLauncherDoes(const Catalog& catalog, std::chrono::system_clock::time_point now);

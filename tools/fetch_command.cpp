@@ -1,11 +1,11 @@
 #include "commands.h"
 
 #include "download/downloader.h"
+#include "platform/decimal.h"
 #include "platform/sha256.h"
 #include "platform/system_error.h"
 
 #include <cerrno>
-#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
@@ -23,14 +23,12 @@ namespace tesmo::tool {
 namespace {
 
 std::int64_t parseLimit(const std::string& text) {
-    std::int64_t value = 0;
-    const char* const end = text.data() + text.size();
-    const auto [next, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || text.front() == '-' || error != std::errc() || next != end || value < 1) {
+    const std::optional<std::int64_t> value = parseDecimal(text, PlusSign::refused);
+    if (!value || *value < 1) {
         throw UsageError("--limit must be a whole number of bytes from 1 to " +
                          std::to_string(std::numeric_limits<std::int64_t>::max()));
     }
-    return value;
+    return *value;
 }
 
 // Turns an interrupt or termination into a stop request, so that the transfer ends

@@ -11,6 +11,13 @@
 
 namespace tesmo::tool {
 
+void checkCertificateOption(const std::string& certificate) {
+    if (certificate.size() != 40 ||
+        certificate.find_first_not_of("0123456789ABCDEFabcdef") != std::string::npos) {
+        throw UsageError("--certificate takes the 40 hexadecimal digits of a SHA-1");
+    }
+}
+
 int installCommand(Arguments& arguments) {
     const std::string releasePath = arguments.requiredOption("--release");
     const std::string root = arguments.requiredOption("--root");
@@ -18,10 +25,7 @@ int installCommand(Arguments& arguments) {
         arguments.option("--certificate").value_or(ReleaseTrust::builtIn().certificate);
     const std::string archive = arguments.positional("ARCHIVE");
     arguments.finish();
-    if (certificate.size() != 40 ||
-        certificate.find_first_not_of("0123456789ABCDEFabcdef") != std::string::npos) {
-        throw UsageError("--certificate takes the 40 hexadecimal digits of a SHA-1");
-    }
+    checkCertificateOption(certificate);
     if (root.empty()) {
         throw UsageError("--root takes the folder to install into");
     }

@@ -9,6 +9,7 @@
 #include "platform/property_list.h"
 #include "platform/read_file.h"
 #include "platform/remove_tree.h"
+#include "platform/scope_exit.h"
 #include "platform/system_error.h"
 
 #include <cstdlib>
@@ -19,25 +20,14 @@ namespace tesmo::tool {
 
 namespace {
 
-// A private folder for the extracted bundle, removed with everything in it at the end.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tesmo-entry-XXXXXX");
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throwSystemError("mkdtemp", pattern);
-        }
-        m_path = pattern;
+// A new private folder for the extracted bundle.
+std::filesystem::path makeTemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tesmo-entry-XXXXXX");
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        throwSystemError("mkdtemp", pattern);
     }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    // The archive may have made read-only folders in it; they go too.
-    ~TemporaryFolder() { removeTree(m_path); }
-    const std::filesystem::path& path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
+    return pattern;
+}
 
 std::vector<std::string> splitArchitectures(const std::string& text) {
     std::vector<std::string> names;
@@ -96,9 +86,12 @@ int releaseEntryCommand(Arguments& arguments) {
     }
 
     const std::vector<ArchiveEntry> entries = Archive::validate(archive, app->fileName());
-    const TemporaryFolder folder;
-    Archive::extract(archive, entries, folder.path());
-    const std::filesystem::path bundle = folder.path() / app->fileName();
+    const std::filesystem::path folder = makeTemporaryFolder();
+    // The folder goes with everything in it at the end, read-only folders the archive made
+    // included.
+    const ScopeExit removeFolder([&] { removeTree(folder); });
+    Archive::extract(archive, entries, folder);
+    const std::filesystem::path bundle = folder / app->fileName();
     const std::optional<PropertyList> info = PropertyList::read(bundle / "Contents/Info.plist");
     if (!info) {
         throw LauncherError(identityFailure,

@@ -1,6 +1,8 @@
 #include "archive/archive.h"
 
+#include "archive/zip_format.h"
 #include "platform/archive_text.h"
+#include "platform/file_io.h"
 #include "platform/launcher_error.h"
 #include "platform/system_error.h"
 
@@ -14,12 +16,12 @@ namespace tesmo {
 
 namespace {
 
-constexpr std::uint32_t endSignature = 0x06054b50;
-constexpr std::uint32_t centralSignature = 0x02014b50;
-constexpr std::uint32_t localSignature = 0x04034b50;
-constexpr std::uint64_t endRecordSize = 22;
-constexpr std::uint64_t centralHeaderSize = 46;
-constexpr std::uint64_t localHeaderSize = 30;
+using zip::centralHeaderSize;
+using zip::centralSignature;
+using zip::endRecordSize;
+using zip::endSignature;
+using zip::localHeaderSize;
+using zip::localSignature;
 constexpr std::uint64_t maximumTail = endRecordSize + 65'535;
 
 // Callers only pass indices that have been proved in range.
@@ -30,27 +32,6 @@ std::uint32_t u16(const unsigned char* bytes, std::uint64_t index) {
 
 std::uint32_t u32(const unsigned char* bytes, std::uint64_t index) {
     return u16(bytes, index) | u16(bytes, index + 2) << 16;
-}
-
-// Reads up to count bytes at offset; fewer only at the end of the file.
-std::size_t readAt(int fd, std::uint64_t offset, unsigned char* buffer, std::size_t count,
-                   const std::filesystem::path& path) {
-    std::size_t done = 0;
-    while (done < count) {
-        const ssize_t got =
-            ::pread(fd, buffer + done, count - done, static_cast<off_t>(offset + done));
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throwSystemError("read", path);
-        }
-        if (got == 0) {
-            break;
-        }
-        done += static_cast<std::size_t>(got);
-    }
-    return done;
 }
 
 [[noreturn]] void refuse(const char* message) {
@@ -136,7 +117,7 @@ std::vector<ArchiveEntry> Archive::validate(const std::filesystem::path& archive
     // The end record is the last signature whose comment ends exactly at the end of the file.
     const std::uint64_t tailStart = size - std::min(size, maximumTail);
     std::vector<unsigned char> tail(size - tailStart);
-    tail.resize(readAt(file.get(), tailStart, tail.data(), tail.size(), archive));
+    tail.resize(readAll(file.get(), tail.data(), tail.size(), archive, tailStart));
     const unsigned char* t = tail.data();
     std::uint64_t found = 0;
     bool haveEnd = false;
@@ -163,7 +144,7 @@ std::vector<ArchiveEntry> Archive::validate(const std::filesystem::path& archive
 
     std::vector<unsigned char> directory(directorySize);
     directory.resize(
-        readAt(file.get(), directoryOffset, directory.data(), directory.size(), archive));
+        readAll(file.get(), directory.data(), directory.size(), archive, directoryOffset));
     const unsigned char* d = directory.data();
     const std::uint64_t length = directory.size();
 
@@ -235,7 +216,7 @@ std::vector<ArchiveEntry> Archive::validate(const std::filesystem::path& archive
         // The header and the name in one read; a short read leaves the name short, which
         // then cannot reach before the directory and fails below.
         local.resize(localHeaderSize + n);
-        local.resize(readAt(file.get(), offset, local.data(), local.size(), archive));
+        local.resize(readAll(file.get(), local.data(), local.size(), archive, offset));
         const unsigned char* l = local.data();
         if (local.size() < localHeaderSize || u32(l, 0) != localSignature || u16(l, 6) != flags ||
             u16(l, 8) != method || u16(l, 26) != n) {

@@ -1,15 +1,13 @@
 #include "archive/archive.h"
 
+#include "platform/file_io.h"
 #include "platform/launcher_error.h"
 #include "platform/system_error.h"
+#include "platform/work_queue.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <condition_variable>
-#include <deque>
 #include <fcntl.h>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <sys/stat.h>
 #include <thread>
@@ -143,34 +141,8 @@ private:
     // Reads exactly count bytes of the archive at offset; a short read means the archive
     // changed since it was validated.
     void readArchive(std::uint64_t offset, unsigned char* buffer, std::size_t count) {
-        std::size_t done = 0;
-        while (done < count) {
-            const ssize_t got =
-                ::pread(m_archive, buffer + done, count - done, static_cast<off_t>(offset + done));
-            if (got < 0 && errno == EINTR) {
-                continue;
-            }
-            if (got < 0) {
-                throwSystemError("read", m_path);
-            }
-            if (got == 0) {
-                fail();
-            }
-            done += static_cast<std::size_t>(got);
-        }
-    }
-
-    static void writeAll(int fd, const unsigned char* bytes, std::size_t count) {
-        while (count > 0) {
-            const ssize_t written = ::write(fd, bytes, count);
-            if (written < 0 && errno == EINTR) {
-                continue;
-            }
-            if (written < 0) {
-                throwSystemError("write");
-            }
-            bytes += written;
-            count -= static_cast<std::size_t>(written);
+        if (readAll(m_archive, buffer, count, m_path, offset) != count) {
+            fail();
         }
     }
 
@@ -184,7 +156,7 @@ private:
                 std::min<std::uint64_t>(inputSize, entry.uncompressedSize - done));
             readArchive(entry.dataOffset + done, m_input.get(), count);
             crc = ::crc32(crc, m_input.get(), static_cast<uInt>(count));
-            writeAll(fd, m_input.get(), count);
+            writeAll(fd, m_input.get(), count, entry.name);
             done += count;
         }
         return crc;
@@ -219,7 +191,7 @@ private:
                 fail();
             }
             crc = ::crc32(crc, m_output.get(), static_cast<uInt>(have));
-            writeAll(fd, m_output.get(), have);
+            writeAll(fd, m_output.get(), have, entry.name);
             produced += have;
             if (status == Z_STREAM_END) {
                 break;
@@ -248,62 +220,6 @@ private:
 struct FileJob {
     FileDescriptor file;
     const ArchiveEntry* entry = nullptr;
-};
-
-// Hands created files to the workers, a bounded number at a time, and stops everyone at
-// the first failure.
-class FileQueue {
-public:
-    // False when a worker has failed: the walk stops.
-    bool push(FileJob job) {
-        std::unique_lock lock(m_mutex);
-        m_space.wait(lock, [&] { return m_jobs.size() < limit || m_failed; });
-        if (m_failed) {
-            return false;
-        }
-        m_jobs.push_back(std::move(job));
-        m_ready.notify_one();
-        return true;
-    }
-
-    std::optional<FileJob> pop() {
-        std::unique_lock lock(m_mutex);
-        m_ready.wait(lock, [&] { return !m_jobs.empty() || m_closed || m_failed; });
-        if (m_failed || m_jobs.empty()) {
-            return std::nullopt;
-        }
-        FileJob job = std::move(m_jobs.front());
-        m_jobs.pop_front();
-        m_space.notify_one();
-        return job;
-    }
-
-    void close() {
-        const std::lock_guard lock(m_mutex);
-        m_closed = true;
-        m_ready.notify_all();
-    }
-
-    void fail() {
-        const std::lock_guard lock(m_mutex);
-        m_failed = true;
-        m_ready.notify_all();
-        m_space.notify_all();
-    }
-
-    bool failed() {
-        const std::lock_guard lock(m_mutex);
-        return m_failed;
-    }
-
-private:
-    static constexpr std::size_t limit = 64;
-    std::mutex m_mutex;
-    std::condition_variable m_ready;
-    std::condition_variable m_space;
-    std::deque<FileJob> m_jobs;
-    bool m_closed = false;
-    bool m_failed = false;
 };
 
 class Extractor {
@@ -351,7 +267,9 @@ private:
             });
             return;
         }
-        FileQueue queue;
+        // Created files wait for the workers a bounded number at a time; a failed worker
+        // stops the walk.
+        WorkQueue<FileJob> queue(64);
         {
             std::vector<std::jthread> threads;
             for (std::size_t i = 0; i < workers; ++i) {

@@ -47,6 +47,12 @@ std::string AppID::bundle() const {
 std::string AppID::fileName() const {
     return std::string(properties(m_case).fileName);
 }
+std::filesystem::path AppID::installPath() const {
+    if (m_case == lettrova) {
+        return std::filesystem::path("tesmo") / "Lettrova.app";
+    }
+    return fileName();
+}
 std::string AppID::summary() const {
     return std::string(properties(m_case).summary);
 }
@@ -58,6 +64,10 @@ std::string AppID::requirement() const {
 std::string AppID::requirement(std::string_view certificate) const {
     return "identifier \"" + bundle() + "\" and certificate leaf = H\"" + std::string(certificate) +
            "\"";
+}
+
+std::filesystem::path mailDataFolder(const std::filesystem::path& userData) {
+    return userData / "Dovrel Mail";
 }
 
 } // namespace tesmo

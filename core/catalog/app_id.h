@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,6 +27,9 @@ public:
     std::string title() const;
     std::string bundle() const;
     std::string fileName() const;
+    // Where a release is installed, relative to the install root: the file name, except
+    // for the word processor, which lives in a folder of its own as "tesmo/Lettrova.app".
+    std::filesystem::path installPath() const;
     std::string summary() const;
     // The code-signing requirement an installed copy must meet, with the built-in certificate.
     std::string requirement() const;
@@ -36,6 +40,10 @@ public:
 private:
     Case m_case;
 };
+
+// The mail app's data folder under the user's data folder ($XDG_DATA_HOME, else
+// ~/.local/share).
+std::filesystem::path mailDataFolder(const std::filesystem::path& userData);
 
 } // namespace tesmo
 

@@ -3,8 +3,8 @@
 #include "catalog/catalog_format.h"
 #include "catalog/release_trust.h"
 #include "platform/base64.h"
+#include "platform/characters.h"
 #include "platform/ed25519.h"
-#include "platform/grapheme_count.h"
 #include "platform/launcher_error.h"
 #include "platform/uri_reference.h"
 

@@ -5,14 +5,15 @@
 #include "codesign/code_resources.h"
 #include "codesign/requirement.h"
 #include "platform/launcher_error.h"
+#include "platform/read_file.h"
+#include "platform/scope_exit.h"
+#include "platform/sha256.h"
+#include "platform/work_queue.h"
 
 #include <cerrno>
-#include <condition_variable>
-#include <deque>
 #include <fcntl.h>
-#include <memory>
 #include <mutex>
-#include <openssl/evp.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <unordered_map>
@@ -46,31 +47,16 @@ SignatureStatus readSignatureFile(int folder, const char* name, std::size_t limi
     if (!file.valid()) {
         return errno == ENOENT ? SignatureStatus::notSigned : SignatureStatus::invalidSignatureFile;
     }
-    struct stat status {};
-    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
-        static_cast<std::uint64_t>(status.st_size) > limit) {
+    std::optional<std::string> read;
+    try {
+        read = readRegularFile(file.get(), limit, name);
+    } catch (const std::system_error&) {
+        return SignatureStatus::readFailed;
+    }
+    if (!read) {
         return SignatureStatus::invalidSignatureFile;
     }
-    // One byte more than the limit shows a file that grew past it since fstat.
-    bytes.assign(static_cast<std::size_t>(status.st_size) + 1, '\0');
-    std::size_t filled = 0;
-    while (filled < bytes.size()) {
-        const ssize_t count = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            return SignatureStatus::readFailed;
-        }
-        if (count == 0) {
-            break;
-        }
-        filled += static_cast<std::size_t>(count);
-    }
-    if (filled > limit) {
-        return SignatureStatus::invalidSignatureFile;
-    }
-    bytes.resize(filled);
+    bytes = std::move(*read);
     return SignatureStatus::success;
 }
 
@@ -82,125 +68,44 @@ struct HashJob {
 };
 
 // The shared work list of the hashing threads. Bounded, so that the walk holds only a few
-// files open at a time; the first failure stops everyone.
+// files open at a time; the first failure stops everyone and is the verdict.
 class HashWorkList {
 public:
-    static constexpr std::size_t capacity = 64;
-
     void push(HashJob job) {
-        std::unique_lock lock(m_mutex);
-        m_space.wait(lock, [&] { return m_jobs.size() < capacity || failed(); });
-        if (failed()) {
-            throw Rejected{m_failure};
+        if (!m_queue.push(std::move(job))) {
+            throw Rejected{failure()};
         }
-        m_jobs.push_back(std::move(job));
-        m_ready.notify_one();
     }
 
-    std::optional<HashJob> pop() {
-        std::unique_lock lock(m_mutex);
-        m_ready.wait(lock, [&] { return !m_jobs.empty() || m_closed || failed(); });
-        if (m_jobs.empty() || failed()) {
-            return std::nullopt;
-        }
-        HashJob job = std::move(m_jobs.front());
-        m_jobs.pop_front();
-        m_space.notify_one();
-        return job;
-    }
-
-    void close() {
-        std::lock_guard lock(m_mutex);
-        m_closed = true;
-        m_ready.notify_all();
-    }
+    std::optional<HashJob> pop() { return m_queue.pop(); }
+    void close() { m_queue.close(); }
 
     void fail(SignatureStatus status) {
-        std::lock_guard lock(m_mutex);
-        if (!failed()) {
+        const std::lock_guard lock(m_mutex);
+        if (m_queue.fail()) {
             m_failure = status;
         }
-        m_jobs.clear();
-        m_ready.notify_all();
-        m_space.notify_all();
     }
 
     SignatureStatus failure() {
-        std::lock_guard lock(m_mutex);
+        const std::lock_guard lock(m_mutex);
         return m_failure;
     }
 
 private:
-    bool failed() const { return m_failure != SignatureStatus::success; }
-
+    WorkQueue<HashJob> m_queue{64};
     std::mutex m_mutex;
-    std::condition_variable m_ready;
-    std::condition_variable m_space;
-    std::deque<HashJob> m_jobs;
-    bool m_closed = false;
     SignatureStatus m_failure = SignatureStatus::success;
 };
-
-struct DigestFree {
-    void operator()(EVP_MD* md) const { EVP_MD_free(md); }
-    void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
-};
-
-std::string lowerHex(const unsigned char* bytes, std::size_t length) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(length * 2);
-    for (std::size_t i = 0; i < length; ++i) {
-        text += digits[bytes[i] >> 4];
-        text += digits[bytes[i] & 0x0F];
-    }
-    return text;
-}
 
 // Hashes the jobs of the list until it is closed or failed.
 void hashJobs(HashWorkList& list) {
     try {
-        const std::unique_ptr<EVP_MD, DigestFree> sha256(EVP_MD_fetch(nullptr, "SHA256", nullptr));
-        const std::unique_ptr<EVP_MD_CTX, DigestFree> context(EVP_MD_CTX_new());
-        if (!sha256 || !context) {
-            list.fail(SignatureStatus::readFailed);
-            return;
-        }
-        constexpr std::size_t chunk = 1024 * 1024;
-        const std::unique_ptr<unsigned char[]> buffer(new unsigned char[chunk]);
+        Sha256Hasher hasher;
         while (std::optional<HashJob> job = list.pop()) {
             ::posix_fadvise(job->file.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
-            if (EVP_DigestInit_ex(context.get(), sha256.get(), nullptr) != 1) {
-                list.fail(SignatureStatus::readFailed);
-                return;
-            }
-            std::uint64_t total = 0;
-            for (;;) {
-                const ssize_t count = ::read(job->file.get(), buffer.get(), chunk);
-                if (count < 0 && errno == EINTR) {
-                    continue;
-                }
-                if (count < 0) {
-                    list.fail(SignatureStatus::readFailed);
-                    return;
-                }
-                if (count == 0) {
-                    break;
-                }
-                total += static_cast<std::uint64_t>(count);
-                if (EVP_DigestUpdate(context.get(), buffer.get(),
-                                     static_cast<std::size_t>(count)) != 1) {
-                    list.fail(SignatureStatus::readFailed);
-                    return;
-                }
-            }
-            unsigned char digest[EVP_MAX_MD_SIZE];
-            unsigned int length = 0;
-            if (EVP_DigestFinal_ex(context.get(), digest, &length) != 1) {
-                list.fail(SignatureStatus::readFailed);
-                return;
-            }
-            if (total != job->size || lowerHex(digest, length) != *job->sha256) {
+            const Sha256Hasher::Digest digest = hasher.hash(job->file.get(), {});
+            if (digest.size != job->size || digest.hex != *job->sha256) {
                 list.fail(SignatureStatus::resourceModified);
                 return;
             }
@@ -282,10 +187,7 @@ SignatureStatus compareBundle(int bundle, const CodeResources& manifest) {
     SignatureStatus walkStatus = SignatureStatus::success;
     {
         std::vector<std::jthread> workers;
-        struct CloseOnExit {
-            HashWorkList& list;
-            ~CloseOnExit() { list.close(); }
-        } closeOnExit{list};
+        const ScopeExit closeList([&] { list.close(); });
         try {
             workers.emplace_back(hashJobs, std::ref(list));
             workers.emplace_back(hashJobs, std::ref(list));

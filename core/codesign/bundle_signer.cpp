@@ -3,6 +3,7 @@
 #include "codesign/bundle_tree.h"
 #include "codesign/cms_signature.h"
 #include "codesign/code_resources.h"
+#include "platform/file_io.h"
 #include "platform/launcher_error.h"
 #include "platform/property_list.h"
 #include "platform/sha256.h"
@@ -31,18 +32,7 @@ void replaceFile(int folder, const std::filesystem::path& folderPath, const std:
         throwSystemError("openat", folderPath / temporary);
     }
     try {
-        std::size_t written = 0;
-        while (written < bytes.size()) {
-            const ssize_t count =
-                ::write(file.get(), bytes.data() + written, bytes.size() - written);
-            if (count < 0 && errno == EINTR) {
-                continue;
-            }
-            if (count < 0) {
-                throwSystemError("write", folderPath / temporary);
-            }
-            written += static_cast<std::size_t>(count);
-        }
+        writeAll(file.get(), bytes, folderPath / temporary);
         if (::fchmod(file.get(), signatureFileMode) != 0) {
             throwSystemError("fchmod", folderPath / temporary);
         }
@@ -86,6 +76,7 @@ std::string signBundle(const std::filesystem::path& bundle, std::string_view key
     }
 
     CodeResources manifest;
+    Sha256Hasher hasher;
     walkBundle(root.get(), [&](const BundleEntry& entry) {
         const mode_t kind = entry.status.st_mode & S_IFMT;
         if (kind == S_IFLNK) {
@@ -119,7 +110,7 @@ std::string signBundle(const std::filesystem::path& bundle, std::string_view key
         if (!file.valid() || ::fstat(file.get(), &opened) != 0) {
             throwSystemError("openat", bundle / entry.path);
         }
-        const std::string digest = sha256Hex(file.get(), bundle / entry.path);
+        const std::string digest = hasher.hash(file.get(), bundle / entry.path).hex;
         manifest.files.push_back({entry.path, static_cast<std::uint64_t>(opened.st_size), digest,
                                   opened.st_mode & 07777});
         return false;

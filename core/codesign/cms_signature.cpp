@@ -1,7 +1,9 @@
 #include "codesign/cms_signature.h"
 
+#include "platform/hex.h"
 #include "platform/launcher_error.h"
 #include "platform/openssl_pointers.h"
+#include "platform/scope_exit.h"
 
 #include <climits>
 #include <memory>
@@ -16,10 +18,6 @@
 namespace tesmo::codesign {
 
 namespace {
-
-struct SignerStackFree {
-    void operator()(STACK_OF(X509) * signers) const { sk_X509_free(signers); }
-};
 
 // A memory BIO that reads these bytes in place; nothing longer than INT_MAX is offered.
 BIOPointer readOnlyBIO(std::string_view bytes) {
@@ -40,12 +38,6 @@ X509Pointer readCertificate(std::string_view pem) {
     return certificate;
 }
 
-// Errors of a failed call are not reported from here: clear them, so that they do not
-// surface in an unrelated later call on this thread.
-struct ClearErrorsOnExit {
-    ~ClearErrorsOnExit() { ERR_clear_error(); }
-};
-
 std::optional<CertificateHash> sha1(X509* certificate) {
     CertificateHash hash{};
     unsigned int length = 0;
@@ -58,18 +50,14 @@ std::optional<CertificateHash> sha1(X509* certificate) {
 } // namespace
 
 std::string upperHex(const CertificateHash& hash) {
-    static constexpr char digits[] = "0123456789ABCDEF";
-    std::string text;
-    for (unsigned char byte : hash) {
-        text += digits[byte >> 4];
-        text += digits[byte & 0x0F];
-    }
-    return text;
+    return hexText(hash, HexCase::upper);
 }
 
 std::string signManifest(std::string_view manifest, std::string_view keyPem,
                          std::string_view certificatePem) {
-    ClearErrorsOnExit clear;
+    // Errors of a failed call are not reported from here: clear them, so that they do not
+    // surface in an unrelated later call on this thread.
+    const ScopeExit clearErrors(ERR_clear_error);
     X509Pointer certificate = readCertificate(certificatePem);
     BIOPointer keyInput = readOnlyBIO(keyPem);
     KeyPointer key(keyInput ? PEM_read_bio_PrivateKey(keyInput.get(), nullptr, nullptr, nullptr)
@@ -101,7 +89,7 @@ std::string signManifest(std::string_view manifest, std::string_view keyPem,
 
 std::optional<CertificateHash> verifyManifestSignature(std::string_view signature,
                                                        std::string_view manifest) {
-    ClearErrorsOnExit clear;
+    const ScopeExit clearErrors(ERR_clear_error);
     if (signature.size() > LONG_MAX) {
         return std::nullopt;
     }
@@ -121,7 +109,7 @@ std::optional<CertificateHash> verifyManifestSignature(std::string_view signatur
                                CMS_NO_SIGNER_CERT_VERIFY | CMS_BINARY) != 1) {
         return std::nullopt;
     }
-    std::unique_ptr<STACK_OF(X509), SignerStackFree> signers(CMS_get0_signers(cms.get()));
+    CertificateStackPointer signers(CMS_get0_signers(cms.get()));
     if (!signers || sk_X509_num(signers.get()) != 1 || sk_X509_value(signers.get(), 0) == nullptr) {
         return std::nullopt;
     }
@@ -129,7 +117,7 @@ std::optional<CertificateHash> verifyManifestSignature(std::string_view signatur
 }
 
 std::string certificateHash(std::string_view certificatePem) {
-    ClearErrorsOnExit clear;
+    const ScopeExit clearErrors(ERR_clear_error);
     X509Pointer certificate = readCertificate(certificatePem);
     const std::optional<CertificateHash> hash = sha1(certificate.get());
     if (!hash) {

@@ -20,9 +20,6 @@ namespace tesmo::codesign {
 
 namespace {
 
-using ExtensionPointer =
-    std::unique_ptr<X509_EXTENSION, OpenSSLFree<X509_EXTENSION, X509_EXTENSION_free>>;
-
 [[noreturn]] void fail(const char* message) {
     ERR_clear_error();
     throw LauncherError(message);
@@ -44,7 +41,7 @@ std::string drain(BIO* bio) {
 }
 
 void addExtension(X509* certificate, X509V3_CTX* context, int nid, const char* value) {
-    ExtensionPointer extension(X509V3_EXT_conf_nid(nullptr, context, nid, value));
+    X509ExtensionPointer extension(X509V3_EXT_conf_nid(nullptr, context, nid, value));
     if (!extension) {
         fail("The signing identity could not be made.");
     }

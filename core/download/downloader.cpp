@@ -1,7 +1,11 @@
 #include "download/downloader.h"
 
 #include "platform/cancelled.h"
+#include "platform/file_io.h"
 #include "platform/launcher_error.h"
+#include "platform/openssl_pointers.h"
+#include "platform/read_file.h"
+#include "platform/scope_exit.h"
 #include "platform/system_error.h"
 #include "platform/uri_reference.h"
 #include "platform/uuid.h"
@@ -11,6 +15,7 @@
 #include <curl/curl.h>
 #include <exception>
 #include <fcntl.h>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <openssl/err.h>
@@ -156,84 +161,24 @@ struct ListCleanup {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
 
-// Detaches the easy handle before either handle is cleaned up, on every path.
-class Attachment {
-public:
-    Attachment(CURLM* multi, CURL* easy) : m_multi(multi), m_easy(easy) {}
-    Attachment(const Attachment&) = delete;
-    Attachment& operator=(const Attachment&) = delete;
-    ~Attachment() { curl_multi_remove_handle(m_multi, m_easy); }
-
-private:
-    CURLM* m_multi;
-    CURL* m_easy;
-};
-
-// The private file that receives the body in the destination's folder. It is removed
-// unless it has been moved to the destination.
-class TemporaryFile {
-public:
-    TemporaryFile(const FileDescriptor& folder, const std::filesystem::path& folderPath)
-        : m_folder(folder), m_name(".tesmo-download-" + newUUIDText()),
-          m_path(folderPath / m_name) {
-        m_file.reset(::openat(m_folder.get(), m_name.c_str(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
-        if (!m_file.valid()) {
-            throwSystemError("open", m_path);
-        }
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    ~TemporaryFile() {
-        if (!m_moved) {
-            ::unlinkat(m_folder.get(), m_name.c_str(), 0);
-        }
-    }
-
-    int fd() const { return m_file.get(); }
-    const std::string& name() const { return m_name; }
-    const std::filesystem::path& path() const { return m_path; }
-    void markMoved() { m_moved = true; }
-
-private:
-    const FileDescriptor& m_folder;
-    std::string m_name;
-    std::filesystem::path m_path;
-    FileDescriptor m_file;
-    bool m_moved = false;
-};
-
 // Why the write callback stopped the transfer, when it did.
-enum class Refusal { none, failed, writeError, progressError, cancelled };
+enum class Refusal { none, failed, error, cancelled };
 
 // What the callbacks of one transfer share with fetch().
 struct TransferState {
     CURL* easy = nullptr;
     int fd = -1;
+    const std::filesystem::path* path = nullptr;
     std::int64_t limit = 0;
     const DownloadProgress* progress = nullptr;
     const std::stop_token* stop = nullptr;
     std::int64_t written = 0;
     std::optional<std::chrono::steady_clock::time_point> lastReport;
     Refusal refusal = Refusal::none;
-    int writeErrno = 0;
-    std::exception_ptr progressError;
+    // A failed write or progress report: an exception must not unwind through libcurl, so it
+    // is rethrown after the transfer.
+    std::exception_ptr error;
 };
-
-bool writeAll(int fd, const char* data, std::size_t length) {
-    while (length > 0) {
-        const ssize_t count = ::write(fd, data, length);
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        data += count;
-        length -= static_cast<std::size_t>(count);
-    }
-    return true;
-}
 
 // Receives the body. Only a status 200 body within the limit is ever written; an
 // announced length above the limit ends the transfer at its first data.
@@ -253,9 +198,11 @@ std::size_t receiveBody(char* data, std::size_t size, std::size_t count, void* c
         state.refusal = Refusal::failed;
         return CURL_WRITEFUNC_ERROR;
     }
-    if (!writeAll(state.fd, data, length)) {
-        state.writeErrno = errno;
-        state.refusal = Refusal::writeError;
+    try {
+        writeAll(state.fd, data, length, *state.path);
+    } catch (...) {
+        state.error = std::current_exception();
+        state.refusal = Refusal::error;
         return CURL_WRITEFUNC_ERROR;
     }
     state.written += static_cast<std::int64_t>(length);
@@ -266,12 +213,11 @@ std::size_t receiveBody(char* data, std::size_t size, std::size_t count, void* c
     }
     state.lastReport = now;
     if (*state.progress) {
-        // An exception must not unwind through libcurl; it is rethrown after the transfer.
         try {
             (*state.progress)(state.written, expected);
         } catch (...) {
-            state.progressError = std::current_exception();
-            state.refusal = Refusal::progressError;
+            state.error = std::current_exception();
+            state.refusal = Refusal::error;
             return CURL_WRITEFUNC_ERROR;
         }
     }
@@ -283,28 +229,9 @@ std::size_t receiveBody(char* data, std::size_t size, std::size_t count, void* c
 class ExtraAuthorities {
 public:
     explicit ExtraAuthorities(const std::filesystem::path& file) {
-        FileDescriptor input(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-        if (!input.valid()) {
-            throwSystemError("open", file);
-        }
-        std::string text;
-        char buffer[65536];
-        for (;;) {
-            const ssize_t count = ::read(input.get(), buffer, sizeof buffer);
-            if (count < 0 && errno == EINTR) {
-                continue;
-            }
-            if (count < 0) {
-                throwSystemError("read", file);
-            }
-            if (count == 0) {
-                break;
-            }
-            text.append(buffer, static_cast<std::size_t>(count));
-        }
-        std::unique_ptr<BIO, decltype(&BIO_free)> bio(
-            BIO_new_mem_buf(text.data(), static_cast<int>(text.size())), BIO_free);
-        std::unique_ptr<STACK_OF(X509_INFO), InfoCleanup> entries(
+        const std::string text = readAtMost(file, std::numeric_limits<std::size_t>::max());
+        const BIOPointer bio(BIO_new_mem_buf(text.data(), static_cast<int>(text.size())));
+        const CertificateInfoStackPointer entries(
             bio ? PEM_X509_INFO_read_bio(bio.get(), nullptr, nullptr, nullptr) : nullptr);
         ERR_clear_error();
         for (int i = 0; entries && i < sk_X509_INFO_num(entries.get()); ++i) {
@@ -336,15 +263,7 @@ public:
     }
 
 private:
-    struct InfoCleanup {
-        void operator()(STACK_OF(X509_INFO) * entries) const {
-            sk_X509_INFO_pop_free(entries, X509_INFO_free);
-        }
-    };
-    struct CertificateCleanup {
-        void operator()(X509* certificate) const { X509_free(certificate); }
-    };
-    std::vector<std::unique_ptr<X509, CertificateCleanup>> m_certificates;
+    std::vector<X509Pointer> m_certificates;
 };
 
 template <typename Value>
@@ -380,7 +299,17 @@ std::filesystem::path Downloader::fetch(const std::string& source,
     if (!m_transport.extraCAFile.empty()) {
         extraAuthorities.emplace(m_transport.extraCAFile);
     }
-    TemporaryFile temporary(folder, folderPath);
+    // The private file that receives the body, removed unless it was moved to the
+    // destination.
+    const std::string temporaryName = ".tesmo-download-" + newUUIDText();
+    const std::filesystem::path temporaryPath = folderPath / temporaryName;
+    const FileDescriptor temporary(::openat(folder.get(), temporaryName.c_str(),
+                                            O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                                            0600));
+    if (!temporary.valid()) {
+        throwSystemError("open", temporaryPath);
+    }
+    ScopeExit removeTemporary([&] { ::unlinkat(folder.get(), temporaryName.c_str(), 0); });
 
     char errorText[CURL_ERROR_SIZE] = {};
     TransferState state;
@@ -389,7 +318,8 @@ std::filesystem::path Downloader::fetch(const std::string& source,
         throw setupFailure(curlDetail(CURLE_FAILED_INIT, nullptr));
     }
     state.easy = easy.get();
-    state.fd = temporary.fd();
+    state.fd = temporary.get();
+    state.path = &temporaryPath;
     state.limit = limit;
     state.progress = &progress;
     state.stop = &stop;
@@ -443,7 +373,8 @@ std::filesystem::path Downloader::fetch(const std::string& source,
     if (const CURLMcode code = curl_multi_add_handle(multi.get(), handle); code != CURLM_OK) {
         throw setupFailure(curl_multi_strerror(code));
     }
-    const Attachment attached(multi.get(), handle);
+    // Detaches the easy handle before either handle is cleaned up, on every path.
+    const ScopeExit detach([&] { curl_multi_remove_handle(multi.get(), handle); });
     {
         CURLM* waiting = multi.get();
         std::stop_callback wake(stop, [waiting] { curl_multi_wakeup(waiting); });
@@ -477,11 +408,8 @@ std::filesystem::path Downloader::fetch(const std::string& source,
         break;
     case Refusal::failed:
         throw downloadFailed(handle, std::nullopt, limit);
-    case Refusal::writeError:
-        throw FileError("write", temporary.path(),
-                        std::error_code(state.writeErrno, std::generic_category()));
-    case Refusal::progressError:
-        std::rethrow_exception(state.progressError);
+    case Refusal::error:
+        std::rethrow_exception(state.error);
     case Refusal::cancelled:
         throw Cancelled();
     }
@@ -500,23 +428,23 @@ std::filesystem::path Downloader::fetch(const std::string& source,
         throw downloadFailed(handle, state.written, limit);
     }
     struct stat info {};
-    if (::fstat(temporary.fd(), &info) != 0) {
-        throwSystemError("stat", temporary.path());
+    if (::fstat(temporary.get(), &info) != 0) {
+        throwSystemError("stat", temporaryPath);
     }
     if (info.st_size < 1 || info.st_size > limit) {
         throw downloadFailed(handle, static_cast<std::int64_t>(info.st_size), limit);
     }
 
     // Nothing at the destination is replaced: an existing item fails the move.
-    if (::renameat2(folder.get(), temporary.name().c_str(), folder.get(),
+    if (::renameat2(folder.get(), temporaryName.c_str(), folder.get(),
                     destination.filename().c_str(), RENAME_NOREPLACE) != 0) {
         const int code = errno;
-        throw FileError("rename", temporary.path(), destination,
+        throw FileError("rename", temporaryPath, destination,
                         std::error_code(code, std::generic_category()));
     }
-    temporary.markMoved();
+    removeTemporary.dismiss();
     // The descriptor still names the moved file, so no link put in its place is followed.
-    if (::fchmod(temporary.fd(), 0600) != 0) {
+    if (::fchmod(temporary.get(), 0600) != 0) {
         throwSystemError("chmod", destination);
     }
     return destination;

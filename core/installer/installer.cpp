@@ -1,8 +1,8 @@
 #include "installer/installer.h"
 
+#include "platform/decimal.h"
 #include "platform/property_list.h"
 
-#include <limits>
 #include <vector>
 
 namespace tesmo {
@@ -13,9 +13,9 @@ namespace {
 // the word processor's install location comes before its legacy location.
 std::vector<std::filesystem::path> candidates(AppID app) {
     if (app == AppID::lettrova) {
-        return {std::filesystem::path("tesmo") / "Lettrova.app", app.fileName()};
+        return {app.installPath(), app.fileName()};
     }
-    return {app.fileName()};
+    return {app.installPath()};
 }
 
 } // namespace
@@ -44,34 +44,7 @@ std::optional<Installed> Installer::installed(AppID app) const {
 }
 
 std::int64_t buildNumber(std::string_view text) {
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty()) {
-        return 0;
-    }
-    // Accumulate towards the negative side, which holds one more value than the positive.
-    constexpr std::int64_t lowest = std::numeric_limits<std::int64_t>::min();
-    std::int64_t value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') {
-            return 0;
-        }
-        const int digit = c - '0';
-        if (value < (lowest + digit) / 10) {
-            return 0;
-        }
-        value = value * 10 - digit;
-    }
-    if (!negative) {
-        if (value == lowest) {
-            return 0;
-        }
-        value = -value;
-    }
-    return value;
+    return parseDecimal(text, PlusSign::allowed).value_or(0);
 }
 
 } // namespace tesmo

@@ -63,8 +63,7 @@ public:
 
     // The first candidate location that holds a bundle of this app, or nothing.
     std::optional<Installed> installed(AppID app) const;
-    // Where a release of app is installed: root / the app's file name, or for the word
-    // processor root / "tesmo/Lettrova.app".
+    // Where a release of app is installed: root / the app's install path.
     std::filesystem::path installLocation(AppID app) const;
 
     // Downloads release into a new workspace, checks its size and digest, validates and

@@ -75,11 +75,11 @@ void copyPrivately(int source, const fs::path& from, const fs::path& to) {
 fs::path defaultMailDataFolder() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome != nullptr && fs::path(dataHome).is_absolute()) {
-        return fs::path(dataHome) / "Dovrel Mail";
+        return mailDataFolder(dataHome);
     }
     const char* home = std::getenv("HOME");
     if (home != nullptr && fs::path(home).is_absolute()) {
-        return fs::path(home) / ".local" / "share" / "Dovrel Mail";
+        return mailDataFolder(fs::path(home) / ".local" / "share");
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "installer/installer.h"
 #include "platform/launcher_error.h"
 #include "platform/property_list.h"
+#include "platform/scope_exit.h"
 #include "platform/system_error.h"
 #include "platform/uuid.h"
 
@@ -38,10 +39,7 @@ void removeQuietly(const FileOperations& files, const fs::path& path) {
 } // namespace
 
 fs::path Installer::installLocation(AppID app) const {
-    if (app == AppID::lettrova) {
-        return m_root / "tesmo" / "Lettrova.app";
-    }
-    return m_root / app.fileName();
+    return m_root / app.installPath();
 }
 
 void Installer::install(const Prepared& prepared) const {
@@ -93,15 +91,11 @@ void Installer::install(const Prepared& prepared) const {
 
     // The exchange. From here on the staging copy goes when the transaction ends.
     const fs::path staging = m_root / (".tesmo-stage-" + newUUIDText());
-    struct StagingCleanup {
-        const FileOperations& files;
-        const fs::path& path;
-        ~StagingCleanup() {
-            if (somethingAt(path)) {
-                removeQuietly(files, path);
-            }
+    const ScopeExit removeStaging([&] {
+        if (somethingAt(staging)) {
+            removeQuietly(files, staging);
         }
-    } stagingCleanup{files, staging};
+    });
 
     files.copyTree(prepared.app, staging);
     files.checkpoint("staged");

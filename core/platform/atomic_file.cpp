@@ -1,5 +1,7 @@
 #include "platform/atomic_file.h"
 
+#include "platform/file_io.h"
+#include "platform/scope_exit.h"
 #include "platform/system_error.h"
 #include "platform/uuid.h"
 
@@ -20,29 +22,9 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view byt
         throwSystemError("open", temporary);
     }
     // Clean-up never reports its own failure and never replaces the error being reported.
-    struct RemoveUnlessRenamed {
-        const std::filesystem::path& path;
-        bool renamed = false;
-        ~RemoveUnlessRenamed() {
-            if (!renamed) {
-                ::unlink(path.c_str());
-            }
-        }
-    } guard{temporary};
+    ScopeExit removeUnlessRenamed([&] { ::unlink(temporary.c_str()); });
 
-    const char* data = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t count = ::write(file.get(), data, left);
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throwSystemError("write", temporary);
-        }
-        data += count;
-        left -= static_cast<std::size_t>(count);
-    }
+    writeAll(file.get(), bytes, temporary);
     // The umask may have taken bits from the mode given to open.
     if (::fchmod(file.get(), 0600) != 0) {
         throwSystemError("chmod", temporary);
@@ -55,7 +37,7 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view byt
         throw std::filesystem::filesystem_error("rename", temporary, path,
                                                 std::error_code(code, std::generic_category()));
     }
-    guard.renamed = true;
+    removeUnlessRenamed.dismiss();
     // Make the rename itself durable; a failure here leaves the new content in place.
     FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.valid()) {

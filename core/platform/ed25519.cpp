@@ -1,5 +1,7 @@
 #include "platform/ed25519.h"
 
+#include "platform/openssl_pointers.h"
+
 #include <limits>
 #include <openssl/bio.h>
 #include <openssl/evp.h>
@@ -12,15 +14,6 @@ namespace {
 
 constexpr std::size_t keySize = 32;
 constexpr std::size_t signatureSize = 64;
-
-struct FreeContext {
-    void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
-};
-struct FreeBIO {
-    void operator()(BIO* bio) const { BIO_free(bio); }
-};
-using Context = std::unique_ptr<EVP_MD_CTX, FreeContext>;
-using BIOHandle = std::unique_ptr<BIO, FreeBIO>;
 
 const unsigned char* bytesOf(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
@@ -42,10 +35,9 @@ bool verifyEd25519(std::string_view publicKey, std::string_view signature,
     if (publicKey.size() != keySize || signature.size() != signatureSize) {
         return false;
     }
-    std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> key(
-        EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, bytesOf(publicKey), keySize),
-        EVP_PKEY_free);
-    Context context(EVP_MD_CTX_new());
+    KeyPointer key(
+        EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, bytesOf(publicKey), keySize));
+    DigestContextPointer context(EVP_MD_CTX_new());
     if (!key || !context) {
         return false;
     }
@@ -57,9 +49,8 @@ bool verifyEd25519(std::string_view publicKey, std::string_view signature,
                             message.size()) == 1;
 }
 
-void Ed25519PrivateKey::Free::operator()(EVP_PKEY* key) const {
-    EVP_PKEY_free(key);
-}
+// The shared owner takes the key's free function from its unique owner.
+Ed25519PrivateKey::Ed25519PrivateKey(EVP_PKEY* key) : m_key(KeyPointer(key)) {}
 
 Ed25519PrivateKey Ed25519PrivateKey::generate() {
     EVP_PKEY* key = EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519");
@@ -85,7 +76,7 @@ Ed25519PrivateKey Ed25519PrivateKey::fromPEM(std::string_view pem) {
     if (pem.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         throw std::runtime_error("The key is not an unencrypted PEM private key.");
     }
-    BIOHandle bio(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())));
+    BIOPointer bio(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())));
     if (!bio) {
         fail("cannot read the key");
     }
@@ -101,7 +92,7 @@ Ed25519PrivateKey Ed25519PrivateKey::fromPEM(std::string_view pem) {
 }
 
 std::string Ed25519PrivateKey::pem() const {
-    BIOHandle bio(BIO_new(BIO_s_mem()));
+    BIOPointer bio(BIO_new(BIO_s_mem()));
     if (!bio || PEM_write_bio_PKCS8PrivateKey(bio.get(), m_key.get(), nullptr, nullptr, 0, nullptr,
                                               nullptr) != 1) {
         fail("cannot write the key");
@@ -123,7 +114,7 @@ std::string Ed25519PrivateKey::publicKey() const {
 }
 
 std::string Ed25519PrivateKey::sign(std::string_view message) const {
-    Context context(EVP_MD_CTX_new());
+    DigestContextPointer context(EVP_MD_CTX_new());
     std::string signature(signatureSize, '\0');
     std::size_t size = signature.size();
     if (!context ||

@@ -28,10 +28,7 @@ public:
     std::string sign(std::string_view message) const; // the 64-byte signature
 
 private:
-    struct Free {
-        void operator()(EVP_PKEY* key) const;
-    };
-    explicit Ed25519PrivateKey(EVP_PKEY* key) : m_key(key, Free{}) {}
+    explicit Ed25519PrivateKey(EVP_PKEY* key);
     std::shared_ptr<EVP_PKEY> m_key; // never null; shared because signing does not change it
 };
 

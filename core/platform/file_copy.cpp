@@ -1,5 +1,6 @@
 #include "platform/file_copy.h"
 
+#include "platform/file_io.h"
 #include "platform/system_error.h"
 
 #include <cerrno>
@@ -29,26 +30,10 @@ void copyFileContents(int from, int to, const std::filesystem::path& path) {
     }
     std::vector<char> buffer(1 << 20);
     for (;;) {
-        const ssize_t count = ::read(from, buffer.data(), buffer.size());
-        if (count == 0) {
+        const std::size_t count = readAll(from, buffer.data(), buffer.size(), path);
+        writeAll(to, buffer.data(), count, path);
+        if (count < buffer.size()) {
             return;
-        }
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throwSystemError("read", path);
-        }
-        for (ssize_t done = 0; done < count;) {
-            const ssize_t written =
-                ::write(to, buffer.data() + done, static_cast<std::size_t>(count - done));
-            if (written < 0) {
-                if (errno == EINTR) {
-                    continue;
-                }
-                throwSystemError("write", path);
-            }
-            done += written;
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/property_list.h"
 
+#include "platform/read_file.h"
 #include "platform/system_error.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <fcntl.h>
 #include <plist/plist.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 #include <unordered_map>
 #include <unordered_set>
@@ -394,36 +396,17 @@ std::optional<PropertyList> PropertyList::parse(std::string_view bytes) {
 
 std::optional<PropertyList> PropertyList::read(const std::filesystem::path& file) {
     // Non-blocking, so that a FIFO in the file's place cannot stall the caller.
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    struct stat status {};
-    if (!fd.valid() || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
-        static_cast<std::uint64_t>(status.st_size) > maximumSize) {
+    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!fd.valid()) {
         return std::nullopt;
     }
-    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
-    std::size_t filled = 0;
-    for (;;) {
-        if (filled == bytes.size()) {
-            // The file may have grown since fstat; read on until its end or the limit.
-            if (bytes.size() > maximumSize) {
-                return std::nullopt;
-            }
-            bytes.resize(bytes.size() + 4096);
-        }
-        const ssize_t count = ::read(fd.get(), bytes.data() + filled, bytes.size() - filled);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            return std::nullopt;
-        }
-        if (count == 0) {
-            break;
-        }
-        filled += static_cast<std::size_t>(count);
+    std::optional<std::string> bytes;
+    try {
+        bytes = readRegularFile(fd.get(), maximumSize, file);
+    } catch (const std::system_error&) {
+        return std::nullopt;
     }
-    bytes.resize(filled);
-    return parse(bytes);
+    return bytes ? parse(*bytes) : std::nullopt;
 }
 
 std::optional<std::string> PropertyList::text(std::string_view key) const {

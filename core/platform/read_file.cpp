@@ -1,34 +1,51 @@
 #include "platform/read_file.h"
 
+#include "platform/file_io.h"
 #include "platform/system_error.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <fcntl.h>
-#include <unistd.h>
+#include <limits>
+#include <sys/stat.h>
 
 namespace tesmo {
 
 std::string readAtMost(const std::filesystem::path& path, std::size_t limit) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.valid()) {
         throwSystemError("open for reading", path);
     }
+    return readAtMost(file.get(), limit, path);
+}
+
+std::string readAtMost(int fd, std::size_t limit, const std::filesystem::path& path) {
+    constexpr std::size_t chunk = 65536;
     std::string bytes;
-    char buffer[65536];
     while (bytes.size() < limit) {
-        const ssize_t count =
-            ::read(file.get(), buffer, std::min(sizeof buffer, limit - bytes.size()));
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            throwSystemError("read", path);
-        }
-        if (count == 0) {
+        const std::size_t filled = bytes.size();
+        const std::size_t wanted = std::min(chunk, limit - filled);
+        bytes.resize(filled + wanted);
+        const std::size_t got = readAll(fd, bytes.data() + filled, wanted, path);
+        bytes.resize(filled + got);
+        if (got < wanted) {
             break;
         }
-        bytes.append(buffer, static_cast<std::size_t>(count));
+    }
+    return bytes;
+}
+
+std::optional<std::string> readRegularFile(int fd, std::size_t limit,
+                                           const std::filesystem::path& path) {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        static_cast<std::uint64_t>(status.st_size) > limit) {
+        return std::nullopt;
+    }
+    // One byte more than the limit shows a file that grew past it since fstat.
+    std::string bytes =
+        readAtMost(fd, limit < std::numeric_limits<std::size_t>::max() ? limit + 1 : limit, path);
+    if (bytes.size() > limit) {
+        return std::nullopt;
     }
     return bytes;
 }

@@ -1,17 +1,20 @@
 #include "platform/running_app.h"
 
 #include "platform/property_list.h"
+#include "platform/read_file.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
 #include <fcntl.h>
+#include <limits>
 #include <map>
 #include <optional>
 #include <poll.h>
 #include <string>
 #include <sys/syscall.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace tesmo {
@@ -48,20 +51,10 @@ std::optional<std::string> readSmallFile(const std::string& path) {
     if (!fd.valid()) {
         return std::nullopt;
     }
-    std::string bytes;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            return std::nullopt;
-        }
-        if (count == 0) {
-            return bytes;
-        }
-        bytes.append(buffer, static_cast<std::size_t>(count));
+    try {
+        return readAtMost(fd.get(), std::numeric_limits<std::size_t>::max(), path);
+    } catch (const std::system_error&) {
+        return std::nullopt;
     }
 }
 

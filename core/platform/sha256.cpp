@@ -1,47 +1,66 @@
 #include "platform/sha256.h"
 
+#include "platform/file_io.h"
+#include "platform/hex.h"
+#include "platform/openssl_pointers.h"
 #include "platform/system_error.h"
 
-#include <cerrno>
 #include <fcntl.h>
-#include <memory>
-#include <openssl/evp.h>
 #include <stdexcept>
-#include <unistd.h>
 #include <vector>
 
 namespace tesmo {
 
-std::string sha256Hex(int file, const std::filesystem::path& path) {
-    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
-                                                                          EVP_MD_CTX_free);
-    if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1) {
-        throw std::runtime_error("SHA-256 is not available.");
+namespace {
+
+[[noreturn]] void unavailable() {
+    throw std::runtime_error("SHA-256 is not available.");
+}
+
+} // namespace
+
+struct Sha256Hasher::State {
+    DigestPointer sha256{EVP_MD_fetch(nullptr, "SHA256", nullptr)};
+    DigestContextPointer context{EVP_MD_CTX_new()};
+    std::vector<unsigned char> chunk = std::vector<unsigned char>(1 << 20);
+};
+
+Sha256Hasher::Sha256Hasher() : m_state(std::make_unique<State>()) {
+    if (!m_state->sha256 || !m_state->context) {
+        unavailable();
     }
-    std::vector<unsigned char> chunk(1 << 20);
+}
+
+Sha256Hasher::~Sha256Hasher() = default;
+
+Sha256Hasher::Digest Sha256Hasher::hash(int file, const std::filesystem::path& path) {
+    EVP_MD_CTX* const context = m_state->context.get();
+    std::vector<unsigned char>& chunk = m_state->chunk;
+    if (EVP_DigestInit_ex(context, m_state->sha256.get(), nullptr) != 1) {
+        unavailable();
+    }
+    Digest digest;
     for (;;) {
-        const ssize_t count = ::read(file, chunk.data(), chunk.size());
-        if (count == 0) {
+        const std::size_t count = readAll(file, chunk.data(), chunk.size(), path);
+        if (count > 0 && EVP_DigestUpdate(context, chunk.data(), count) != 1) {
+            unavailable();
+        }
+        digest.size += count;
+        if (count < chunk.size()) {
             break;
         }
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throwSystemError("read", path);
-        }
-        EVP_DigestUpdate(context.get(), chunk.data(), static_cast<std::size_t>(count));
     }
-    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned char bytes[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    EVP_DigestFinal_ex(context.get(), digest, &length);
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string text;
-    for (unsigned int i = 0; i < length; ++i) {
-        text += digits[digest[i] >> 4];
-        text += digits[digest[i] & 0x0F];
+    if (EVP_DigestFinal_ex(context, bytes, &length) != 1) {
+        unavailable();
     }
-    return text;
+    digest.hex = hexText({bytes, length});
+    return digest;
+}
+
+std::string sha256Hex(int file, const std::filesystem::path& path) {
+    return Sha256Hasher().hash(file, path).hex;
 }
 
 std::string sha256File(const std::filesystem::path& path) {

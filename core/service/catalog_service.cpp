@@ -2,13 +2,14 @@
 
 #include "platform/atomic_file.h"
 #include "platform/cancelled.h"
+#include "platform/decimal.h"
 #include "platform/read_file.h"
+#include "platform/scope_exit.h"
 #include "platform/system_error.h"
 #include "platform/uuid.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <exception>
 #include <limits>
 #include <sys/stat.h>
@@ -23,33 +24,14 @@ namespace fs = std::filesystem;
 const char* const cacheName = "catalog.json";
 const char* const revisionName = "revision";
 
-// The whole text as a base-10 signed 64-bit integer: one optional "+" or "-", then at
-// least one ASCII digit, nothing else. Anything else, or a value out of range, is 0.
-std::int64_t parseFloor(std::string_view text) {
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty() ||
-        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        return 0;
-    }
-    // from_chars takes the sign itself, so the most negative value stays in range.
-    const std::string digits = (negative ? "-" : "") + std::string(text);
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size()) {
-        return 0;
-    }
-    return value;
-}
-
-// The stored floor: 0 when "revision" is missing, unreadable or not a number.
+// The stored floor: 0 when "revision" is missing, unreadable or not a number (one optional
+// "+" or "-", then ASCII digits, within the signed 64-bit range).
 std::int64_t readFloor(const fs::path& path) {
     try {
         // Leading zeros are allowed, so no length is too long to be read.
-        return parseFloor(readAtMost(path, std::numeric_limits<std::size_t>::max()));
+        return parseDecimal(readAtMost(path, std::numeric_limits<std::size_t>::max()),
+                            PlusSign::allowed)
+            .value_or(0);
     } catch (const std::exception&) {
         return 0;
     }
@@ -74,18 +56,6 @@ void createPrivateFolders(const fs::path& folder) {
         }
     }
 }
-
-// Removes the temporary download on every path; a failed removal is ignored.
-class RemoveOnExit {
-public:
-    explicit RemoveOnExit(fs::path path) : m_path(std::move(path)) {}
-    RemoveOnExit(const RemoveOnExit&) = delete;
-    RemoveOnExit& operator=(const RemoveOnExit&) = delete;
-    ~RemoveOnExit() { ::unlink(m_path.c_str()); }
-
-private:
-    fs::path m_path;
-};
 
 } // namespace
 
@@ -127,7 +97,8 @@ std::optional<Catalog> CatalogService::cached() const {
 Catalog CatalogService::check(std::stop_token stop) const {
     createPrivateFolders(m_root);
     const fs::path download = m_root / newUUIDText();
-    const RemoveOnExit removeDownload(download);
+    // The temporary download goes on every path; a failed removal is ignored.
+    const ScopeExit removeDownload([&] { ::unlink(download.c_str()); });
     Downloader(m_transport)
         .fetch(m_trust.catalogURL(), download, static_cast<std::int64_t>(Catalog::maximumSize), {},
                stop);

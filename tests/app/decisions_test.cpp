@@ -1,9 +1,9 @@
 // The window's pure decisions: what a card shows, the provenance cut and the automatic
 // check rule.
 #include "card_state.h"
-#include "characters.h"
 #include "check_rule.h"
 #include "command_line.h"
+#include "platform/characters.h"
 
 #include <QTest>
 

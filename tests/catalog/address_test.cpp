@@ -1,6 +1,6 @@
 #include "catalog/catalog.h"
 #include "catalog/release_trust.h"
-#include "platform/grapheme_count.h"
+#include "platform/characters.h"
 #include "platform/uri_reference.h"
 
 #include <gtest/gtest.h>

@@ -416,10 +416,12 @@ TEST_F(DownloaderTest, AMissingFolderOrCAFileFailsWithTheFileSystemErrorBeforeAn
         fs::path destination;
         TransportConfig transport;
         fs::path missing;
+        const char* sentence;
     };
     const Case cases[] = {
-        {"missing folder", folder / "missing" / "file", server.transport(), folder / "missing"},
-        {"missing CA file", destination, missingAuthority, folder / "absent.pem"},
+        {"missing folder", folder / "missing" / "file", server.transport(), folder / "missing",
+         "Cannot open "},
+        {"missing CA file", destination, missingAuthority, folder / "absent.pem", "Cannot read "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -429,7 +431,7 @@ TEST_F(DownloaderTest, AMissingFolderOrCAFileFailsWithTheFileSystemErrorBeforeAn
         } catch (const fs::filesystem_error& error) {
             EXPECT_EQ(error.code(), std::errc::no_such_file_or_directory);
             EXPECT_EQ(std::string(error.what()),
-                      "Cannot open " + c.missing.string() + ": no such file.");
+                      c.sentence + c.missing.string() + ": no such file.");
         }
     }
     EXPECT_EQ(entries(), std::vector<std::string>{});

@@ -1,5 +1,7 @@
 #include "zip_builder.h"
 
+#include "archive/zip_format.h"
+
 #include <stdexcept>
 #include <zlib.h>
 
@@ -73,12 +75,12 @@ std::string buildZip(const std::vector<ZipEntry>& entries, const ZipEnd& end) {
         const auto offset = static_cast<std::uint32_t>(out.size());
         const std::string localName = entry.localName.value_or(entry.name);
 
-        put32(out, entry.localSignature.value_or(0x04034b50));
-        put16(out, 20);
+        put32(out, entry.localSignature.value_or(zip::localSignature));
+        put16(out, zip::versionNeeded);
         put16(out, entry.localFlags.value_or(entry.flags));
         put16(out, entry.localMethod.value_or(entry.method));
-        put16(out, 0);    // time
-        put16(out, 0x21); // 1980-01-01
+        put16(out, 0); // time
+        put16(out, zip::earliestDate);
         put32(out, crc);
         put32(out, compressed);
         put32(out, uncompressed);
@@ -88,13 +90,13 @@ std::string buildZip(const std::vector<ZipEntry>& entries, const ZipEnd& end) {
         out += entry.localExtra;
         out += data;
 
-        put32(directory, 0x02014b50);
-        put16(directory, 0x0314); // made by Unix
-        put16(directory, 20);
+        put32(directory, zip::centralSignature);
+        put16(directory, zip::madeByUnix);
+        put16(directory, zip::versionNeeded);
         put16(directory, entry.flags);
         put16(directory, entry.method);
         put16(directory, 0);
-        put16(directory, 0x21);
+        put16(directory, zip::earliestDate);
         put32(directory, crc);
         put32(directory, compressed);
         put32(directory, uncompressed);
@@ -113,7 +115,7 @@ std::string buildZip(const std::vector<ZipEntry>& entries, const ZipEnd& end) {
     const auto directoryOffset = static_cast<std::uint32_t>(out.size());
     out += directory;
     const auto count = static_cast<std::uint16_t>(entries.size());
-    put32(out, 0x06054b50);
+    put32(out, zip::endSignature);
     put16(out, end.disk);
     put16(out, end.directoryDisk);
     put16(out, end.recordsOnDisk.value_or(end.total.value_or(count)));
