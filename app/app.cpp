@@ -63,6 +63,7 @@ AppSettings AppSettings::standard(const std::filesystem::path& executableFolder)
         absoluteFolder("XDG_DATA_HOME").value_or(home / ".local" / "share");
     settings.catalogFolder = data / "tesmo Apps";
     settings.mailData = data / "Dovrel Mail";
+    settings.partialFolder = defaultPartialFolder();
     const std::filesystem::path seed =
         executableFolder / ".." / "share" / "tesmo-apps" / "catalog.json";
     std::error_code error;
@@ -75,11 +76,13 @@ AppSettings AppSettings::standard(const std::filesystem::path& executableFolder)
 
 App::App(AppSettings settings)
     : m_settings(std::move(settings)),
-      m_installer(m_settings.installRoot, InstallerOptions{.trust = m_settings.trust,
-                                                           .transport = m_settings.transport,
-                                                           .mailData = m_settings.mailData,
-                                                           .temporary = m_settings.temporary,
-                                                           .files = m_settings.files}),
+      m_installer(m_settings.installRoot,
+                  InstallerOptions{.trust = m_settings.trust,
+                                   .transport = m_settings.transport,
+                                   .mailData = m_settings.mailData,
+                                   .temporary = m_settings.temporary,
+                                   .partialFolder = m_settings.partialFolder,
+                                   .files = m_settings.files}),
       m_service(m_settings.catalogFolder, m_settings.seed, m_settings.trust, m_settings.transport),
       m_window(std::make_unique<QMainWindow>()), m_revision(newUUIDText()) {
     const QString host = text(m_settings.trust.host);
@@ -185,6 +188,8 @@ void App::show() {
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
+    // The preview never gets here: it changes nothing on disk.
+    m_installer.removeStalePartials(m_catalog, m_settings.clock());
     runAutomaticCheck();
 }
 

@@ -38,6 +38,8 @@ struct AppSettings {
     std::filesystem::path mailData;
     // Where releases are downloaded and unpacked before they are installed.
     std::filesystem::path temporary = std::filesystem::temp_directory_path();
+    // Where an interrupted release download is kept to be continued; empty: not kept.
+    std::filesystem::path partialFolder;
     // The file operations of the installation transaction; tests hold a transaction there.
     const FileOperations* files = &FileOperations::system();
     std::optional<std::filesystem::path> seed;

@@ -35,9 +35,12 @@ const Command table[] = {
      codesignCommand},
     {"codesign-keygen", "codesign-keygen --key-out KEY.pem --cert-out CERT.pem [--subject NAME]",
      "make a code-signing key and self-signed certificate; print its SHA-1", codesignKeygenCommand},
-    {"fetch", "fetch URL --out FILE --limit N [--ca-file PEM] [--connect-to HOST:PORT:ADDR:PORT]",
+    {"fetch",
+     "fetch URL --out FILE --limit N [--ca-file PEM] [--connect-to HOST:PORT:ADDR:PORT] "
+     "[--resume --sha256 HEX [--partial-folder DIR]]",
      "download one file as the launcher does (status 200, no redirect, at most N bytes) and "
-     "print its size and SHA-256",
+     "print its size and SHA-256; with --resume, continue what an earlier fetch of the file of "
+     "exactly N bytes and this digest left, as the launcher continues a release",
      fetchCommand},
     {"install", "install ARCHIVE --release RELEASE.json --root DIR [--certificate HEX]",
      "prepare a release archive as the launcher does and install its app into DIR, with the "

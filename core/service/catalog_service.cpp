@@ -2,6 +2,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/cancelled.h"
+#include "platform/private_folders.h"
 #include "platform/read_file.h"
 #include "platform/system_error.h"
 #include "platform/uuid.h"
@@ -52,26 +53,6 @@ std::int64_t readFloor(const fs::path& path) {
         return parseFloor(readAtMost(path, std::numeric_limits<std::size_t>::max()));
     } catch (const std::exception&) {
         return 0;
-    }
-}
-
-// Creates folder and its missing parents with mode 0700; folders that exist are used
-// as they are.
-void createPrivateFolders(const fs::path& folder) {
-    fs::path prefix;
-    for (const fs::path& part : folder) {
-        prefix /= part;
-        if (part == prefix.root_path() || part.empty()) {
-            continue;
-        }
-        if (::mkdir(prefix.c_str(), 0700) == 0) {
-            // The umask may have taken bits from the new folder.
-            if (::chmod(prefix.c_str(), 0700) != 0) {
-                throwSystemError("chmod", prefix);
-            }
-        } else if (errno != EEXIST) {
-            throwSystemError("mkdir", prefix);
-        }
     }
 }
 
