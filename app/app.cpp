@@ -2,6 +2,7 @@
 
 #include "card_state.h"
 #include "low_power.h"
+#include "metered.h"
 #include "platform/uuid.h"
 #include "png.h"
 
@@ -71,6 +72,7 @@ AppSettings AppSettings::standard(const std::filesystem::path& executableFolder)
         settings.seed = seed.lexically_normal();
     }
     settings.powerMode = queryPowerMode;
+    settings.networkCost = queryNetworkCost;
     return settings;
 }
 
@@ -321,9 +323,12 @@ std::optional<std::chrono::system_clock::time_point> App::lastCheck() const {
 
 void App::runAutomaticCheck() {
     auto decide = [this](PowerMode power) {
-        if (checkDue(lastCheck(), m_settings.clock(), power)) {
-            checkUpdates();
-        }
+        // A metered connection holds back this check only, never one the user starts.
+        askNetworkCost(m_settings.networkCost, this, [this, power](NetworkCost cost) {
+            if (automaticCheckDue(lastCheck(), m_settings.clock(), power, cost)) {
+                checkUpdates();
+            }
+        });
     };
     // Without a way to learn the power mode, it counts as normal.
     if (m_settings.powerMode) {

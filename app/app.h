@@ -1,5 +1,6 @@
 #pragma once
 
+#include "automatic_check_rule.h"
 #include "card.h"
 #include "catalog/catalog.h"
 #include "catalog/release_trust.h"
@@ -48,6 +49,8 @@ struct AppSettings {
     std::function<std::chrono::system_clock::time_point()> clock = std::chrono::system_clock::now;
     // Answers later, on the thread of its first argument.
     std::function<void(QObject*, std::function<void(PowerMode)>)> powerMode;
+    // Whether the connection is metered, answered the same way; none: unknown.
+    std::function<void(QObject*, std::function<void(NetworkCost)>)> networkCost;
     // Shows the alert that asks to close running copies before an update and answers it.
     CloseAlertAnswer closeAlert = runCloseAlert;
     // How long running copies may take to quit once asked, save prompts included.
