@@ -232,8 +232,10 @@ bool App::writeSnapshot(const QString& path) {
 void App::refresh() {
     const JobPresence job = m_job ? JobPresence::running : JobPresence::none;
     for (Card* card : m_cards) {
-        const CardState state = cardState(card->app(), m_installer.installed(card->app()),
-                                          releaseFor(m_catalog, card->app()), job, m_active);
+        const std::optional<Installed> installed = m_installer.installed(card->app());
+        const CardState state =
+            cardState(card->app(), installed, releaseFor(m_catalog, card->app()), job, m_active);
+        m_verified.show(card, m_catalog, installed);
         card->open()->setEnabled(state.openEnabled);
         if (!state.texts) {
             continue;

@@ -13,6 +13,7 @@
 #include "page.h"
 #include "platform/running_app.h"
 #include "service/catalog_service.h"
+#include "verified_details.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -163,6 +164,8 @@ private:
     Installer m_installer;
     CatalogService m_service;
     Mailbox m_mailbox{this};
+    // The tooltip of each card's version line: what was verified.
+    VerifiedDetails m_verified{m_mailbox, m_settings.trust.host, m_settings.trust.certificate};
 
     std::unique_ptr<QMainWindow> m_window;
     Page* m_page;
