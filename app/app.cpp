@@ -307,6 +307,11 @@ void App::endCheck() {
     m_job.reset();
     m_check->setText(checkTitle);
     refresh();
+    std::vector<std::pair<AppID, std::optional<Installed>>> installed;
+    for (Card* card : m_cards) {
+        installed.emplace_back(card->app(), m_installer.installed(card->app()));
+    }
+    m_notice.checkEnded(m_catalog, installed, m_window->isActiveWindow());
 }
 
 std::optional<std::chrono::system_clock::time_point> App::lastCheck() const {
@@ -327,7 +332,8 @@ void App::runAutomaticCheck() {
     auto decide = [this](PowerMode power) {
         // A metered connection holds back this check only, never one the user starts.
         askNetworkCost(m_settings.networkCost, this, [this, power](NetworkCost cost) {
-            if (automaticCheckDue(lastCheck(), m_settings.clock(), power, cost)) {
+            if (automaticCheckDue(lastCheck(), m_settings.clock(), power, cost) && !m_job) {
+                m_notice.automaticCheckStarting(m_catalog);
                 checkUpdates();
             }
         });

@@ -13,6 +13,7 @@
 #include "page.h"
 #include "platform/running_app.h"
 #include "service/catalog_service.h"
+#include "update_notice.h"
 #include "verified_details.h"
 
 #include <QAction>
@@ -166,6 +167,16 @@ private:
     Mailbox m_mailbox{this};
     // The tooltip of each card's version line: what was verified.
     VerifiedDetails m_verified{m_mailbox, m_settings.trust.host, m_settings.trust.certificate};
+    // A desktop notice when an automatic check finds something while the window is inactive;
+    // activating it brings the window forward.
+    DesktopNotifier m_notifier{[this] {
+        m_window->showNormal();
+        m_window->raise();
+        m_window->activateWindow();
+    }};
+    UpdateNotice m_notice{[this](const QString& summary, const QString& body) {
+        m_notifier.notify(summary, body);
+    }};
 
     std::unique_ptr<QMainWindow> m_window;
     Page* m_page;
