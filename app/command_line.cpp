@@ -4,12 +4,105 @@
 
 namespace tesmo {
 
+namespace {
+
+bool nonEmpty(const std::optional<std::string>& value) {
+    return value && !value->empty();
+}
+
+Command command(Command::Kind kind, std::string snapshot = {}, std::string problem = {}) {
+    Command result;
+    result.kind = kind;
+    result.snapshot = std::move(snapshot);
+    result.problem = std::move(problem);
+    return result;
+}
+
+} // namespace
+
 std::optional<std::string> snapshotPath(const std::vector<std::string>& arguments) {
     const auto flag = std::find(arguments.begin(), arguments.end(), "--snapshot");
     if (flag == arguments.end() || std::next(flag) == arguments.end()) {
         return std::nullopt;
     }
     return *std::next(flag);
+}
+
+Command parseCommandLine(const std::vector<std::string>& arguments) {
+    bool help = false;
+    bool version = false;
+    for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
+        if (*argument == "--snapshot") {
+            // Its path is taken as it is, even when it begins with a dash.
+            if (std::next(argument) != arguments.end()) {
+                ++argument;
+            }
+        } else if (*argument == "--help" || *argument == "-h") {
+            help = true;
+        } else if (*argument == "--version") {
+            version = true;
+        } else if (argument->size() > 1 && argument->front() == '-') {
+            return command(Command::Kind::refused, {},
+                           "tesmo-apps: unknown option '" + *argument + "'");
+        } else {
+            return command(Command::Kind::refused, {},
+                           "tesmo-apps: unexpected argument '" + *argument + "'");
+        }
+    }
+    if (std::optional<std::string> path = snapshotPath(arguments)) {
+        return command(Command::Kind::snapshot, std::move(*path));
+    }
+    if (help) {
+        return command(Command::Kind::help);
+    }
+    if (version) {
+        return command(Command::Kind::version);
+    }
+    return {};
+}
+
+std::string usageText() {
+    return "Usage: tesmo-apps [--snapshot PATH]\n"
+           "       tesmo-apps --help | --version\n";
+}
+
+std::string helpText(std::string_view releaseHost) {
+    return usageText() + "\n" + "Shows the apps from " + std::string(releaseHost) +
+           ", installs and updates them in ~/Applications and opens them.\n"
+           "A second start brings the running window to the front.\n"
+           "\n"
+           "Options:\n"
+           "  --snapshot PATH  write a preview image of the window to PATH as PNG and quit;\n"
+           "                   needs no display, makes no network request and no install\n"
+           "  -h, --help       show this help and quit\n"
+           "  --version        show the version and quit\n";
+}
+
+bool displayAvailable(const DisplayEnvironment& environment) {
+    bool x11 = true;
+    bool wayland = true;
+    if (nonEmpty(environment.platform)) {
+        // A list of platforms to try in turn, each perhaps with options after a colon.
+        x11 = false;
+        wayland = false;
+        std::string_view rest = *environment.platform;
+        while (!rest.empty()) {
+            const std::size_t end = std::min(rest.find(';'), rest.size());
+            const std::string_view entry = rest.substr(0, end);
+            const std::string_view name = entry.substr(0, entry.find(':'));
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+            if (name == "xcb") {
+                x11 = true;
+            } else if (name.starts_with("wayland")) {
+                wayland = true;
+            } else if (!name.empty()) {
+                // Offscreen, a framebuffer or a VNC server: Qt needs no display for it.
+                return true;
+            }
+        }
+    }
+    return (x11 && nonEmpty(environment.x11Display)) ||
+           (wayland && nonEmpty(environment.waylandDisplay));
 }
 
 } // namespace tesmo

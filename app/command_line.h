@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tesmo {
@@ -9,5 +10,34 @@ namespace tesmo {
 // The output path of snapshot mode: the argument right after the first "--snapshot". A
 // "--snapshot" with nothing after it asks for no snapshot. arguments excludes the program.
 std::optional<std::string> snapshotPath(const std::vector<std::string>& arguments);
+
+// What the command line asks for.
+struct Command {
+    enum class Kind { run, snapshot, help, version, refused };
+    Kind kind = Kind::run;
+    // The output path of a snapshot.
+    std::string snapshot;
+    // For a refused command line, the one line that says why.
+    std::string problem;
+};
+
+// Reads the command line; arguments excludes the program. "--snapshot" takes the argument
+// after it as its path, whatever that looks like; any other option but "--help" and
+// "--version", and any other argument, refuses the whole command line.
+Command parseCommandLine(const std::vector<std::string>& arguments);
+
+// The two lines of usage, and the full help that begins with them.
+std::string usageText();
+std::string helpText(std::string_view releaseHost);
+
+// Whether Qt can find a display in this environment: a platform chosen in QT_QPA_PLATFORM
+// that needs none (offscreen, for example), or an X11 or Wayland display named by DISPLAY
+// or WAYLAND_DISPLAY. Each value is absent when the variable is unset.
+struct DisplayEnvironment {
+    std::optional<std::string> platform;
+    std::optional<std::string> x11Display;
+    std::optional<std::string> waylandDisplay;
+};
+bool displayAvailable(const DisplayEnvironment& environment);
 
 } // namespace tesmo

@@ -1,9 +1,5 @@
-// The install and update flow of the App: a card's action button downloads and prepares the
-// release off the main thread, asks running copies to quit and waits for them without
-// blocking the window, then runs the backup and the transaction where nothing cancels them.
-#include "app.h"
+#include "install_flow.h"
 
-#include "card_state.h"
 #include "platform/app_launcher.h"
 #include "platform/cancelled.h"
 #include "platform/system_info.h"
@@ -36,7 +32,7 @@ bool suitsThisSystem(const Release& release) {
 
 // The prepared release of a job. Its workspace goes with the last holder, so a result that
 // arrives after the window is gone leaves nothing behind in the temporary folder.
-struct App::OwnedPrepared {
+struct InstallFlow::OwnedPrepared {
     explicit OwnedPrepared(Prepared value) : prepared(std::move(value)) {}
     ~OwnedPrepared() { discard(); }
     OwnedPrepared(const OwnedPrepared&) = delete;
@@ -52,28 +48,30 @@ struct App::OwnedPrepared {
     std::atomic<bool> discarded{false};
 };
 
-Card* App::cardFor(AppID app) const {
-    const auto found = std::find_if(m_cards.begin(), m_cards.end(),
-                                    [app](Card* card) { return card->app() == app; });
-    return found == m_cards.end() ? nullptr : *found;
+InstallFlow::InstallFlow(Installer installer, JobSlot& jobs, Window& window, Needs needs)
+    : m_installer(std::move(installer)), m_jobs(jobs), m_window(window), m_needs(std::move(needs)),
+      m_revision(newUUIDText()) {
+    m_pause.setSingleShot(true);
+    m_pause.setInterval(std::chrono::milliseconds(100));
+    connect(&m_pause, &QTimer::timeout, this, [this] { waitForCopies(); });
 }
 
-bool App::isCurrentInstall(const std::string& token) const {
+InstallFlow::~InstallFlow() = default;
+
+bool InstallFlow::isCurrentInstall(const std::string& token) const {
     return m_install && m_install->token == token;
 }
 
-void App::installApp(Card* card) {
-    if (std::find(m_cards.begin(), m_cards.end(), card) == m_cards.end()) {
+void InstallFlow::press(Card* card, const std::optional<Release>& release) {
+    if (!m_window.holds(card)) {
         return;
     }
     if (m_active == card->app()) {
         // Nothing stops the installation transaction once it runs.
-        if (m_committing) {
+        if (m_jobs.committing()) {
             return;
         }
-        if (m_job) {
-            m_job->cancel();
-        }
+        m_jobs.cancel();
         card->action()->setEnabled(false);
         card->detail()->setText(QStringLiteral("Cancelling\u2026"));
         // A pause of the wait for running copies ends early when the job is cancelled.
@@ -83,10 +81,9 @@ void App::installApp(Card* card) {
         }
         return;
     }
-    if (m_job) {
+    if (m_jobs.busy()) {
         return;
     }
-    const std::optional<Release> release = releaseFor(m_catalog, card->app());
     if (!release) {
         return;
     }
@@ -105,45 +102,43 @@ void App::installApp(Card* card) {
     card->detail()->setText(QStringLiteral("Downloading verified release\u2026"));
     m_install = Install{card, *release, token, std::nullopt, nullptr, {}, {}};
 
-    // The reporter reaches the App only through the mailbox, which delivers nothing once the
-    // App is gone; the token drops reports of an earlier job.
-    DownloadProgress progress = [shared = m_mailbox.shared(), this, token,
+    // The reporter reaches the flow only through the mailbox, which delivers nothing once the
+    // flow is gone; the token drops reports of an earlier job.
+    DownloadProgress progress = [shared = m_jobs.mailbox().shared(), this, token,
                                  app = card->app()](std::int64_t received, std::int64_t total) {
         shared->post(
             [this, token, app, received, total] { applyProgress(token, app, received, total); });
     };
-    m_job = Job::start(
-        m_mailbox,
-        [this, installer = m_installer, release = *release, token,
-         progress](std::stop_token stop) -> Job::Delivery {
-            try {
-                auto prepared =
-                    std::make_shared<OwnedPrepared>(installer.prepare(release, progress, stop));
-                return [this, token, prepared] {
-                    if (isCurrentInstall(token)) {
-                        afterPrepare(prepared);
-                    }
-                };
-            } catch (const Cancelled&) {
-                return installDelivery(token, Ending::cancelled);
-            } catch (const std::exception& error) {
-                return installDelivery(token, Ending::failed, QString::fromUtf8(error.what()));
-            }
-        });
-    refresh();
+    m_jobs.start([this, installer = m_installer, release = *release, token,
+                  progress](std::stop_token stop) -> Job::Delivery {
+        try {
+            auto prepared =
+                std::make_shared<OwnedPrepared>(installer.prepare(release, progress, stop));
+            return [this, token, prepared] {
+                if (isCurrentInstall(token)) {
+                    afterPrepare(prepared);
+                }
+            };
+        } catch (const Cancelled&) {
+            return delivery(token, Ending::cancelled);
+        } catch (const std::exception& error) {
+            return delivery(token, Ending::failed, QString::fromUtf8(error.what()));
+        }
+    });
+    m_needs.refresh();
 }
 
-Job::Delivery App::installDelivery(const std::string& token, Ending ending, QString description) {
+Job::Delivery InstallFlow::delivery(const std::string& token, Ending ending, QString description) {
     return [this, token, ending, description = std::move(description)] {
         if (isCurrentInstall(token)) {
-            endInstall(ending, description);
+            end(ending, description);
         }
     };
 }
 
-void App::applyProgress(const std::string& token, AppID app, std::int64_t received,
-                        std::int64_t total) {
-    Card* card = cardFor(app);
+void InstallFlow::applyProgress(const std::string& token, AppID app, std::int64_t received,
+                                std::int64_t total) {
+    Card* card = m_window.cardFor(app);
     if (card == nullptr || m_revision != token || m_active != app) {
         return;
     }
@@ -159,29 +154,29 @@ void App::applyProgress(const std::string& token, AppID app, std::int64_t receiv
                             QLocale().formattedDataSize(received));
 }
 
-void App::afterPrepare(std::shared_ptr<OwnedPrepared> prepared) {
+void InstallFlow::afterPrepare(std::shared_ptr<OwnedPrepared> prepared) {
     m_install->prepared = std::move(prepared);
-    if (m_job->cancelled()) {
-        endInstall(Ending::cancelled);
+    if (m_jobs.cancelled()) {
+        end(Ending::cancelled);
         return;
     }
     const AppID app = m_install->card->app();
     std::vector<RunningApp> copies = runningApps(app.bundle());
     if (copies.empty()) {
-        commitInstall();
+        commit();
         return;
     }
 
     const std::string token = m_install->token;
-    const std::unique_ptr<QMessageBox> alert = makeCloseAlert(m_window.get(), text(app.title()));
-    const bool agreed = m_settings.closeAlert(*alert);
+    const std::unique_ptr<QMessageBox> alert = makeCloseAlert(&m_window, text(app.title()));
+    const bool agreed = m_needs.closeAlert(*alert);
     // The alert ran an event loop of its own; the job is still this one, since only the
     // flow's own steps end it and none of them could run meanwhile.
     if (!isCurrentInstall(token)) {
         return;
     }
     if (!agreed) {
-        endInstall(Ending::cancelled);
+        end(Ending::cancelled);
         return;
     }
     if (const std::optional<Installed> installed = m_installer.installed(app)) {
@@ -189,18 +184,18 @@ void App::afterPrepare(std::shared_ptr<OwnedPrepared> prepared) {
     }
     for (const RunningApp& copy : copies) {
         if (!copy.terminate()) {
-            endInstall(Ending::failed, QStringLiteral("The app could not close. Save and quit "
-                                                      "it, then try again."));
+            end(Ending::failed, QStringLiteral("The app could not close. Save and quit "
+                                               "it, then try again."));
             return;
         }
     }
     // A monotonic clock: setting the system clock back must not stretch the wait.
-    m_install->deadline = std::chrono::steady_clock::now() + m_settings.quitDeadline;
+    m_install->deadline = std::chrono::steady_clock::now() + m_needs.quitDeadline;
     m_install->copies = std::move(copies);
     waitForCopies();
 }
 
-void App::waitForCopies() {
+void InstallFlow::waitForCopies() {
     if (!m_install) {
         return;
     }
@@ -208,27 +203,27 @@ void App::waitForCopies() {
         if (copy.isTerminated()) {
             continue;
         }
-        if (m_job->cancelled()) {
-            endInstall(Ending::cancelled);
+        if (m_jobs.cancelled()) {
+            end(Ending::cancelled);
             return;
         }
         if (std::chrono::steady_clock::now() < m_install->deadline) {
             m_pause.start();
             return;
         }
-        endInstall(Ending::failed,
-                   QStringLiteral("The app is still open. Save and quit it, then try again."));
+        end(Ending::failed,
+            QStringLiteral("The app is still open. Save and quit it, then try again."));
         return;
     }
-    commitInstall();
+    commit();
 }
 
-void App::commitInstall() {
-    if (m_job->cancelled()) {
-        endInstall(Ending::cancelled);
+void InstallFlow::commit() {
+    if (m_jobs.cancelled()) {
+        end(Ending::cancelled);
         return;
     }
-    m_committing = true;
+    m_jobs.setCommitting(true);
     Card* card = m_install->card;
     card->action()->setEnabled(false);
     card->action()->setText(QStringLiteral("Installing\u2026"));
@@ -237,7 +232,7 @@ void App::commitInstall() {
     // A task of its own, whose stop source nobody holds: cancelling the job does not stop
     // the transaction, and closing and quitting are refused until it ends.
     const bool mail = card->app() == AppID::dovrelMail;
-    Job::start(m_mailbox,
+    Job::start(m_jobs.mailbox(),
                [this, installer = m_installer, prepared = m_install->prepared, mail,
                 token = m_install->token](std::stop_token) -> Job::Delivery {
                    try {
@@ -245,17 +240,16 @@ void App::commitInstall() {
                            installer.backupMail();
                        }
                        installer.install(prepared->prepared);
-                       return installDelivery(token, Ending::installed);
+                       return delivery(token, Ending::installed);
                    } catch (const Cancelled&) {
-                       return installDelivery(token, Ending::cancelled);
+                       return delivery(token, Ending::cancelled);
                    } catch (const std::exception& error) {
-                       return installDelivery(token, Ending::failed,
-                                              QString::fromUtf8(error.what()));
+                       return delivery(token, Ending::failed, QString::fromUtf8(error.what()));
                    }
                });
 }
 
-void App::endInstall(Ending ending, const QString& description) {
+void InstallFlow::end(Ending ending, const QString& description) {
     m_pause.stop();
     Install install = std::move(*m_install);
     m_install.reset();
@@ -264,19 +258,18 @@ void App::endInstall(Ending ending, const QString& description) {
     }
     switch (ending) {
     case Ending::installed:
-        setStatus(text(install.card->app().title()) + QStringLiteral(" installed."));
+        m_window.setStatus(text(install.card->app().title()) + QStringLiteral(" installed."));
         break;
     case Ending::cancelled:
-        setStatus(cancelledText);
+        m_window.setStatus(cancelledText);
         break;
     case Ending::failed:
-        setStatus(description);
+        m_window.setStatus(description);
         break;
     }
-    m_committing = false;
     m_active.reset();
-    m_job.reset();
-    refresh();
+    m_jobs.clear();
+    m_needs.refresh();
     // The copies that were closed come back, whatever the outcome; nothing waits for them
     // and a failure to start is not reported.
     if (install.reopen) {
@@ -284,8 +277,8 @@ void App::endInstall(Ending ending, const QString& description) {
     }
 }
 
-void App::openApp(Card* card) {
-    if (std::find(m_cards.begin(), m_cards.end(), card) == m_cards.end()) {
+void InstallFlow::open(Card* card) {
+    if (!m_window.holds(card)) {
         return;
     }
     if (const std::optional<Installed> installed = m_installer.installed(card->app())) {

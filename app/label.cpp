@@ -10,15 +10,23 @@
 
 namespace tesmo {
 
-QFont monospacedFont(qreal size) {
+QFont monospacedFont(int pixels) {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSizeF(size);
+    // Sizes are in the window's own units: a point size would be converted with the
+    // screen's dots per inch and come out a third larger on a 96-dpi screen.
+    font.setPixelSize(pixels);
     font.setWeight(QFont::Normal);
     font.setItalic(false);
     return font;
 }
 
-Label::Label(const QString& text, qreal size, DynamicColor color, QWidget* parent)
+QFont defaultFont(int pixels) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+Label::Label(const QString& text, int size, DynamicColor color, QWidget* parent)
     : QWidget(parent), m_text(text), m_color(color) {
     setFont(monospacedFont(size));
     setAccessibleName(text);
@@ -105,7 +113,7 @@ void Label::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-Label* label(const QString& text, qreal size, DynamicColor color, QWidget* parent) {
+Label* label(const QString& text, int size, DynamicColor color, QWidget* parent) {
     return new Label(text, size, color, parent);
 }
 

@@ -12,7 +12,7 @@ namespace tesmo {
 // boundaries and cuts the tail of its last line.
 class Label : public QWidget {
 public:
-    Label(const QString& text, qreal size, DynamicColor color, QWidget* parent = nullptr);
+    Label(const QString& text, int size, DynamicColor color, QWidget* parent = nullptr);
 
     const QString& text() const { return m_text; }
     void setText(const QString& text);
@@ -38,10 +38,13 @@ private:
     int m_maximumLines = 1;
 };
 
-// Every text of the window is made here.
-Label* label(const QString& text, qreal size, DynamicColor color, QWidget* parent = nullptr);
+// Every text of the window is made here, size in the window's units (pixels at scale 1).
+Label* label(const QString& text, int size, DynamicColor color, QWidget* parent = nullptr);
 
-// The monospaced system font at size points, regular weight.
-QFont monospacedFont(qreal size);
+// The monospaced system font, regular weight, pixels tall in the window's units.
+QFont monospacedFont(int pixels);
+
+// The system's general font, pixels tall in the window's units.
+QFont defaultFont(int pixels);
 
 } // namespace tesmo

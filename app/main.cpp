@@ -1,7 +1,10 @@
 #include "app.h"
 #include "command_line.h"
+#include "single_instance.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QStandardPaths>
 #include <QString>
 
 #include <algorithm>
@@ -12,6 +15,15 @@
 #include <vector>
 
 namespace {
+
+const QString applicationID = QStringLiteral(TESMO_APPLICATION_ID);
+
+#ifdef TESMO_DEMO
+// The demo's window trusts another identity: it neither raises nor yields to an installed one.
+const QString instanceName = applicationID + QStringLiteral(".demo");
+#else
+const QString instanceName = applicationID;
+#endif
 
 tesmo::AppSettings settings() {
     tesmo::AppSettings settings =
@@ -29,21 +41,122 @@ tesmo::AppSettings settings() {
     return settings;
 }
 
+std::optional<std::string> environment(const char* name) {
+    if (const char* value = std::getenv(name)) {
+        return std::string(value);
+    }
+    return std::nullopt;
+}
+
+constexpr char noDisplay[] =
+    "tesmo-apps: no display found; --snapshot PATH writes a preview image without one\n";
+
+// Qt ends the program when it cannot reach the display it was given. While the application
+// object is made, that end is one line and exit code 2, and the platform's warnings that
+// come before it are held back; they are passed on when the application starts after all.
+struct HeldMessage {
+    QtMsgType type;
+    QString text;
+};
+std::vector<HeldMessage>* heldMessages = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+void holdPlatformMessages(QtMsgType type, const QMessageLogContext& context,
+                          const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fputs(noDisplay, stderr);
+        std::_Exit(2);
+    }
+    heldMessages->push_back({type, message});
+    (void)context;
+}
+
+QIcon applicationIcon() {
+    QIcon icon;
+    for (const char* size : {"48", "128", "256"}) {
+        icon.addFile(QStringLiteral(":/icons/") + QLatin1String(size) + QStringLiteral(".png"));
+    }
+    return icon;
+}
+
+void bringToFront(QWidget* window) {
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<std::string> snapshot =
-        tesmo::snapshotPath(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
-    if (snapshot) {
-        // The preview needs no display, and has one image pixel per point.
+    const tesmo::Command command =
+        tesmo::parseCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+    switch (command.kind) {
+    case tesmo::Command::Kind::refused:
+        std::fprintf(stderr, "%s\n%s", command.problem.c_str(), tesmo::usageText().c_str());
+        return 2;
+    case tesmo::Command::Kind::help:
+        std::fputs(tesmo::helpText(tesmo::ReleaseTrust::builtIn().host).c_str(), stdout);
+        return 0;
+    case tesmo::Command::Kind::version:
+        std::puts("tesmo-apps " TESMO_VERSION);
+        return 0;
+    case tesmo::Command::Kind::snapshot:
+        // The preview needs no display. Its pixel scale is the one Qt is given
+        // (QT_SCALE_FACTOR=2 draws 1520 x 1200 pixels), one pixel per unit by default.
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        qunsetenv("QT_SCALE_FACTOR");
-        qunsetenv("QT_SCREEN_SCALE_FACTORS");
+        break;
+    case tesmo::Command::Kind::run:
+        if (!tesmo::displayAvailable({environment("QT_QPA_PLATFORM"), environment("DISPLAY"),
+                                      environment("WAYLAND_DISPLAY")})) {
+            std::fputs(noDisplay, stderr);
+            return 2;
+        }
+        break;
     }
+    const bool snapshot = command.kind == tesmo::Command::Kind::snapshot;
 
+    std::vector<HeldMessage> held;
+    heldMessages = &held;
+    previousHandler = qInstallMessageHandler(holdPlatformMessages);
     QApplication application(argc, argv);
+    qInstallMessageHandler(previousHandler);
+    for (const HeldMessage& message : held) {
+        qt_message_output(message.type, QMessageLogContext(), message.text);
+    }
+    heldMessages = nullptr;
+
     QApplication::setOrganizationName(QStringLiteral("tesmo"));
     QApplication::setApplicationName(QStringLiteral("tesmo Apps"));
+    QApplication::setApplicationVersion(QStringLiteral(TESMO_VERSION));
+    // The desktop shell matches the window with the desktop entry of this name.
+    QGuiApplication::setDesktopFileName(applicationID);
+    QApplication::setWindowIcon(applicationIcon());
+
+    // The preview never meets the running window: it neither waits for it nor raises it.
+    QWidget* window = nullptr;
+    std::optional<tesmo::SingleInstance> instance;
+    if (!snapshot) {
+        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (!runtime.isEmpty()) {
+            instance.emplace(runtime, instanceName, [&window] {
+                if (window != nullptr) {
+                    bringToFront(window);
+                }
+            });
+            switch (instance->claim()) {
+            case tesmo::SingleInstance::Role::forwarded:
+                return 0;
+            case tesmo::SingleInstance::Role::unanswered:
+                std::fputs("tesmo-apps: tesmo Apps is already running but does not answer\n",
+                           stderr);
+                return 1;
+            case tesmo::SingleInstance::Role::first:
+            case tesmo::SingleInstance::Role::unavailable:
+                break;
+            }
+        }
+    }
 
     int code = 0;
     bool detached = false;
@@ -52,11 +165,13 @@ int main(int argc, char** argv) {
         app.launch();
         if (snapshot) {
             // A failure to write the preview is not reported; the program ends either way.
-            app.writeSnapshot(QString::fromLocal8Bit(snapshot->c_str()));
+            app.writeSnapshot(QString::fromLocal8Bit(command.snapshot.c_str()));
             return 0;
         }
+        window = &app.window();
         app.show();
         code = QApplication::exec();
+        window = nullptr;
         detached = app.backgroundThreads() > 0;
     }
     if (detached) {

@@ -8,6 +8,7 @@
 #include "platform/launcher_error.h"
 #include "platform/property_list.h"
 #include "platform/read_file.h"
+#include "platform/remove_tree.h"
 #include "platform/system_error.h"
 
 #include <cstdlib>
@@ -30,10 +31,8 @@ public:
     }
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
+    // The archive may have made read-only folders in it; they go too.
+    ~TemporaryFolder() { removeTree(m_path); }
     const std::filesystem::path& path() const { return m_path; }
 
 private:

@@ -1,6 +1,7 @@
 #include "commands.h"
 
 #include "archive/archive.h"
+#include "platform/remove_tree.h"
 #include "platform/system_error.h"
 
 #include <cerrno>
@@ -15,13 +16,13 @@ namespace {
 // Removes what a failed extraction left: the folder when this command made it, otherwise
 // everything inside it, which was empty before. Best effort.
 void cleanUp(const std::filesystem::path& folder, bool created) {
-    std::error_code ignored;
     if (created) {
-        std::filesystem::remove_all(folder, ignored);
+        removeTree(folder);
         return;
     }
+    std::error_code ignored;
     for (const auto& item : std::filesystem::directory_iterator(folder, ignored)) {
-        std::filesystem::remove_all(item.path(), ignored);
+        removeTree(item.path());
     }
 }
 

@@ -57,6 +57,32 @@ std::size_t readAt(int fd, std::uint64_t offset, unsigned char* buffer, std::siz
     throw LauncherError(message);
 }
 
+// The folder that holds path, or nothing for a top-level name.
+std::string_view parentFolder(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
+}
+
+// Whether two entries share bytes: their local headers and data, from the first byte of the
+// header to the last of the data, sorted by where they start. Overlapping entries let a small
+// archive expand into a large app, reading the same bytes again and again.
+bool entriesOverlap(const std::vector<ArchiveEntry>& entries) {
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> ranges;
+    ranges.reserve(entries.size());
+    for (const ArchiveEntry& entry : entries) {
+        ranges.emplace_back(entry.localHeaderOffset, entry.dataOffset + entry.compressedSize);
+    }
+    std::sort(ranges.begin(), ranges.end());
+    std::uint64_t end = 0;
+    for (const auto& [start, stop] : ranges) {
+        if (start < end) {
+            return true;
+        }
+        end = std::max(end, stop);
+    }
+    return false;
+}
+
 } // namespace
 
 bool Archive::safePath(std::string_view name, std::string_view root) {
@@ -146,6 +172,8 @@ std::vector<ArchiveEntry> Archive::validate(const std::filesystem::path& archive
     // Views into the names of entries, which never move: the vector was reserved in full.
     std::unordered_set<std::string_view> seen;
     seen.reserve(total);
+    // The folders extraction will make, named or implied, as views into the entries' names.
+    std::unordered_set<std::string_view> folders;
     std::vector<unsigned char> local;
     std::uint64_t cursor = 0;
     std::uint64_t expanded = 0;
@@ -186,6 +214,19 @@ std::vector<ArchiveEntry> Archive::validate(const std::filesystem::path& archive
         if (expanded > maximumExpandedSize) {
             refuse("Expanded app exceeds its disk limit.");
         }
+        // The entry's own folder, then the folders it lies in, up to one already counted.
+        std::string_view path = entry.name;
+        const bool folder = path.ends_with('/') || type == 0x4000;
+        if (path.ends_with('/')) {
+            path.remove_suffix(1);
+        }
+        for (std::string_view made = folder ? path : parentFolder(path);
+             !made.empty() && folders.insert(made).second; made = parentFolder(made)) {
+            expanded += folderCost;
+            if (folders.size() > maximumFolders || expanded > maximumExpandedSize) {
+                refuse("Expanded app exceeds its disk limit.");
+            }
+        }
 
         const std::uint64_t offset = u32(d, cursor + 42);
         if (offset + localHeaderSize >= directoryOffset) {
@@ -222,6 +263,9 @@ std::vector<ArchiveEntry> Archive::validate(const std::filesystem::path& archive
     }
     if (cursor != length) {
         refuse("Unexpected ZIP entries.");
+    }
+    if (entriesOverlap(entries)) {
+        refuse("Inconsistent ZIP path or data.");
     }
     return entries;
 }

@@ -33,10 +33,15 @@ public:
     static constexpr std::uint64_t maximumDirectorySize = 16'777'216;
     static constexpr std::uint64_t maximumExpandedSize = 3'221'225'472;
     static constexpr std::size_t maximumNameBytes = 1'024;
+    // Every folder that extraction makes, named by an entry or implied by a longer name,
+    // counts this much against the expanded size, and there may be this many at most.
+    static constexpr std::uint64_t folderCost = 4'096;
+    static constexpr std::uint64_t maximumFolders = 20'000;
 
     // Reads the archive's structure and throws LauncherError unless it is safe to extract
-    // under the single top-level folder root. Errors of opening, positioning and reading
-    // the file pass through as the file system's own. Returns the accepted entries in
+    // under the single top-level folder root: among the rest, no two entries share bytes, and
+    // the files and folders it makes stay within the limits. Errors of opening, positioning and
+    // reading the file pass through as the file system's own. Returns the accepted entries in
     // central-directory order.
     static std::vector<ArchiveEntry> validate(const std::filesystem::path& archive,
                                               std::string_view root);

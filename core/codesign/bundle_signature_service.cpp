@@ -234,7 +234,21 @@ SignatureStatus compareBundle(int bundle, const CodeResources& manifest) {
             throw Rejected{SignatureStatus::forbiddenEntry};
         }
         if (insideSignatureFolder(entry.path)) {
-            return true;
+            // The signature folder holds the two signature files and nothing else.
+            const unsigned mode = entry.status.st_mode & 07777;
+            if (entry.path == signatureFolder) {
+                if (mode != fixedFolderMode) {
+                    throw Rejected{SignatureStatus::resourceModified};
+                }
+                return true;
+            }
+            if (entry.path != manifestPath && entry.path != signaturePath) {
+                throw Rejected{SignatureStatus::resourceAdded};
+            }
+            if (kind != S_IFREG || mode != signatureFileMode) {
+                throw Rejected{SignatureStatus::resourceModified};
+            }
+            return false;
         }
         const auto found = listed.find(entry.path);
         if (found == listed.end()) {
@@ -255,6 +269,14 @@ SignatureStatus compareBundle(int bundle, const CodeResources& manifest) {
         }
         return false;
     };
+
+    struct stat folder {};
+    if (::fstat(bundle, &folder) != 0) {
+        return SignatureStatus::readFailed;
+    }
+    if ((folder.st_mode & 07777) != fixedFolderMode) {
+        return SignatureStatus::resourceModified;
+    }
 
     HashWorkList list;
     SignatureStatus walkStatus = SignatureStatus::success;

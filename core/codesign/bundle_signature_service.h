@@ -20,8 +20,9 @@ public:
     // The signature verifies over the manifest; its signer's certificate and the manifest's
     // identifier are those of the requirement; every file and folder outside the signature
     // folder is listed and matches its listing (size, SHA-256, permission bits); nothing
-    // listed is missing; no symbolic link or special file is anywhere in the bundle. Files
-    // are hashed on two threads.
+    // listed is missing; the signature folder holds exactly the two signature files; the
+    // bundle's folder, the signature folder and its files have their fixed modes; no symbolic
+    // link or special file is anywhere in the bundle. Files are hashed on two threads.
     SignatureStatus checkValidity(const StaticCode& code, unsigned flags,
                                   const Requirement& requirement) const override;
 };

@@ -43,7 +43,7 @@ void replaceFile(int folder, const std::filesystem::path& folderPath, const std:
             }
             written += static_cast<std::size_t>(count);
         }
-        if (::fchmod(file.get(), 0644) != 0) {
+        if (::fchmod(file.get(), signatureFileMode) != 0) {
             throwSystemError("fchmod", folderPath / temporary);
         }
         if (::fsync(file.get()) != 0) {
@@ -80,6 +80,11 @@ std::string signBundle(const std::filesystem::path& bundle, std::string_view key
         throwSystemError("open", bundle);
     }
 
+    // The verifier accepts the bundle's folder with this mode only.
+    if (::fchmod(root.get(), fixedFolderMode) != 0) {
+        throwSystemError("fchmod", bundle);
+    }
+
     CodeResources manifest;
     walkBundle(root.get(), [&](const BundleEntry& entry) {
         const mode_t kind = entry.status.st_mode & S_IFMT;
@@ -92,7 +97,14 @@ std::string signBundle(const std::filesystem::path& bundle, std::string_view key
                                 entry.path);
         }
         if (insideSignatureFolder(entry.path)) {
-            return true;
+            // What a verifier finds there besides the two signature files refuses the bundle.
+            if (entry.path != signatureFolder && entry.path != manifestPath &&
+                entry.path != signaturePath) {
+                throw LauncherError("The bundle's signature folder holds something other than "
+                                    "its signature, which cannot be signed: " +
+                                    entry.path);
+            }
+            return kind == S_IFDIR;
         }
         if (manifest.files.size() + manifest.folders.size() >= CodeResources::maximumEntries) {
             throw LauncherError("The bundle holds more files than a signature can list.");
@@ -140,6 +152,9 @@ std::string signBundle(const std::filesystem::path& bundle, std::string_view key
     const std::filesystem::path folderPath = bundle / signatureFolder;
     const FileDescriptor signatures =
         openOrCreateFolder(contents.get(), "_CodeSignature", folderPath);
+    if (::fchmod(signatures.get(), fixedFolderMode) != 0) {
+        throwSystemError("fchmod", folderPath);
+    }
     replaceFile(signatures.get(), folderPath, "CodeResources", manifestBytes);
     replaceFile(signatures.get(), folderPath, "CodeSignature", signature);
     return *identifier;

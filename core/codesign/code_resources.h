@@ -14,6 +14,12 @@ inline constexpr std::string_view signatureFolder = "Contents/_CodeSignature";
 inline constexpr std::string_view manifestPath = "Contents/_CodeSignature/CodeResources";
 inline constexpr std::string_view signaturePath = "Contents/_CodeSignature/CodeSignature";
 
+// The manifest lists neither the bundle's own folder nor its signature folder, so their modes
+// are fixed instead, as are those of the two signature files: a signed bundle holds nothing
+// that its signature does not pin down.
+inline constexpr unsigned fixedFolderMode = 0755;
+inline constexpr unsigned signatureFileMode = 0644;
+
 // The manifest a signature covers: the signing identifier and every file and folder of the
 // bundle outside its signature folder, with the paths relative to the bundle, "/"-separated.
 struct CodeResources {

@@ -3,6 +3,7 @@
 #include "platform/system_error.h"
 #include "platform/uuid.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,19 +21,41 @@ void makeFolder(const fs::path& path, bool mayExist = false) {
     }
 }
 
-// The copy is private from its first byte: it is created 0600, whatever the source's mode.
-void copyPrivately(const fs::path& from, const fs::path& to) {
-    FileDescriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!source.valid()) {
-        throwSystemError("open", from);
+// Opens a database file for copying, or gives nothing when there is no regular file to copy
+// under that name. The mail app's folder may hold anything: a link is not followed, and a
+// FIFO, device or socket is never opened for reading, where it could block the installation
+// for good (the open does not wait, and what it opened is looked at again).
+FileDescriptor openSource(const fs::path& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return {};
     }
+    FileDescriptor source(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!source.valid()) {
+        if (errno == ENOENT || errno == ELOOP) {
+            return {};
+        }
+        throwSystemError("open", path);
+    }
+    struct stat opened {};
+    if (::fstat(source.get(), &opened) != 0) {
+        throwSystemError("open", path);
+    }
+    if (!S_ISREG(opened.st_mode)) {
+        return {};
+    }
+    return source;
+}
+
+// The copy is private from its first byte: it is created 0600, whatever the source's mode.
+void copyPrivately(int source, const fs::path& from, const fs::path& to) {
     FileDescriptor copy(
         ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!copy.valid()) {
         throwSystemError("create", to);
     }
     try {
-        copyFileContents(source.get(), copy.get(), from);
+        copyFileContents(source, copy.get(), from);
         if (::fchmod(copy.get(), 0600) != 0) {
             throwSystemError("set permissions", to);
         }
@@ -69,16 +92,18 @@ void Installer::backupMail() const {
         throw fs::filesystem_error("find the mail data folder", data,
                                    std::make_error_code(std::errc::no_such_file_or_directory));
     }
-    if (!somethingAt(data / "mail.sqlite")) {
+    FileDescriptor database = openSource(data / "mail.sqlite");
+    if (!database.valid()) {
         return;
     }
     const fs::path backups = data / "Backups";
     makeFolder(backups, true);
     const fs::path folder = backups / ("launcher-" + newUUIDText());
     makeFolder(folder);
-    for (const char* name : {"mail.sqlite", "mail.sqlite-wal", "mail.sqlite-shm"}) {
-        if (somethingAt(data / name)) {
-            copyPrivately(data / name, folder / name);
+    copyPrivately(database.get(), data / "mail.sqlite", folder / "mail.sqlite");
+    for (const char* name : {"mail.sqlite-wal", "mail.sqlite-shm"}) {
+        if (const FileDescriptor source = openSource(data / name); source.valid()) {
+            copyPrivately(source.get(), data / name, folder / name);
         }
     }
 }

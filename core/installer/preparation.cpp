@@ -3,6 +3,7 @@
 #include "installer/installer.h"
 #include "platform/cancelled.h"
 #include "platform/launcher_error.h"
+#include "platform/remove_tree.h"
 #include "platform/sha256.h"
 #include "platform/system_error.h"
 #include "platform/uuid.h"
@@ -42,11 +43,9 @@ std::string lowercase(std::string text) {
 } // namespace
 
 void Prepared::discard() const noexcept {
-    try {
-        FileOperations::system().removeTree(directory);
-    } catch (...) {
-        // Clean-up is best effort; a workspace that cannot be removed stays behind.
-    }
+    // Clean-up is best effort; a workspace that cannot be removed stays behind. Read-only
+    // folders that the archive made are opened up on the way.
+    removeTree(directory);
 }
 
 std::string Installer::digest(const fs::path& file) {

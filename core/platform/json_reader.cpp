@@ -1,6 +1,8 @@
 #include "platform/json_reader.h"
 
 #include <limits>
+#include <set>
+#include <vector>
 
 namespace tesmo {
 
@@ -43,9 +45,70 @@ JsonReadError::JsonReadError(std::string path, const std::string& problem)
     : std::runtime_error("Cannot read " + place(path) + ": " + problem + "."),
       m_path(std::move(path)) {}
 
+namespace {
+
+// Follows where the parser is, so that a key met twice in one object can be named by its path.
+// The reader would keep one of the two silently; a signed document must not say two things
+// at once, so such a document is refused.
+class DuplicateKeyCheck {
+public:
+    bool operator()(int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        switch (event) {
+        case Event::object_start:
+        case Event::array_start:
+            m_levels.push_back(Level{event == Event::object_start, {}, {}, 0});
+            break;
+        case Event::key: {
+            Level& level = m_levels.back();
+            level.key = parsed.get<std::string>();
+            if (!level.keys.insert(level.key).second) {
+                throw JsonReadError(path(), "the key appears twice in its object");
+            }
+            break;
+        }
+        case Event::object_end:
+        case Event::array_end:
+            m_levels.pop_back();
+            valueEnded();
+            break;
+        case Event::value:
+            valueEnded();
+            break;
+        }
+        return true;
+    }
+
+private:
+    struct Level {
+        bool object;
+        std::set<std::string> keys;
+        std::string key;   // the member being read, in an object
+        std::size_t index; // the element being read, in an array
+    };
+
+    void valueEnded() {
+        if (!m_levels.empty() && !m_levels.back().object) {
+            ++m_levels.back().index;
+        }
+    }
+
+    std::string path() const {
+        std::string text;
+        for (const Level& level : m_levels) {
+            text = level.object ? memberPath(text, level.key) : elementPath(text, level.index);
+        }
+        return text;
+    }
+
+    std::vector<Level> m_levels;
+};
+
+} // namespace
+
 nlohmann::json parseJson(std::string_view text) {
     try {
-        return nlohmann::json::parse(text.begin(), text.end());
+        return nlohmann::json::parse(text.begin(), text.end(), DuplicateKeyCheck());
     } catch (const nlohmann::json::parse_error& error) {
         throw JsonReadError("", "it is not JSON (syntax error at byte " +
                                     std::to_string(error.byte) + ")");

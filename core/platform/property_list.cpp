@@ -2,11 +2,15 @@
 
 #include "platform/system_error.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <plist/plist.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace tesmo {
 
@@ -21,6 +25,335 @@ bool looksLikeXML(std::string_view bytes) {
     }
     const std::size_t first = bytes.find_first_not_of(" \t\r\n");
     return first != std::string_view::npos && bytes[first] == '<';
+}
+
+// The parser recurses once for each level of arrays and dictionaries, both while it reads
+// and while it frees what it read, so a list nested a hundred thousand deep overflows the
+// stack. The nesting is therefore measured first, without recursion.
+
+bool isXMLSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Reads the XML form's markup the way the parser does, as far as nesting goes: processing
+// instructions, comments and the document type are skipped, the content of a value element
+// (with its comments and CDATA sections) is skipped up to its end tag, and every array and
+// dictionary that is not empty opens one level until its end tag. Whatever the parser would
+// refuse is refused here too, so that no markup can hide a level from this count.
+class XMLNesting {
+public:
+    explicit XMLNesting(std::string_view text) : m_text(text) {}
+
+    bool within(std::size_t limit) {
+        std::size_t depth = 0;
+        if (m_text.starts_with("\xEF\xBB\xBF")) {
+            m_at = 3;
+        }
+        for (;;) {
+            while (m_at < m_text.size() && isXMLSpace(m_text[m_at])) {
+                ++m_at;
+            }
+            if (m_at == m_text.size()) {
+                return true;
+            }
+            if (m_text[m_at] != '<' || ++m_at == m_text.size()) {
+                return false;
+            }
+            if (m_text[m_at] == '?') {
+                if (!skipPast("?>", Quotes::skip)) {
+                    return false;
+                }
+                continue;
+            }
+            if (m_text[m_at] == '!') {
+                if (!skipDeclaration()) {
+                    return false;
+                }
+                continue;
+            }
+            const std::size_t start = m_at;
+            while (m_at < m_text.size() && !isXMLSpace(m_text[m_at]) && m_text[m_at] != '<' &&
+                   m_text[m_at] != '>') {
+                ++m_at;
+            }
+            std::string_view name = m_text.substr(start, m_at - start);
+            if (!skipTo(">")) {
+                return false;
+            }
+            const bool empty = m_text[m_at - 1] == '/';
+            if (empty && name.ends_with('/')) {
+                name.remove_suffix(1);
+            }
+            ++m_at;
+            if (name == "array" || name == "dict") {
+                if (!empty && ++depth > limit) {
+                    return false;
+                }
+            } else if (name == "/array" || name == "/dict") {
+                if (depth == 0) {
+                    return false;
+                }
+                --depth;
+            } else if (name == "key" || name == "string" || name == "integer" || name == "real" ||
+                       name == "true" || name == "false" || name == "data" || name == "date") {
+                if (!empty && !skipValueContent()) {
+                    return false;
+                }
+            } else if (name != "plist" && name != "/plist") {
+                return false;
+            }
+        }
+    }
+
+private:
+    enum class Quotes { skip, keep };
+
+    // Moves past the next end, stepping over double-quoted text when asked.
+    bool skipPast(std::string_view end, Quotes quotes = Quotes::keep) {
+        if (!skipTo(end, quotes)) {
+            return false;
+        }
+        m_at += end.size();
+        return true;
+    }
+
+    // Moves to the next end (or, for ">", to the next "<" or ">").
+    bool skipTo(std::string_view end, Quotes quotes = Quotes::skip) {
+        while (m_at < m_text.size()) {
+            const char c = m_text[m_at];
+            if (quotes == Quotes::skip && c == '"') {
+                const std::size_t close = m_text.find('"', m_at + 1);
+                if (close == std::string_view::npos) {
+                    return false;
+                }
+                m_at = close + 1;
+                continue;
+            }
+            if (end == ">" && (c == '<' || c == '>')) {
+                return c == '>';
+            }
+            if (m_text.substr(m_at).starts_with(end)) {
+                return true;
+            }
+            ++m_at;
+        }
+        return false;
+    }
+
+    bool skipDeclaration() {
+        const std::string_view rest = m_text.substr(m_at);
+        if (rest.starts_with("!--")) {
+            m_at += 3;
+            return skipPast("-->");
+        }
+        if (!rest.starts_with("!DOCTYPE")) {
+            return false;
+        }
+        m_at += 8;
+        while (m_at < m_text.size()) {
+            const char c = m_text[m_at];
+            if (c == '"') {
+                const std::size_t close = m_text.find('"', m_at + 1);
+                if (close == std::string_view::npos) {
+                    return false;
+                }
+                m_at = close + 1;
+            } else if (c == '[') {
+                return skipPast("]>", Quotes::skip);
+            } else if (c == '>') {
+                ++m_at;
+                return true;
+            } else {
+                ++m_at;
+            }
+        }
+        return false;
+    }
+
+    // The text of a value element up to and including its end tag.
+    bool skipValueContent() {
+        for (;;) {
+            const std::size_t open = m_text.find('<', m_at);
+            if (open == std::string_view::npos) {
+                return false;
+            }
+            m_at = open;
+            const std::string_view rest = m_text.substr(m_at);
+            if (rest.starts_with("<!--")) {
+                m_at += 4;
+                if (!skipPast("-->")) {
+                    return false;
+                }
+            } else if (rest.starts_with("<![CDATA[")) {
+                m_at += 9;
+                if (!skipPast("]]>")) {
+                    return false;
+                }
+            } else if (rest.starts_with("</")) {
+                m_at += 2;
+                return skipPast(">", Quotes::keep);
+            } else {
+                return false;
+            }
+        }
+    }
+
+    std::string_view m_text;
+    std::size_t m_at = 0;
+};
+
+std::uint64_t bigEndian(std::string_view bytes, std::size_t at, std::size_t width) {
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < width; ++i) {
+        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    }
+    return value;
+}
+
+// Walks the binary form's object graph from its top object without recursion, and answers
+// whether it nests at most limit arrays, sets and dictionaries deep and holds no cycle. The
+// parser reads an object once for every reference to it, so the nodes it would make are
+// counted too, references included: shared objects must not let a small file expand into
+// more nodes than it has bytes. Anything malformed on the way is refused.
+bool binaryNestingWithin(std::string_view bytes, std::size_t limit) {
+    constexpr std::size_t trailerSize = 32;
+    if (bytes.size() < binaryMagic.size() + trailerSize) {
+        return false;
+    }
+    const std::size_t trailer = bytes.size() - trailerSize;
+    const std::size_t offsetSize = static_cast<unsigned char>(bytes[trailer + 6]);
+    const std::size_t referenceSize = static_cast<unsigned char>(bytes[trailer + 7]);
+    const std::uint64_t objects = bigEndian(bytes, trailer + 8, 8);
+    const std::uint64_t top = bigEndian(bytes, trailer + 16, 8);
+    const std::uint64_t table = bigEndian(bytes, trailer + 24, 8);
+    if (offsetSize < 1 || offsetSize > 8 || referenceSize < 1 || referenceSize > 8 ||
+        objects == 0 || top >= objects || table < binaryMagic.size() || table > trailer ||
+        objects > (trailer - table) / offsetSize) {
+        return false;
+    }
+    const std::uint64_t nodeLimit = bytes.size();
+
+    // Where an object's references start, how many there are; none for a leaf.
+    struct Container {
+        bool leaf = true;
+        std::size_t references = 0;
+        std::uint64_t count = 0;
+    };
+    const auto container = [&](std::uint64_t object) -> std::optional<Container> {
+        const std::uint64_t offset = bigEndian(bytes, table + object * offsetSize, offsetSize);
+        if (offset < binaryMagic.size() || offset >= table) {
+            return std::nullopt;
+        }
+        const auto marker = static_cast<unsigned char>(bytes[offset]);
+        const unsigned type = marker >> 4;
+        Container found;
+        if (type != 0xA && type != 0xB && type != 0xC && type != 0xD) {
+            return found;
+        }
+        found.leaf = false;
+        std::size_t at = offset + 1;
+        found.count = marker & 0x0F;
+        if (found.count == 0x0F) {
+            if (at >= table) {
+                return std::nullopt;
+            }
+            const auto sizeMarker = static_cast<unsigned char>(bytes[at]);
+            if ((sizeMarker & 0xF0) != 0x10 || (sizeMarker & 0x0F) > 3) {
+                return std::nullopt;
+            }
+            const std::size_t width = std::size_t{1} << (sizeMarker & 0x0F);
+            if (width > table - at - 1) {
+                return std::nullopt;
+            }
+            found.count = bigEndian(bytes, at + 1, width);
+            at += 1 + width;
+        }
+        if (type == 0xD) {
+            if (found.count > (table - at) / referenceSize / 2) {
+                return std::nullopt;
+            }
+            found.count *= 2;
+        } else if (found.count > (table - at) / referenceSize) {
+            return std::nullopt;
+        }
+        found.references = at;
+        return found;
+    };
+
+    // Containers read to their end: their height in levels and the nodes reading them makes.
+    struct Read {
+        std::size_t height;
+        std::uint64_t nodes;
+    };
+    std::unordered_map<std::uint64_t, Read> read;
+    std::unordered_set<std::uint64_t> open;
+    struct Frame {
+        std::uint64_t object;
+        Container container;
+        std::uint64_t next = 0;
+        std::size_t deepest = 0;
+        std::uint64_t nodes = 1;
+    };
+    std::vector<Frame> path;
+
+    // Adds a finished child to the frame that refers to it.
+    const auto count = [&](Frame& frame, std::size_t height, std::uint64_t nodes) {
+        frame.deepest = std::max(frame.deepest, height);
+        frame.nodes += nodes;
+        return frame.nodes <= nodeLimit;
+    };
+    const std::optional<Container> first = container(top);
+    if (!first) {
+        return false;
+    }
+    if (first->leaf) {
+        return true;
+    }
+    path.push_back(Frame{top, *first});
+    open.insert(top);
+    while (!path.empty()) {
+        Frame& frame = path.back();
+        if (frame.next == frame.container.count) {
+            const Read done{frame.deepest + 1, frame.nodes};
+            read.emplace(frame.object, done);
+            open.erase(frame.object);
+            path.pop_back();
+            if (!path.empty() && !count(path.back(), done.height, done.nodes)) {
+                return false;
+            }
+            continue;
+        }
+        const std::uint64_t child = bigEndian(
+            bytes, frame.container.references + frame.next * referenceSize, referenceSize);
+        ++frame.next;
+        if (child >= objects || open.contains(child)) {
+            return false;
+        }
+        if (const auto found = read.find(child); found != read.end()) {
+            // Read again under this reference, with everything below it.
+            if (path.size() + found->second.height > limit ||
+                !count(frame, found->second.height, found->second.nodes)) {
+                return false;
+            }
+            continue;
+        }
+        const std::optional<Container> inner = container(child);
+        if (!inner) {
+            return false;
+        }
+        if (inner->leaf) {
+            if (!count(frame, 0, 1)) {
+                return false;
+            }
+            continue;
+        }
+        if (path.size() + 1 > limit) {
+            return false;
+        }
+        path.push_back(Frame{child, *inner});
+        open.insert(child);
+    }
+    return true;
 }
 
 struct BufferFree {
@@ -41,9 +374,13 @@ std::optional<PropertyList> PropertyList::parse(std::string_view bytes) {
     const auto length = static_cast<std::uint32_t>(bytes.size());
     plist_t root = nullptr;
     if (bytes.starts_with(binaryMagic)) {
-        plist_from_bin(bytes.data(), length, &root);
+        if (binaryNestingWithin(bytes, maximumDepth)) {
+            plist_from_bin(bytes.data(), length, &root);
+        }
     } else if (looksLikeXML(bytes)) {
-        plist_from_xml(bytes.data(), length, &root);
+        if (XMLNesting(bytes).within(maximumDepth)) {
+            plist_from_xml(bytes.data(), length, &root);
+        }
     }
     if (root == nullptr) {
         return std::nullopt;

@@ -17,9 +17,12 @@ class PropertyList {
 public:
     // An Info.plist is a few kilobytes; nothing longer than this is read.
     static constexpr std::size_t maximumSize = 16 * 1024 * 1024;
+    // Arrays and dictionaries nested deeper than this make a list unreadable: an Info.plist
+    // nests a few levels, and the parser recurses once per level.
+    static constexpr std::size_t maximumDepth = 512;
 
     // The dictionary in these bytes, or nothing when they are neither an XML nor a binary
-    // property list, or the top level is not a dictionary.
+    // property list, nest deeper than maximumDepth, or the top level is not a dictionary.
     static std::optional<PropertyList> parse(std::string_view bytes);
     // The same for a whole file; a file that cannot be read (missing, not a regular file,
     // no permission, too long) gives nothing as well.

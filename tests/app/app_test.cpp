@@ -1,6 +1,7 @@
 // The App shell: window, menu, one job at a time, the close and quit rules, the automatic
 // check and snapshot mode, with real folders, settings and processes.
 #include "app.h"
+#include "card_state.h"
 #include "catalog_fixture.h"
 #include "https_server.h"
 #include "palette.h"
@@ -87,9 +88,9 @@ private:
         return result;
     }
 
-    // A job that runs until it is cancelled, standing in for an install.
-    static std::unique_ptr<Job> jobUntilCancelled(App& app) {
-        return Job::start(app.m_mailbox, [](std::stop_token stop) -> Job::Delivery {
+    // Starts a job that runs until it is cancelled, standing in for an install.
+    static void startJobUntilCancelled(App& app) {
+        app.jobs().start([](std::stop_token stop) -> Job::Delivery {
             while (!stop.stop_requested()) {
                 std::this_thread::sleep_for(5ms);
             }
@@ -224,7 +225,7 @@ private slots:
             app.launch();
             QVERIFY2(app.catalog().has_value() == c.cached, c.name);
             for (std::size_t i = 0; i < 2; ++i) {
-                const Card* card = app.cards()[i];
+                const Card* card = app.window().cards()[i];
                 const Shown& shown = i == 0 ? c.mail : c.lettrova;
                 const QByteArray where =
                     QByteArray(c.name) + " / " + card->title()->text().toUtf8();
@@ -244,60 +245,66 @@ private slots:
     }
 
     void theFirstOfTwoReleasesForAnAppCounts() {
-        App app(settings());
-        app.launch();
         Release first = releaseOf(AppID::lettrova);
         first.notes = "The first release.";
         Release second = releaseOf(AppID::lettrova);
         second.notes = "The second release.";
         second.build = 99;
-        app.m_catalog = Catalog{1, 1, 0, {first, second}};
-        app.refresh();
-        QCOMPARE(app.cards()[1]->detail()->text(), QStringLiteral("The first release."));
-        QCOMPARE(app.cards()[1]->action()->text(), QStringLiteral("Install"));
+        // A verified catalog never lists an app twice, so the App cannot be handed one: the
+        // window shows what its refresh computes from such a catalog.
+        const std::optional<Catalog> catalog = Catalog{1, 1, 0, {first, second}};
+        App app(settings());
+        app.launch();
+        Card* card = app.window().cards()[1];
+        app.window().showCard(card,
+                              cardState(card->app(), std::nullopt, releaseFor(catalog, card->app()),
+                                        JobPresence::none, std::nullopt));
+        QCOMPARE(app.window().cards()[1]->detail()->text(), QStringLiteral("The first release."));
+        QCOMPARE(app.window().cards()[1]->action()->text(), QStringLiteral("Install"));
     }
 
     void becomingActiveShowsAppsInstalledMeanwhile() {
         App app(settings());
         app.launch();
-        QCOMPARE(app.cards()[0]->version()->text(), QStringLiteral("Not installed"));
+        QCOMPARE(app.window().cards()[0]->version()->text(), QStringLiteral("Not installed"));
         installBundle("Dovrel Mail.app", "com.halvric.dovrelmail", "1.0", "3", "local");
         emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
-        QCOMPARE(app.cards()[0]->version()->text(), QStringLiteral("Installed 1.0 \u00b7 local"));
-        QVERIFY(app.cards()[0]->open()->isEnabled());
+        QCOMPARE(app.window().cards()[0]->version()->text(),
+                 QStringLiteral("Installed 1.0 \u00b7 local"));
+        QVERIFY(app.window().cards()[0]->open()->isEnabled());
     }
 
     void theWindowHasItsFixedLayout() {
         App app(settings());
         app.launch();
-        QCOMPARE(app.window()->windowTitle(), QStringLiteral("tesmo Apps"));
-        QCOMPARE(app.page()->size(), QSize(760, 600));
-        QCOMPARE(app.window()->minimumSize(), app.window()->maximumSize());
-        QCOMPARE(app.heading()->text(), QString::fromStdString(releaseHost + " / apps"));
-        QCOMPARE(app.subtitle()->text(), QStringLiteral("computer friend"));
-        QCOMPARE(app.status()->text(), QStringLiteral("Installed apps work offline."));
-        QCOMPARE(app.status()->maximumLines(), 2);
-        QCOMPARE(app.checkButton()->text(), QStringLiteral("Check for updates"));
-        QCOMPARE(app.website()->text(), QString::fromStdString(releaseHost + " \u2197"));
+        QCOMPARE(app.window().windowTitle(), QStringLiteral("tesmo Apps"));
+        QCOMPARE(app.window().page()->size(), QSize(760, 600));
+        QCOMPARE(app.window().minimumSize(), app.window().maximumSize());
+        QCOMPARE(app.window().heading()->text(), QString::fromStdString(releaseHost + " / apps"));
+        QCOMPARE(app.window().subtitle()->text(), QStringLiteral("computer friend"));
+        QCOMPARE(app.window().status()->text(), QStringLiteral("Installed apps work offline."));
+        QCOMPARE(app.window().status()->maximumLines(), 2);
+        QCOMPARE(app.window().checkButton()->text(), QStringLiteral("Check for updates"));
+        QCOMPARE(app.window().website()->text(), QString::fromStdString(releaseHost + " \u2197"));
 
-        QCOMPARE(app.heading()->geometry(), QRect(28, 26, 480, 30));
-        QCOMPARE(app.subtitle()->geometry(), QRect(28, 61, 380, 20));
-        QCOMPARE(app.checkButton()->geometry(), QRect(568, 27, 164, 32));
-        QCOMPARE(app.website()->geometry(), QRect(570, 64, 160, 22));
-        QCOMPARE(app.status()->geometry(), QRect(28, 552, 704, 38));
+        QCOMPARE(app.window().heading()->geometry(), QRect(28, 26, 480, 30));
+        QCOMPARE(app.window().subtitle()->geometry(), QRect(28, 61, 380, 20));
+        QCOMPARE(app.window().checkButton()->geometry(), QRect(568, 27, 164, 32));
+        QCOMPARE(app.window().website()->geometry(), QRect(570, 64, 160, 22));
+        QCOMPARE(app.window().status()->geometry(), QRect(28, 552, 704, 38));
 
         // The launcher has no card of its own.
-        QCOMPARE(app.cards().size(), std::size_t{2});
-        QCOMPARE(app.cards()[0]->app(), AppID(AppID::dovrelMail));
-        QCOMPARE(app.cards()[1]->app(), AppID(AppID::lettrova));
-        QCOMPARE(app.cards()[0]->geometry(), QRect(28, 110, 704, 198));
-        QCOMPARE(app.cards()[1]->geometry(), QRect(28, 324, 704, 198));
-        QCOMPARE(app.cards()[1]->action()->geometry(), QRect(576, 153, 108, 32));
+        QCOMPARE(app.window().cards().size(), std::size_t{2});
+        QCOMPARE(app.window().cards()[0]->app(), AppID(AppID::dovrelMail));
+        QCOMPARE(app.window().cards()[1]->app(), AppID(AppID::lettrova));
+        QCOMPARE(app.window().cards()[0]->geometry(), QRect(28, 110, 704, 198));
+        QCOMPARE(app.window().cards()[1]->geometry(), QRect(28, 324, 704, 198));
+        QCOMPARE(app.window().cards()[1]->action()->geometry(), QRect(576, 153, 108, 32));
 
-        QCOMPARE(app.checkAction()->text(), QStringLiteral("Check for Updates\u2026"));
-        QCOMPARE(app.checkAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
-        QCOMPARE(app.quitAction()->text(), QStringLiteral("Quit tesmo Apps"));
-        QCOMPARE(app.quitAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QCOMPARE(app.window().checkAction()->text(), QStringLiteral("Check for Updates\u2026"));
+        QCOMPARE(app.window().checkAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+        QCOMPARE(app.window().quitAction()->text(), QStringLiteral("Quit tesmo Apps"));
+        QCOMPARE(app.window().quitAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     }
 
     void oneCheckRunsAtATime() {
@@ -311,25 +318,25 @@ private slots:
         server.serve(catalogPath, slow);
         App app(settingsFor(server));
         app.launch();
-        app.checkUpdates();
-        QVERIFY(app.jobRunning());
-        QCOMPARE(app.checkButton()->text(), QStringLiteral("Checking\u2026"));
-        QCOMPARE(app.status()->text(), QStringLiteral("Checking signed releases\u2026"));
-        QVERIFY(!app.checkButton()->isEnabled());
-        QVERIFY(!app.checkAction()->isEnabled());
-        QVERIFY(!app.validateMenuItem(app.checkAction()));
-        QVERIFY(app.validateMenuItem(app.quitAction()));
+        app.checkFlow().start();
+        QVERIFY(app.jobs().busy());
+        QCOMPARE(app.window().checkButton()->text(), QStringLiteral("Checking\u2026"));
+        QCOMPARE(app.window().status()->text(), QStringLiteral("Checking signed releases\u2026"));
+        QVERIFY(!app.window().checkButton()->isEnabled());
+        QVERIFY(!app.window().checkAction()->isEnabled());
+        QVERIFY(!app.validateMenuItem(app.window().checkAction()));
+        QVERIFY(app.validateMenuItem(app.window().quitAction()));
 
-        app.checkUpdates();
-        app.checkAction()->trigger();
+        app.checkFlow().start();
+        app.window().checkAction()->trigger();
         QCOMPARE(app.backgroundThreads(), 1);
 
-        QTRY_VERIFY_WITH_TIMEOUT(!app.jobRunning(), 60000);
-        QVERIFY(app.status()->text().startsWith(QStringLiteral("Checked ")));
+        QTRY_VERIFY_WITH_TIMEOUT(!app.jobs().busy(), 60000);
+        QVERIFY(app.window().status()->text().startsWith(QStringLiteral("Checked ")));
         QCOMPARE(server.requests(catalogPath), 1);
-        QCOMPARE(app.checkButton()->text(), QStringLiteral("Check for updates"));
-        QVERIFY(app.checkButton()->isEnabled());
-        QVERIFY(app.checkAction()->isEnabled());
+        QCOMPARE(app.window().checkButton()->text(), QStringLiteral("Check for updates"));
+        QVERIFY(app.window().checkButton()->isEnabled());
+        QVERIFY(app.window().checkAction()->isEnabled());
         waitForThreads(app);
     }
 
@@ -342,23 +349,23 @@ private slots:
         App app(settingsFor(server));
         app.launch();
         QVERIFY(!app.catalog());
-        QCOMPARE(app.cards()[0]->action()->text(), QStringLiteral("Unavailable"));
+        QCOMPARE(app.window().cards()[0]->action()->text(), QStringLiteral("Unavailable"));
 
-        app.checkUpdates();
-        QTRY_VERIFY_WITH_TIMEOUT(!app.jobRunning(), 60000);
+        app.checkFlow().start();
+        QTRY_VERIFY_WITH_TIMEOUT(!app.jobs().busy(), 60000);
         QVERIFY(app.catalog());
         QCOMPARE(app.catalog()->revision, 2);
         const QDateTime now = QDateTime::fromSecsSinceEpoch(
             std::chrono::duration_cast<std::chrono::seconds>(m_now.time_since_epoch()).count());
-        QCOMPARE(app.status()->text(), QStringLiteral("Checked ") +
-                                           QLocale().toString(now, QLocale::ShortFormat) +
-                                           QStringLiteral(". Select Update or Install."));
-        QCOMPARE(app.status()->toolTip(), app.status()->text());
-        QCOMPARE(app.lastCheck(), std::optional<Clock::time_point>(m_now));
-        QCOMPARE(app.checkButton()->text(), QStringLiteral("Check for updates"));
-        QVERIFY(app.checkButton()->isEnabled());
-        QCOMPARE(app.cards()[0]->action()->text(), QStringLiteral("Install"));
-        QVERIFY(app.cards()[0]->action()->isEnabled());
+        QCOMPARE(app.window().status()->text(), QStringLiteral("Checked ") +
+                                                    QLocale().toString(now, QLocale::ShortFormat) +
+                                                    QStringLiteral(". Select Update or Install."));
+        QCOMPARE(app.window().status()->toolTip(), app.window().status()->text());
+        QCOMPARE(app.checkFlow().lastCheck(), std::optional<Clock::time_point>(m_now));
+        QCOMPARE(app.window().checkButton()->text(), QStringLiteral("Check for updates"));
+        QVERIFY(app.window().checkButton()->isEnabled());
+        QCOMPARE(app.window().cards()[0]->action()->text(), QStringLiteral("Install"));
+        QVERIFY(app.window().cards()[0]->action()->isEnabled());
         QCOMPARE(server.requests(catalogPath), 1);
         waitForThreads(app);
 
@@ -366,8 +373,8 @@ private slots:
         App next(settingsFor(server));
         next.launch();
         QCOMPARE(next.catalog(), app.catalog());
-        next.runAutomaticCheck();
-        QVERIFY(!next.jobRunning());
+        next.checkFlow().runAutomatic();
+        QVERIFY(!next.jobs().busy());
     }
 
     void aFailedCheckKeepsTheCatalogAndTheLastCheck() {
@@ -410,20 +417,20 @@ private slots:
             const std::optional<Catalog> before = app.catalog();
             QVERIFY2(before.has_value(), c.name);
 
-            app.checkUpdates();
-            QTRY_VERIFY_WITH_TIMEOUT(!app.jobRunning(), 60000);
-            QCOMPARE_WHERE(app.status()->text(),
+            app.checkFlow().start();
+            QTRY_VERIFY_WITH_TIMEOUT(!app.jobs().busy(), 60000);
+            QCOMPARE_WHERE(app.window().status()->text(),
                            QString::fromStdString(c.description) +
                                QStringLiteral(" Cached apps remain available."),
                            QByteArray(c.name));
             QVERIFY2(app.catalog() == before, c.name);
-            QVERIFY2(app.lastCheck() ==
+            QVERIFY2(app.checkFlow().lastCheck() ==
                          std::optional<Clock::time_point>(std::chrono::seconds(1'600'000'000)),
                      c.name);
             // The cached release is still offered.
-            QCOMPARE_WHERE(app.cards()[1]->action()->text(), QStringLiteral("Install"),
+            QCOMPARE_WHERE(app.window().cards()[1]->action()->text(), QStringLiteral("Install"),
                            QByteArray(c.name));
-            QVERIFY2(app.checkButton()->isEnabled(), c.name);
+            QVERIFY2(app.window().checkButton()->isEnabled(), c.name);
             waitForThreads(app);
         }
     }
@@ -431,33 +438,34 @@ private slots:
     void closingAndQuittingAreRefusedWhileCommitting() {
         App app(settings());
         app.launch();
-        app.window()->show();
-        app.m_job = jobUntilCancelled(app);
-        app.m_active = AppID::lettrova;
-        app.m_committing = true;
+        app.window().show();
+        startJobUntilCancelled(app);
+        app.jobs().setCommitting(true);
 
-        QVERIFY(!app.window()->close());
-        QVERIFY(app.window()->isVisible());
-        QCOMPARE(app.status()->text(), QStringLiteral("Finishing installation. Please wait."));
-        app.setStatus(QString());
+        QVERIFY(!app.window().close());
+        QVERIFY(app.window().isVisible());
+        QCOMPARE(app.window().status()->text(),
+                 QStringLiteral("Finishing installation. Please wait."));
+        app.window().setStatus(QString());
         QVERIFY(!app.applicationShouldTerminate());
-        QCOMPARE(app.status()->text(), QStringLiteral("Finishing installation. Please wait."));
-        QVERIFY(!app.m_job->cancelled());
+        QCOMPARE(app.window().status()->text(),
+                 QStringLiteral("Finishing installation. Please wait."));
+        QVERIFY(!app.jobs().cancelled());
 
         // Once the transaction is over, closing cancels the job and does not wait for it.
-        app.m_committing = false;
-        QVERIFY(app.window()->close());
-        QVERIFY(app.m_job->cancelled());
+        app.jobs().setCommitting(false);
+        QVERIFY(app.window().close());
+        QVERIFY(app.jobs().cancelled());
         waitForThreads(app);
     }
 
     void quittingCancelsTheJobWithoutWaiting() {
         App app(settings());
         app.launch();
-        app.m_job = jobUntilCancelled(app);
+        startJobUntilCancelled(app);
         QVERIFY(app.applicationShouldTerminate());
-        QVERIFY(app.m_job->cancelled());
-        QCOMPARE(app.status()->text(), QStringLiteral("Installed apps work offline."));
+        QVERIFY(app.jobs().cancelled());
+        QCOMPARE(app.window().status()->text(), QStringLiteral("Installed apps work offline."));
         waitForThreads(app);
     }
 
@@ -472,7 +480,7 @@ private slots:
         {
             App app(settingsFor(server));
             app.launch();
-            app.checkUpdates();
+            app.checkFlow().start();
             QTRY_COMPARE(server.requests(catalogPath), 1);
             threads = app.backgroundThreads();
         }
@@ -485,13 +493,14 @@ private slots:
     void aFailedConnectionEndsTheCheckWithItsDescription() {
         App app(settings());
         app.launch();
-        app.checkUpdates();
-        QTRY_VERIFY_WITH_TIMEOUT(!app.jobRunning(), 60000);
-        QVERIFY(app.status()->text().endsWith(QStringLiteral(" Cached apps remain available.")));
-        QVERIFY(app.status()->text().size() >
+        app.checkFlow().start();
+        QTRY_VERIFY_WITH_TIMEOUT(!app.jobs().busy(), 60000);
+        QVERIFY(app.window().status()->text().endsWith(
+            QStringLiteral(" Cached apps remain available.")));
+        QVERIFY(app.window().status()->text().size() >
                 QStringLiteral(" Cached apps remain available.").size());
         // A failed check is not a check: the next launch tries again.
-        QVERIFY(!app.lastCheck());
+        QVERIFY(!app.checkFlow().lastCheck());
         waitForThreads(app);
     }
 
@@ -526,9 +535,9 @@ private slots:
             stored.sync();
             App app(settings(c.power));
             app.launch();
-            app.runAutomaticCheck();
-            QVERIFY2(app.jobRunning() == c.checks, c.name);
-            QTRY_VERIFY(!app.jobRunning());
+            app.checkFlow().runAutomatic();
+            QVERIFY2(app.jobs().busy() == c.checks, c.name);
+            QTRY_VERIFY(!app.jobs().busy());
             waitForThreads(app);
         }
     }
@@ -563,9 +572,10 @@ private slots:
         QVERIFY(app.writeSnapshot(output));
         QApplication::setPalette(paletteWithWindow(QColor(0xEF, 0xEF, 0xEF)));
 
-        QCOMPARE(app.status()->text(), QStringLiteral("Preview. No network requests or installs."));
-        const Card* mail = app.cards()[0];
-        const Card* lettrova = app.cards()[1];
+        QCOMPARE(app.window().status()->text(),
+                 QStringLiteral("Preview. No network requests or installs."));
+        const Card* mail = app.window().cards()[0];
+        const Card* lettrova = app.window().cards()[1];
         QCOMPARE(mail->version()->text(),
                  QStringLiteral("Installed 0.1.0 \u00b7 update available"));
         QCOMPARE(mail->detail()->text(),
@@ -577,7 +587,7 @@ private slots:
                  QString::fromStdString("Verified releases from " + releaseHost));
         QCOMPARE(lettrova->action()->text(), QStringLiteral("Install"));
         QVERIFY(lettrova->action()->isEnabled());
-        QVERIFY(!app.jobRunning());
+        QVERIFY(!app.jobs().busy());
 
         const QImage image(output);
         QCOMPARE(image.size(), QSize(760, 600));

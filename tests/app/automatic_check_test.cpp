@@ -46,7 +46,7 @@ private:
     }
 
     static void waitUntilIdle(App& app) {
-        QTRY_VERIFY(!app.jobRunning());
+        QTRY_VERIFY(!app.jobs().busy());
         QTRY_COMPARE(app.backgroundThreads(), 0);
     }
 
@@ -105,12 +105,12 @@ private slots:
         for (const auto& [cost, checks] : cases) {
             App app(settings(cost));
             app.launch();
-            app.runAutomaticCheck();
-            QCOMPARE(app.jobRunning(), checks);
+            app.checkFlow().runAutomatic();
+            QCOMPARE(app.jobs().busy(), checks);
             waitUntilIdle(app);
             // A press of the button checks on any connection.
-            app.checkUpdates();
-            QVERIFY(app.jobRunning());
+            app.checkFlow().start();
+            QVERIFY(app.jobs().busy());
             waitUntilIdle(app);
         }
     }

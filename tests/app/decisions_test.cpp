@@ -177,6 +177,93 @@ private slots:
         QCOMPARE(snapshotPath(Arguments{}), std::nullopt);
         QCOMPARE(snapshotPath(Arguments{"--snapshot=out.png"}), std::nullopt);
     }
+
+    void theCommandLineIsReadAsAWhole() {
+        using Kind = Command::Kind;
+        struct Case {
+            const char* name;
+            std::vector<std::string> arguments;
+            Kind kind;
+            std::string detail;
+        };
+        const Case cases[] = {
+            {"nothing", {}, Kind::run, ""},
+            {"snapshot", {"--snapshot", "out.png"}, Kind::snapshot, "out.png"},
+            {"a path that looks like an option",
+             {"--snapshot", "--help"},
+             Kind::snapshot,
+             "--help"},
+            {"the first snapshot counts",
+             {"--snapshot", "a.png", "--snapshot", "b.png"},
+             Kind::snapshot,
+             "a.png"},
+            {"a snapshot without a path", {"--snapshot"}, Kind::run, ""},
+            {"a snapshot wins over help",
+             {"--help", "--snapshot", "a.png"},
+             Kind::snapshot,
+             "a.png"},
+            {"help", {"--help"}, Kind::help, ""},
+            {"short help", {"-h"}, Kind::help, ""},
+            {"help wins over version", {"--version", "--help"}, Kind::help, ""},
+            {"version", {"--version"}, Kind::version, ""},
+            {"unknown option",
+             {"--verbose"},
+             Kind::refused,
+             "tesmo-apps: unknown option '--verbose'"},
+            {"unknown option next to help",
+             {"--help", "-x"},
+             Kind::refused,
+             "tesmo-apps: unknown option '-x'"},
+            {"an option glued to its path",
+             {"--snapshot=out.png"},
+             Kind::refused,
+             "tesmo-apps: unknown option '--snapshot=out.png'"},
+            {"unknown option before a snapshot",
+             {"-v", "--snapshot", "a.png"},
+             Kind::refused,
+             "tesmo-apps: unknown option '-v'"},
+            {"an argument",
+             {"out.png"},
+             Kind::refused,
+             "tesmo-apps: unexpected argument 'out.png'"},
+            {"a lone dash", {"-"}, Kind::refused, "tesmo-apps: unexpected argument '-'"},
+        };
+        for (const Case& c : cases) {
+            const Command command = parseCommandLine(c.arguments);
+            QVERIFY2(command.kind == c.kind, c.name);
+            const std::string& detail =
+                c.kind == Kind::snapshot ? command.snapshot : command.problem;
+            QVERIFY2(detail == c.detail, c.name);
+        }
+        QVERIFY(usageText().starts_with("Usage: tesmo-apps [--snapshot PATH]\n"));
+        QVERIFY(helpText("example.org").starts_with(usageText()));
+    }
+
+    void aDisplayIsFoundForThePlatformQtWillUse() {
+        using Value = std::optional<std::string>;
+        const Value unset;
+        struct Case {
+            const char* name;
+            DisplayEnvironment environment;
+            bool available;
+        };
+        const Case cases[] = {
+            {"nothing set", {unset, unset, unset}, false},
+            {"empty values", {Value(""), Value(""), Value("")}, false},
+            {"X11", {unset, Value(":0"), unset}, true},
+            {"Wayland", {unset, unset, Value("wayland-0")}, true},
+            {"offscreen needs none", {Value("offscreen"), unset, unset}, true},
+            {"a platform with options", {Value("vnc:size=800x600"), unset, unset}, true},
+            {"xcb without DISPLAY", {Value("xcb"), unset, Value("wayland-0")}, false},
+            {"wayland without its display", {Value("wayland"), Value(":0"), unset}, false},
+            {"wayland-egl", {Value("wayland-egl"), unset, Value("wayland-1")}, true},
+            {"a list falls back", {Value("wayland;xcb"), Value(":1"), unset}, true},
+            {"a list with nothing to reach", {Value("wayland;xcb"), unset, unset}, false},
+        };
+        for (const Case& c : cases) {
+            QVERIFY2(displayAvailable(c.environment) == c.available, c.name);
+        }
+    }
 };
 
 } // namespace tesmo

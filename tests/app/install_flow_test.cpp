@@ -3,6 +3,7 @@
 // are asked to quit. The apps' bundle identifiers are fixed, so this program runs alone.
 #include "app.h"
 #include "bundle_fixture.h"
+#include "card_state.h"
 #include "catalog_fixture.h"
 #include "helper_bundle.h"
 #include "https_server.h"
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -146,7 +148,7 @@ private:
     }
 
     static Card* cardOf(const App& app, AppID id) {
-        for (Card* card : app.cards()) {
+        for (Card* card : app.window().cards()) {
             if (card->app() == id) {
                 return card;
             }
@@ -202,24 +204,24 @@ private slots:
         app.launch();
         Card* card = cardOf(app, AppID::lettrova);
         QCOMPARE(card->action()->text(), QStringLiteral("Install"));
-        const std::string revision = app.revision();
+        const std::string revision = app.installFlow().revision();
 
         card->action()->click();
-        QVERIFY(app.jobRunning());
-        QCOMPARE(app.active(), std::optional<AppID>(AppID::lettrova));
-        QVERIFY(app.revision() != revision);
+        QVERIFY(app.jobs().busy());
+        QCOMPARE(app.installFlow().active(), std::optional<AppID>(AppID::lettrova));
+        QVERIFY(app.installFlow().revision() != revision);
         QCOMPARE(card->action()->text(), QStringLiteral("Cancel"));
         QVERIFY(card->action()->isEnabled());
         QVERIFY(!card->progress()->isHidden());
         QCOMPARE(card->detail()->text(), QStringLiteral("Downloading verified release\u2026"));
         // Nothing else may start meanwhile.
-        QVERIFY(!app.checkButton()->isEnabled());
+        QVERIFY(!app.window().checkButton()->isEnabled());
         QVERIFY(!cardOf(app, AppID::dovrelMail)->action()->isEnabled());
 
-        QTRY_COMPARE(app.status()->text(), QStringLiteral("Lettrova installed."));
+        QTRY_COMPARE(app.window().status()->text(), QStringLiteral("Lettrova installed."));
         QCOMPARE(m_alerts, 0);
-        QVERIFY(!app.jobRunning());
-        QVERIFY(!app.active());
+        QVERIFY(!app.jobs().busy());
+        QVERIFY(!app.installFlow().active());
         QCOMPARE(installedBuild(AppID::lettrova), release.build);
         QCOMPARE(card->action()->text(), QStringLiteral("Up to date"));
         QVERIFY(card->progress()->isHidden());
@@ -244,7 +246,7 @@ private slots:
         card->action()->click();
         QCOMPARE(card->detail()->text(), QStringLiteral("Cancelling\u2026"));
         QVERIFY(!card->action()->isEnabled());
-        QTRY_COMPARE(app.status()->text(), cancelledText);
+        QTRY_COMPARE(app.window().status()->text(), cancelledText);
         QCOMPARE(card->action()->text(), QStringLiteral("Update"));
         QVERIFY(card->action()->isEnabled());
         QVERIFY(card->progress()->isHidden());
@@ -263,7 +265,7 @@ private slots:
         app.launch();
         cardOf(app, AppID::lettrova)->action()->click();
 
-        QTRY_COMPARE(app.status()->text(), cancelledText);
+        QTRY_COMPARE(app.window().status()->text(), cancelledText);
         QCOMPARE(m_alerts, 1);
         QCOMPARE(m_alertText, QStringLiteral("Close Lettrova and update?"));
         QCOMPARE(runningPids(AppID::lettrova), std::vector<pid_t>{running.pid()});
@@ -324,9 +326,9 @@ private slots:
         cardOf(app, AppID::lettrova)->action()->click();
 
         // The wait for the app to quit leaves the main thread free: this loop runs meanwhile.
-        QTRY_VERIFY(app.m_pause.isActive());
-        QVERIFY(!app.committing());
-        QTRY_COMPARE(app.status()->text(), QStringLiteral("Lettrova installed."));
+        QTRY_VERIFY(app.installFlow().waitingForCopies());
+        QVERIFY(!app.installFlow().committing());
+        QTRY_COMPARE(app.window().status()->text(), QStringLiteral("Lettrova installed."));
         QCOMPARE(m_alerts, 1);
         QCOMPARE(installedBuild(AppID::lettrova), 2);
         const std::vector<test::HelperReport> reopened =
@@ -349,7 +351,7 @@ private slots:
         Card* card = cardOf(app, AppID::lettrova);
         card->action()->click();
 
-        QTRY_COMPARE(app.status()->text(), stillOpenText);
+        QTRY_COMPARE(app.window().status()->text(), stillOpenText);
         QCOMPARE(installedBuild(AppID::lettrova), 1);
         QCOMPARE(card->action()->text(), QStringLiteral("Update"));
         // Reopening finds the copy still running and starts no second one.
@@ -368,13 +370,13 @@ private slots:
         app.launch();
         Card* card = cardOf(app, AppID::lettrova);
         card->action()->click();
-        QTRY_VERIFY(app.m_pause.isActive());
+        QTRY_VERIFY(app.installFlow().waitingForCopies());
         QCOMPARE(card->action()->text(), QStringLiteral("Cancel"));
 
         card->action()->click();
         // No further pause and no 45-second deadline: the job ends in the click itself.
-        QCOMPARE(app.status()->text(), cancelledText);
-        QVERIFY(!app.jobRunning());
+        QCOMPARE(app.window().status()->text(), cancelledText);
+        QVERIFY(!app.jobs().busy());
         QCOMPARE(installedBuild(AppID::lettrova), 1);
         waitForThreads(app);
     }
@@ -397,7 +399,7 @@ private slots:
         app.launch();
         cardOf(app, AppID::lettrova)->action()->click();
 
-        QTRY_COMPARE(app.status()->text(), stillOpenText);
+        QTRY_COMPARE(app.window().status()->text(), stillOpenText);
         QCOMPARE(m_alerts, 1);
         QCOMPARE(runningPids(AppID::lettrova), std::vector<pid_t>{first.pid()});
         waitForThreads(app);
@@ -408,27 +410,28 @@ private slots:
         HeldTransaction held;
         App app(settings(&held));
         app.launch();
-        app.window()->show();
+        app.window().show();
         Card* card = cardOf(app, AppID::lettrova);
         card->action()->click();
         QTRY_VERIFY(held.reached);
 
-        QVERIFY(app.committing());
+        QVERIFY(app.installFlow().committing());
         QCOMPARE(card->action()->text(), QStringLiteral("Installing\u2026"));
         QVERIFY(!card->action()->isEnabled());
         QCOMPARE(card->detail()->text(), QStringLiteral("Verifying and installing\u2026"));
-        QVERIFY(!app.window()->close());
-        QCOMPARE(app.status()->text(), QStringLiteral("Finishing installation. Please wait."));
+        QVERIFY(!app.window().close());
+        QCOMPARE(app.window().status()->text(),
+                 QStringLiteral("Finishing installation. Please wait."));
         QVERIFY(!app.applicationShouldTerminate());
         // The card's button cannot cancel the transaction either.
-        app.installApp(card);
+        app.installFlow().press(card, releaseFor(app.catalog(), AppID::lettrova));
         QCOMPARE(card->detail()->text(), QStringLiteral("Verifying and installing\u2026"));
 
         held.released = true;
-        QTRY_COMPARE(app.status()->text(), QStringLiteral("Lettrova installed."));
-        QVERIFY(!app.committing());
+        QTRY_COMPARE(app.window().status()->text(), QStringLiteral("Lettrova installed."));
+        QVERIFY(!app.installFlow().committing());
         QCOMPARE(installedBuild(AppID::lettrova), 2);
-        QVERIFY(app.window()->close());
+        QVERIFY(app.window().close());
         waitForThreads(app);
     }
 
@@ -440,7 +443,7 @@ private slots:
         Card* card = cardOf(app, AppID::dovrelMail);
         card->action()->click();
         QTRY_VERIFY(card->detail()->text().startsWith(QStringLiteral("Downloading \u00b7 ")));
-        const std::string token = app.revision();
+        const std::string token = app.installFlow().revision();
 
         struct Report {
             const char* name;
@@ -452,52 +455,64 @@ private slots:
         for (const Report& report : ignored) {
             card->detail()->setText(QStringLiteral("before"));
             card->progress()->setValue(1);
-            app.applyProgress(report.token, report.app, 900, 1000);
+            app.installFlow().applyProgress(report.token, report.app, 900, 1000);
             QVERIFY2(card->detail()->text() == QStringLiteral("before"), report.name);
             QVERIFY2(card->progress()->value() == 1, report.name);
             QVERIFY2(cardOf(app, AppID::lettrova)->detail()->text() != QStringLiteral("before"),
                      report.name);
         }
         // The current job's report applies: an unknown total makes the bar indeterminate.
-        app.applyProgress(token, AppID::dovrelMail, 2048, 0);
+        app.installFlow().applyProgress(token, AppID::dovrelMail, 2048, 0);
         QCOMPARE(card->progress()->maximum(), 0);
         QCOMPARE(card->detail()->text(),
                  QStringLiteral("Downloading \u00b7 ") + QLocale().formattedDataSize(2048));
-        app.applyProgress(token, AppID::dovrelMail, 500, 1000);
+        app.installFlow().applyProgress(token, AppID::dovrelMail, 500, 1000);
         QCOMPARE(card->progress()->value(), Card::progressMaximum / 2);
 
         card->action()->click();
-        QTRY_COMPARE(app.status()->text(), cancelledText);
+        QTRY_COMPARE(app.window().status()->text(), cancelledText);
         // After its job, the same token's report finds the card as the refresh left it.
         const QString shown = card->detail()->text();
-        app.applyProgress(token, AppID::dovrelMail, 900, 1000);
+        app.installFlow().applyProgress(token, AppID::dovrelMail, 900, 1000);
         QCOMPARE(card->detail()->text(), shown);
         QVERIFY(card->progress()->isHidden());
         waitForThreads(app);
     }
 
     void updatingTheMailAppBacksUpItsDataFirst() {
+        enum class Data { database, fifo, backupsIsAFile };
         struct Case {
             const char* name;
-            bool walIsAFolder;
+            Data data;
         };
-        for (const Case& c : {Case{"backup succeeds", false}, Case{"backup fails", true}}) {
+        for (const Case& c : {Case{"backup succeeds", Data::database},
+                              Case{"a FIFO named like the database is passed over", Data::fifo},
+                              Case{"backup fails", Data::backupsIsAFile}}) {
             init();
             fs::create_directories(mailData());
-            test::writeFile(mailData() / "mail.sqlite", "messages");
-            if (c.walIsAFolder) {
-                fs::create_directories(mailData() / "mail.sqlite-wal");
+            if (c.data == Data::fifo) {
+                // Opened for reading, it would block the committing job for good.
+                QVERIFY(::mkfifo((mailData() / "mail.sqlite").c_str(), 0644) == 0);
+            } else {
+                test::writeFile(mailData() / "mail.sqlite", "messages");
+            }
+            if (c.data == Data::backupsIsAFile) {
+                test::writeFile(mailData() / "Backups", "");
             }
             installOld(AppID::dovrelMail, 1);
             publish(AppID::dovrelMail, 2);
             App app(settings());
             app.launch();
             cardOf(app, AppID::dovrelMail)->action()->click();
-            QTRY_VERIFY2(!app.jobRunning(), c.name);
+            QTRY_VERIFY2(!app.jobs().busy(), c.name);
             waitForThreads(app);
 
-            if (!c.walIsAFolder) {
-                QCOMPARE(app.status()->text(), QStringLiteral("Dovrel Mail installed."));
+            if (c.data == Data::fifo) {
+                QCOMPARE(app.window().status()->text(), QStringLiteral("Dovrel Mail installed."));
+                QCOMPARE(installedBuild(AppID::dovrelMail), 2);
+                QVERIFY(!fs::exists(mailData() / "Backups"));
+            } else if (c.data == Data::database) {
+                QCOMPARE(app.window().status()->text(), QStringLiteral("Dovrel Mail installed."));
                 QCOMPARE(installedBuild(AppID::dovrelMail), 2);
                 std::vector<fs::path> backups;
                 for (const auto& entry : fs::directory_iterator(mailData() / "Backups")) {
@@ -515,8 +530,11 @@ private slots:
                 } catch (const std::exception& error) {
                     expected = QString::fromUtf8(error.what());
                 }
-                QVERIFY2(!expected.isEmpty(), c.name);
-                QCOMPARE(app.status()->text(), expected);
+                // The same but for the new folder's UUID.
+                const qsizetype uuid = expected.indexOf(QStringLiteral("launcher-"));
+                QVERIFY2(uuid > 0, c.name);
+                QCOMPARE(app.window().status()->text().left(uuid + 9), expected.left(uuid + 9));
+                QCOMPARE(app.window().status()->text().size(), expected.size());
                 QCOMPARE(installedBuild(AppID::dovrelMail), 1);
             }
             QVERIFY(fs::is_empty(temporary()));
@@ -544,8 +562,8 @@ private slots:
             cache({release});
             App app(settings());
             app.launch();
-            const QString status = app.status()->text();
-            const std::string revision = app.revision();
+            const QString status = app.window().status()->text();
+            const std::string revision = app.installFlow().revision();
             const int requests = m_server->requests(releasePath(release));
             Card* card = cardOf(app, AppID::lettrova);
             card->action()->click();
@@ -555,8 +573,10 @@ private slots:
                      c.name);
             QVERIFY2(card->action()->text() == QStringLiteral("Install"), c.name);
             QVERIFY2(card->action()->isEnabled(), c.name);
-            QVERIFY2(!app.jobRunning() && !app.active() && app.revision() == revision, c.name);
-            QVERIFY2(app.status()->text() == status, c.name);
+            QVERIFY2(!app.jobs().busy() && !app.installFlow().active() &&
+                         app.installFlow().revision() == revision,
+                     c.name);
+            QVERIFY2(app.window().status()->text() == status, c.name);
             QVERIFY2(m_server->requests(releasePath(release)) == requests, c.name);
             app.refresh();
             QVERIFY2(card->detail()->text() == QStringLiteral("Faster start-up."), c.name);

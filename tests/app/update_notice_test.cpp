@@ -85,9 +85,9 @@ private:
     // Runs the automatic check at launch of a new window and waits for its end.
     void automaticCheck(App& app) {
         QSettings(QStringLiteral("tesmo"), QStringLiteral("tesmo Apps")).clear();
-        app.runAutomaticCheck();
-        QVERIFY(app.jobRunning());
-        QTRY_VERIFY_WITH_TIMEOUT(!app.jobRunning(), 60000);
+        app.checkFlow().runAutomatic();
+        QVERIFY(app.jobs().busy());
+        QTRY_VERIFY_WITH_TIMEOUT(!app.jobs().busy(), 60000);
         QTRY_COMPARE(app.backgroundThreads(), 0);
     }
 
@@ -170,7 +170,7 @@ private slots:
         automaticCheck(app);
         QVERIFY(app.catalog().has_value());
         QTest::qWait(200);
-        QVERIFY(!app.window()->isVisible());
+        QVERIFY(!app.window().isVisible());
     }
 
     void anAutomaticCheckThatFindsSomethingSendsOneNoticePerRevision() {
@@ -187,8 +187,8 @@ private slots:
         App app(settingsFor(server));
         app.launch();
         // A press of the button never sends a notice.
-        app.checkUpdates();
-        QTRY_VERIFY_WITH_TIMEOUT(!app.jobRunning(), 60000);
+        app.checkFlow().start();
+        QTRY_VERIFY_WITH_TIMEOUT(!app.jobs().busy(), 60000);
         QTest::qWait(200);
         QCOMPARE(m_service->sent.size(), std::size_t{0});
 
@@ -224,9 +224,9 @@ private slots:
         };
         invoke(99);
         QTest::qWait(300);
-        QVERIFY(!fresh.window()->isVisible());
+        QVERIFY(!fresh.window().isVisible());
         invoke(41);
-        QTRY_VERIFY(fresh.window()->isVisible());
+        QTRY_VERIFY(fresh.window().isVisible());
 
         bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
         QDBusConnection::disconnectFromBus(QStringLiteral("notification service"));

@@ -88,8 +88,8 @@ private slots:
 
         App app(settings());
         app.launch();
-        Card* mailCard = app.cards().at(0);
-        Card* wordCard = app.cards().at(1);
+        Card* mailCard = app.window().cards().at(0);
+        Card* wordCard = app.window().cards().at(1);
         QCOMPARE(mailCard->app(), AppID::dovrelMail);
         const QString mailText = mailCard->version()->text();
         const QRect mailFrame = mailCard->version()->geometry();

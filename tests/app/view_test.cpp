@@ -7,7 +7,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
@@ -42,6 +44,26 @@ bool containsColor(const QImage& image, QColor color) {
         }
     }
     return false;
+}
+
+// What is wrong with font as the monospaced system font of the given pixel size, or
+// nothing. Judged by the face it resolves to and its advances: fontconfig marks some
+// monospaced faces dual-spaced, so QFontInfo::fixedPitch() depends on the fonts installed.
+QString monospacedMismatch(const QFont& font, int pixels) {
+    const QFontInfo info(font);
+    const QString fixed = QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
+    if (info.family() != fixed) {
+        return QStringLiteral("family %1 instead of %2").arg(info.family(), fixed);
+    }
+    if (font.pixelSize() != pixels || info.pixelSize() != pixels) {
+        return QStringLiteral("%1 pixels instead of %2").arg(info.pixelSize()).arg(pixels);
+    }
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(QLatin1Char('i')) !=
+        metrics.horizontalAdvance(QLatin1Char('W'))) {
+        return QStringLiteral("\"i\" and \"W\" advance differently");
+    }
+    return {};
 }
 
 } // namespace
@@ -134,10 +156,20 @@ private slots:
     }
 
     void labelsUseTheMonospacedSystemFontAtTheGivenSize() {
-        Label* text = label(QStringLiteral("x"), 12, Palette::muted);
-        QVERIFY(QFontInfo(text->font()).fixedPitch());
-        QCOMPARE(text->font().pointSizeF(), 12.0);
-        delete text;
+        for (int size : {12, 18, 20}) {
+            const Label text(QStringLiteral("x"), size, Palette::muted);
+            const QString mismatch = monospacedMismatch(text.font(), size);
+            QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        }
+    }
+
+    void sizesAreInTheWindowsUnitsSoTextsFitTheirFrames() {
+        // A size-20 heading fits its 30-unit frame and a size-12 text its 20-unit one,
+        // descenders included: sizes are not converted with the screen's dots per inch.
+        const Label heading(QStringLiteral("apps"), 20, Palette::ink);
+        QVERIFY(QFontMetrics(heading.font()).height() <= 30);
+        const Label text(QStringLiteral("apps"), 12, Palette::muted);
+        QVERIFY(QFontMetrics(text.font()).height() <= 20);
     }
 
     void singleLineLabelsCutTheirTailAtPaintTime() {
@@ -224,7 +256,10 @@ private slots:
         QVERIFY(card.progress()->isHidden());
         QCOMPARE(card.action()->accessibleName(), QStringLiteral("Install or update Lettrova"));
         QCOMPARE(card.open()->accessibleName(), QStringLiteral("Open Lettrova"));
-        QVERIFY(QFontInfo(card.action()->font()).fixedPitch());
+        for (const QPushButton* button : {card.action(), card.open()}) {
+            const QString mismatch = monospacedMismatch(button->font(), 12);
+            QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        }
     }
 
     void cardsDrawARoundedPanelWithABorder() {

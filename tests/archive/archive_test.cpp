@@ -338,18 +338,21 @@ TEST(ArchiveValidation, AcceptsTwentyThousandEntriesAndRefusesOneMore) {
     }
 }
 
-TEST(ArchiveValidation, LimitsTheDeclaredExpandedSizeToThreeGibibytesInclusive) {
+TEST(ArchiveValidation, LimitsTheExpandedSizeWithItsFoldersToThreeGibibytesInclusive) {
+    // The root folder costs as much as a small file, so the files may declare that much less.
+    constexpr std::uint32_t room = 0xC0000000u - Archive::folderCost;
     struct Case {
         std::uint32_t first;
         std::uint32_t second;
-        std::uint32_t folder; // folders take part with the size they declare
+        std::uint32_t folder; // folders take part with the size they declare, and their cost
         std::string message;
     };
     const Case cases[] = {
-        {0xC0000000u, 0, 0, ""},
-        {0xC0000000u, 1, 0, "Expanded app exceeds its disk limit."},
-        {0x80000000u, 0x40000000u, 0, ""},
-        {0x80000000u, 0x40000000u, 1, "Expanded app exceeds its disk limit."},
+        {room, 0, 0, ""},
+        {room, 1, 0, "Expanded app exceeds its disk limit."},
+        {room - 0x40000000u, 0x40000000u, 0, ""},
+        {room - 0x40000000u, 0x40000000u, 1, "Expanded app exceeds its disk limit."},
+        {0xC0000000u, 0, 0, "Expanded app exceeds its disk limit."},
         {0xFFFFFFFFu, 0xFFFFFFFFu, 0, "Expanded app exceeds its disk limit."},
     };
     for (const Case& c : cases) {
@@ -361,6 +364,88 @@ TEST(ArchiveValidation, LimitsTheDeclaredExpandedSizeToThreeGibibytesInclusive) 
         entries[1].uncompressedSize = c.first;
         entries[2].uncompressedSize = c.second;
         EXPECT_EQ(outcomeOf(test::buildZip(entries)), c.message);
+    }
+}
+
+TEST(ArchiveValidation, CountsEveryFolderExtractionMakesNamedOrImplied) {
+    const auto files = [](std::size_t count, const std::string& prefix) {
+        std::vector<ZipEntry> entries;
+        for (std::size_t i = 0; i < count; ++i) {
+            entries.push_back(ZipEntry::file(prefix + std::to_string(i) + "/f", "", 0));
+        }
+        return entries;
+    };
+    // A name of nearly 1,024 bytes implies a folder for each of its parts but the last.
+    std::string deep = root;
+    while (deep.size() + 2 <= Archive::maximumNameBytes) {
+        deep += "/a";
+    }
+    const std::uint64_t deepFolders = (deep.size() - root.size()) / 2; // the root included
+    // The root and one implied folder per file: exactly the most there may be, then one more.
+    std::vector<ZipEntry> most = files(Archive::maximumFolders - 1, root + "/d");
+    std::vector<ZipEntry> tooMany = files(Archive::maximumFolders, root + "/d");
+    // Named folders count once, whether they come before or after the names inside them, and
+    // a name implies every folder above it: the root, 19,996 + 2 implied and one named.
+    std::vector<ZipEntry> named = files(Archive::maximumFolders - 4, root + "/d");
+    named.insert(named.begin(), ZipEntry::folder(root + "/"));
+    named.push_back(ZipEntry::file(root + "/x/y/f", "", 0));
+    named.push_back(ZipEntry::folder(root + "/named/"));
+    named.push_back(ZipEntry::folder(root + "/d0/"));
+    std::vector<ZipEntry> oneMoreNamed = named;
+    oneMoreNamed.back() = ZipEntry::folder(root + "/other/");
+    // The folders' cost takes the place of file data.
+    const auto withData = [&](std::uint64_t folders, std::uint64_t spare) {
+        std::vector<ZipEntry> entries{ZipEntry::file(deep, "", 0)};
+        entries[0].uncompressedSize = static_cast<std::uint32_t>(
+            Archive::maximumExpandedSize - folders * Archive::folderCost + spare);
+        return entries;
+    };
+    struct Case {
+        const char* name;
+        std::vector<ZipEntry> entries;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"the most folders", most, ""},
+        {"one folder more", tooMany, "Expanded app exceeds its disk limit."},
+        {"named and implied folders", named, ""},
+        {"one named folder more", oneMoreNamed, "Expanded app exceeds its disk limit."},
+        {"data and folders up to the limit", withData(deepFolders, 0), ""},
+        {"one byte more", withData(deepFolders, 1), "Expanded app exceeds its disk limit."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(outcomeOf(test::buildZip(c.entries)), c.message);
+    }
+}
+
+TEST(ArchiveValidation, RefusesEntriesThatShareBytes) {
+    std::vector<ZipEntry> entries = smallBundle();
+    test::TemporaryDirectory folder;
+    test::writeFile(folder / "app.zip", test::buildZip(entries));
+    const std::vector<ArchiveEntry> accepted = Archive::validate(folder / "app.zip", root);
+    const ArchiveEntry& plist = accepted[2];
+    const ArchiveEntry& next = accepted[3];
+    const auto covering = [&](std::uint64_t end) {
+        std::vector<ZipEntry> changed = entries;
+        changed[2].compressedSize = static_cast<std::uint32_t>(end - plist.dataOffset);
+        return test::buildZip(changed);
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"data that ends where the next header starts", covering(next.localHeaderOffset), ""},
+        {"data that reaches one byte into the next header", covering(next.localHeaderOffset + 1),
+         "Inconsistent ZIP path or data."},
+        {"data that holds the next entry whole", covering(next.dataOffset + next.compressedSize),
+         "Inconsistent ZIP path or data."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(outcomeOf(c.bytes), c.message);
     }
 }
 

@@ -215,4 +215,42 @@ TEST(CatalogFormat, ReadsEnvelopesWithExtraMembersButNotWithoutASignature) {
     EXPECT_EQ(failure(R"("payload")"), "");
 }
 
+TEST(CatalogFormat, RefusesAnObjectThatHoldsAKeyTwiceNamingItsPath) {
+    const std::string release = validCatalogJson()["releases"][0].dump();
+    const std::string second = validCatalogJson()["releases"][1].dump();
+    const auto catalog = [&](const std::string& releases) {
+        return R"({"schema":1,"revision":5,"expires":1700086400,"releases":[)" + releases + "]}";
+    };
+    const auto withMember = [](std::string object, const std::string& member) {
+        return object.insert(1, member + ",");
+    };
+    struct Case {
+        const char* name;
+        std::string document;
+        std::optional<std::string> failure;
+    };
+    const Case cases[] = {
+        {"a top-level key", R"({"schema":1,"schema":1,"revision":5})", "schema"},
+        {"a release key", catalog(release + "," + withMember(second, R"("notes":"earlier")")),
+         "releases[1].notes"},
+        {"a key written with an escape", catalog(withMember(release, R"("\u0061pp":"launcher")")),
+         "releases[0].app"},
+        {"in an object the reader ignores",
+         catalog(withMember(release, R"("extra":[{"a":1},{"b":1,"b":2}])")),
+         "releases[0].extra[1].b"},
+        {"equal keys in different objects", catalog(release + "," + second), std::nullopt},
+        {"keys that differ in case", catalog(withMember(release, R"("App":1)")), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(readingFailure(c.document), c.failure);
+    }
+    try {
+        readEnvelope(R"({"payload":"p","signature":"s","payload":"q"})");
+        ADD_FAILURE() << "read an envelope with two payloads";
+    } catch (const JsonReadError& error) {
+        EXPECT_STREQ(error.what(), "Cannot read payload: the key appears twice in its object.");
+    }
+}
+
 } // namespace tesmo

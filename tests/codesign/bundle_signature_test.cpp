@@ -154,6 +154,29 @@ TEST_F(BundleSignature, AnyChangeAfterSigningIsRejected) {
              fs::create_symlink("/etc/passwd", app / "Contents/_CodeSignature/extra");
          },
          SignatureStatus::forbiddenEntry},
+        {"a file added to the signature folder",
+         [](const fs::path& app) {
+             test::writeFile(app / signatureFolder / "CodeRequirements", "");
+         },
+         SignatureStatus::resourceAdded},
+        {"a set-user-ID program added to the signature folder",
+         [](const fs::path& app) {
+             test::writeFile(app / signatureFolder / "tool", "#!/bin/sh\n");
+             fs::permissions(app / signatureFolder / "tool", fs::perms(04755));
+         },
+         SignatureStatus::resourceAdded},
+        {"a folder added to the signature folder",
+         [](const fs::path& app) { fs::create_directory(app / signatureFolder / "More"); },
+         SignatureStatus::resourceAdded},
+        {"the bundle's folder made private",
+         [](const fs::path& app) { fs::permissions(app, fs::perms(0700)); },
+         SignatureStatus::resourceModified},
+        {"the signature folder opened to everyone",
+         [](const fs::path& app) { fs::permissions(app / signatureFolder, fs::perms(0777)); },
+         SignatureStatus::resourceModified},
+        {"the manifest made executable",
+         [](const fs::path& app) { fs::permissions(app / manifestPath, fs::perms(0755)); },
+         SignatureStatus::resourceModified},
         {"the manifest edited",
          [](const fs::path& app) {
              std::string manifest = test::readFile(app / manifestPath);
@@ -252,7 +275,6 @@ TEST_F(BundleSignature, AMalformedManifestUnderAValidSignatureFailsWithoutACrash
 TEST_F(BundleSignature, ResigningReplacesTheOlderSignature) {
     test::signBundle(bundle);
     test::writeFile(bundle / "Contents/Resources/readme.txt", "changed");
-    test::writeFile(bundle / "Contents/_CodeSignature/CodeRequirements", "left by another tool");
     ASSERT_EQ(validate(), SignatureStatus::resourceModified);
     test::signBundle(bundle);
     EXPECT_EQ(validate(), SignatureStatus::success);
@@ -261,8 +283,34 @@ TEST_F(BundleSignature, ResigningReplacesTheOlderSignature) {
         names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names,
-              (std::vector<std::string>{"CodeRequirements", "CodeResources", "CodeSignature"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"CodeResources", "CodeSignature"}));
+}
+
+TEST_F(BundleSignature, TheSignerWritesTheModesTheVerifierExpects) {
+    // A maker's umask or tools may leave other modes; the signer sets the fixed ones.
+    fs::permissions(bundle, fs::perms(0700));
+    fs::create_directories(bundle / signatureFolder);
+    fs::permissions(bundle / signatureFolder, fs::perms(0700));
+    test::signBundle(bundle);
+    EXPECT_EQ(test::permissions(bundle), 0755u);
+    EXPECT_EQ(test::permissions(bundle / signatureFolder), 0755u);
+    EXPECT_EQ(test::permissions(bundle / manifestPath), 0644u);
+    EXPECT_EQ(test::permissions(bundle / signaturePath), 0644u);
+    EXPECT_EQ(validate(), SignatureStatus::success);
+}
+
+TEST_F(BundleSignature, TheSignerRefusesWhatTheVerifierWouldFindInTheSignatureFolder) {
+    test::signBundle(bundle);
+    test::writeFile(bundle / signatureFolder / "CodeRequirements", "left by another tool");
+    ASSERT_EQ(validate(), SignatureStatus::resourceAdded);
+    try {
+        test::signBundle(bundle);
+        ADD_FAILURE() << "signed a bundle whose signature folder holds another file";
+    } catch (const LauncherError& error) {
+        EXPECT_EQ(error.message(), "The bundle's signature folder holds something other than its "
+                                   "signature, which cannot be signed: "
+                                   "Contents/_CodeSignature/CodeRequirements");
+    }
 }
 
 TEST_F(BundleSignature, ManyFilesAreHashedAndOneChangeAmongThemIsFound) {

@@ -1,3 +1,4 @@
+#include "deep_property_list.h"
 #include "installer/installer.h"
 #include "platform/property_list.h"
 #include "temporary_directory.h"
@@ -96,6 +97,20 @@ TEST_F(InstalledApps, ABundleThatDoesNotQualifyIsPassedOver) {
              test::writeFile(
                  bundle / "Contents/Info.plist",
                  writePropertyList({{"CFBundleIdentifier", std::string("dev.tesmo.Lettrova")}}));
+         }},
+        {"an Info.plist of arrays nested 100,000 deep",
+         [](const fs::path& bundle) {
+             fs::create_directories(bundle / "Contents");
+             test::writeFile(bundle / "Contents/Info.plist",
+                             test::deepPropertyList(PropertyListFormat::binary, 100'000,
+                                                    AppID(AppID::lettrova).bundle()));
+         }},
+        {"an XML Info.plist nested 200,000 deep",
+         [](const fs::path& bundle) {
+             fs::create_directories(bundle / "Contents");
+             test::writeFile(bundle / "Contents/Info.plist",
+                             test::deepPropertyList(PropertyListFormat::xml, 200'000,
+                                                    AppID(AppID::lettrova).bundle()));
          }},
         {"no identifier",
          [](const fs::path& bundle) {

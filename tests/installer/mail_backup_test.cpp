@@ -2,9 +2,19 @@
 #include "release_fixture.h"
 #include "temporary_directory.h"
 
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <regex>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tesmo {
 
@@ -93,14 +103,99 @@ TEST_F(MailBackup, EveryBackupGetsItsOwnFolderAndTheOldOnesStay) {
 }
 
 TEST_F(MailBackup, AFailedCopyIsReportedAndKeepsWhatWasCopiedBefore) {
-    // A folder in place of the log opens for reading but cannot be read, also for root.
-    fs::create_directories(data / "mail.sqlite-wal");
+    // A child process whose files may not grow past 1 MiB stands for a full disk, for root
+    // too: copying the 2 MiB log fails.
+    fs::create_directories(data);
     test::writeFile(data / "mail.sqlite", "database");
+    test::writeFile(data / "mail.sqlite-wal", std::string(2 << 20, 'w'));
     test::writeFile(data / "mail.sqlite-shm", "shared");
-    EXPECT_THROW(installer().backupMail(), std::system_error);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1 << 20, 1 << 20};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            installer().backupMail();
+        } catch (const std::system_error&) {
+            ::_exit(3);
+        } catch (...) {
+            ::_exit(4);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3) << "the failure was not reported as the file system's";
     const std::vector<fs::path> made = backups();
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(test::folderNames(made[0]), std::vector<std::string>{"mail.sqlite"});
+}
+
+TEST_F(MailBackup, CopiesRegularFilesOnlyAndNeverWaitsOnOneOfTheOthers) {
+    const auto fifo = [](const fs::path& path) {
+        return ::mkfifo(path.c_str(), 0644) == 0;
+    };
+    const auto socket = [](const fs::path& path) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+        const bool bound =
+            ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        ::close(fd);
+        return bound;
+    };
+    const auto device = [](const fs::path& path) {
+        // Only root may make one; elsewhere the case is passed over.
+        return ::mknod(path.c_str(), S_IFCHR | 0644, ::makedev(1, 3)) == 0;
+    };
+    const auto link = [&](const fs::path& path) {
+        test::writeFile(folder / "elsewhere", "not the mail app's");
+        fs::create_symlink(folder / "elsewhere", path);
+        return true;
+    };
+    struct Case {
+        const char* name;
+        const char* file;
+        std::function<bool(const fs::path&)> make;
+        std::vector<std::string> copied; // empty: no backup folder at all
+    };
+    const Case cases[] = {
+        {"a FIFO as the database", "mail.sqlite", fifo, {}},
+        {"a FIFO as the log", "mail.sqlite-wal", fifo, {"mail.sqlite", "mail.sqlite-shm"}},
+        {"a socket as the shared memory",
+         "mail.sqlite-shm",
+         socket,
+         {"mail.sqlite", "mail.sqlite-wal"}},
+        {"a device as the database", "mail.sqlite", device, {}},
+        {"a device as the log", "mail.sqlite-wal", device, {"mail.sqlite", "mail.sqlite-shm"}},
+        {"a link as the database", "mail.sqlite", link, {}},
+        {"a link as the log", "mail.sqlite-wal", link, {"mail.sqlite", "mail.sqlite-shm"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(data);
+        fs::remove_all(folder / "elsewhere");
+        fs::create_directories(data);
+        for (const char* name : {"mail.sqlite", "mail.sqlite-wal", "mail.sqlite-shm"}) {
+            if (name != std::string_view(c.file)) {
+                test::writeFile(data / name, name);
+            }
+        }
+        if (!c.make(data / c.file)) {
+            continue;
+        }
+        installer().backupMail();
+        const std::vector<fs::path> made = backups();
+        if (c.copied.empty()) {
+            EXPECT_TRUE(made.empty());
+            continue;
+        }
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_EQ(test::folderNames(made[0]), c.copied);
+    }
 }
 
 TEST(MailDataFolder, FollowsTheDataHomeOrTheHomeFolder) {

@@ -1,4 +1,5 @@
 #include "bundle_fixture.h"
+#include "deep_property_list.h"
 #include "file_tree.h"
 #include "installer/installer.h"
 #include "platform/launcher_error.h"
@@ -155,6 +156,14 @@ TEST(InstallationTransaction, RefusalsComeBeforeAnythingIsMoved) {
          [](InstallRoot& f) { f.place(mailApp, AppID::launcher, 1); }, unrelated},
         {"a bundle without Info.plist at the target", AppID::dovrelMail, 5,
          [](InstallRoot& f) { fs::create_directories(f.root / mailApp / "Contents/MacOS"); },
+         unrelated},
+        {"a bundle whose Info.plist nests 100,000 deep at the target", AppID::dovrelMail, 5,
+         [](InstallRoot& f) {
+             fs::create_directories(f.root / mailApp / "Contents");
+             test::writeFile(f.root / mailApp / "Contents/Info.plist",
+                             test::deepPropertyList(PropertyListFormat::binary, 100'000,
+                                                    AppID(AppID::dovrelMail).bundle()));
+         },
          unrelated},
         {"a plain file at the target", AppID::dovrelMail, 5,
          [](InstallRoot& f) { test::writeFile(f.root / mailApp, "notes"); }, unrelated},

@@ -1,6 +1,7 @@
 #include "bundle_fixture.h"
 #include "codesign/bundle_signature_service.h"
 #include "codesign/code_resources.h"
+#include "deep_property_list.h"
 #include "installer/installer.h"
 #include "platform/launcher_error.h"
 #include "temporary_directory.h"
@@ -119,6 +120,11 @@ TEST_F(VerifyApp, AMissingOrUnreadableInfoIsAnIdentityFailure) {
     EXPECT_EQ(verify(release), identityFailure);
     test::writeFile(bundle / "Contents/Info.plist", "<plist><array/></plist>");
     EXPECT_EQ(verify(release), identityFailure);
+    for (const PropertyListFormat format : {PropertyListFormat::xml, PropertyListFormat::binary}) {
+        test::writeFile(bundle / "Contents/Info.plist",
+                        test::deepPropertyList(format, 100'000, release.app.bundle()));
+        EXPECT_EQ(verify(release), identityFailure);
+    }
 }
 
 TEST_F(VerifyApp, ABundleWithoutAValidSignatureFromTheCertificateIsRejected) {

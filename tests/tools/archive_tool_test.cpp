@@ -92,6 +92,12 @@ TEST(ZipCheckTool, PrintsTheValidatorsExactMessageForEachFailureClass) {
         {"a different local name",
          changed([](auto& entries, ZipEnd&) { entries[2].localName = root + "/PkgInfX"; }),
          "Inconsistent ZIP path or data."},
+        {"entries that share bytes", changed([](auto& entries, ZipEnd&) {
+             // The first file's data reaches one byte into the next entry's header.
+             entries[1].compressedSize =
+                 static_cast<std::uint32_t>(test::deflateRaw(entries[1].content).size() + 1);
+         }),
+         "Inconsistent ZIP path or data."},
         {"directory bytes left over",
          changed([](auto&, ZipEnd& end) { end.directoryPadding = std::string(10, '\0'); }),
          "Unexpected ZIP entries."},

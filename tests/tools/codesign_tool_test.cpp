@@ -108,6 +108,13 @@ TEST_F(SigningTool, ABundleSignedWithTheToolVerifiesWithThePrintedHashUntilItCha
               0);
     EXPECT_EQ(appVerify({"--certificate", hash}).exitCode, 0);
 
+    // The signature folder holds the two signature files and nothing else.
+    test::writeFile(bundle / "Contents/_CodeSignature/extra", "");
+    const test::ProcessResult extra = appVerify({"--certificate", hash});
+    EXPECT_EQ(extra.exitCode, 1);
+    EXPECT_EQ(extra.err, "App signature rejected. Installed app was kept.\n");
+    fs::remove(bundle / "Contents/_CodeSignature/extra");
+
     release.version = "1.2.1";
     test::writeFile(releaseFile, toJson(release).dump());
     EXPECT_EQ(appVerify({"--certificate", hash}).err,

@@ -7,10 +7,12 @@
 #include "platform/base64.h"
 #include "platform/json_reader.h"
 #include "process.h"
+#include "release_fixture.h"
 #include "temporary_directory.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace tesmo {
 
@@ -237,6 +239,55 @@ TEST_F(PublishTool, CatalogPayloadRefusesWhatTheLauncherWouldRefuseWithItsMessag
         {"catalog-payload", "--revision", "1", "--expires-in-days", "3", "--out", existing, mail});
     EXPECT_EQ(again.exitCode, 1);
     EXPECT_EQ(test::readFile(existing), "keep");
+}
+
+TEST_F(PublishTool, ReleaseEntryRemovesItsTemporaryFolderWithReadOnlyFoldersInside) {
+    // Run as an ordinary user, for whom folder modes count: as nobody when the tests run as
+    // root. The temporary folder goes into a folder of its own, which must be empty after.
+    const bool root = ::geteuid() == 0;
+    std::filesystem::permissions(folder.path(), std::filesystem::perms(0711));
+    const std::filesystem::path temporary = folder / "tmp";
+    std::filesystem::create_directory(temporary);
+    if (root) {
+        ASSERT_EQ(::chown(temporary.c_str(), 65534, 65534), 0);
+    }
+    const Release release = test::testRelease(AppID::lettrova, 5);
+    struct Case {
+        const char* name;
+        unsigned mode;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"a read-only folder", 0555, 0},
+        // The verification cannot read into it, and fails.
+        {"a folder without any permission", 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path bundle =
+            folder / ("bundles-" + std::to_string(++count)) / release.app.fileName();
+        test::makeBundle(bundle, test::infoFor(release));
+        std::filesystem::create_directories(bundle / "Contents/Resources/Sealed");
+        test::writeFile(bundle / "Contents/Resources/Sealed/inside.txt", "sealed");
+        std::filesystem::permissions(bundle / "Contents/Resources/Sealed",
+                                     std::filesystem::perms(c.mode));
+        test::signBundle(bundle);
+        const std::string archive = (folder / ("app-" + std::to_string(count) + ".zip")).string();
+        ASSERT_EQ(test::runTool({"package", bundle.string(), "--out", archive}).exitCode, 0);
+
+        std::vector<std::string> command;
+        if (root) {
+            command = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
+        }
+        command.insert(command.end(),
+                       {"env", "TMPDIR=" + temporary.string(), TESMO_RELEASE_TOOL, "release-entry",
+                        archive, "--app", release.app.rawValue(), "--url", releaseURL("a.zip"),
+                        "--minimum-os", "6", "--arch", "arm64", "--certificate",
+                        test::testIdentity().certificateHash});
+        const test::ProcessResult result = test::runProcess(command);
+        EXPECT_EQ(result.exitCode, c.exitCode) << result.err;
+        EXPECT_EQ(test::folderNames(temporary), std::vector<std::string>{});
+    }
 }
 
 } // namespace tesmo

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "catalog/app_id.h"
+#include "catalog/catalog.h"
+#include "close_alert.h"
+#include "installer/installer.h"
+#include "job_slot.h"
+#include "platform/running_app.h"
+#include "window.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tesmo {
+
+// The install and update flow behind the cards' action buttons: downloads and prepares the
+// release off the main thread, asks running copies to quit and waits for them without
+// blocking the window, then runs the backup and the transaction where nothing cancels them.
+// Also opens installed apps.
+class InstallFlow : public QObject {
+public:
+    struct Needs {
+        // Shows the alert that asks to close running copies before an update and answers it.
+        CloseAlertAnswer closeAlert;
+        // How long running copies may take to quit once asked, save prompts included.
+        std::chrono::milliseconds quitDeadline;
+        // Recomputes the window from the catalog, what is installed and the job.
+        std::function<void()> refresh;
+    };
+
+    InstallFlow(Installer installer, JobSlot& jobs, Window& window, Needs needs);
+    ~InstallFlow() override;
+    InstallFlow(const InstallFlow&) = delete;
+    InstallFlow& operator=(const InstallFlow&) = delete;
+
+    // The card's action: starts installing or updating release, the release the catalog
+    // offers for the card's app (none: nothing starts), or cancels the card's job until the
+    // installation transaction begins.
+    void press(Card* card, const std::optional<Release>& release);
+    // Starts the card's app from where it is installed now; reports nothing.
+    void open(Card* card);
+    // Applies one progress report of the job with token to app's card; a report of another
+    // job or another card changes nothing.
+    void applyProgress(const std::string& token, AppID app, std::int64_t received,
+                       std::int64_t total);
+
+    // The app whose install runs, if any.
+    std::optional<AppID> active() const { return m_active; }
+    // Whether the installation transaction runs.
+    bool committing() const { return m_jobs.committing(); }
+    // The token of the latest install job, replaced at the start of each.
+    const std::string& revision() const { return m_revision; }
+    // Whether the flow is pausing before it looks again at the copies it asked to quit.
+    bool waitingForCopies() const { return m_pause.isActive(); }
+
+private:
+    // How an install job ended.
+    enum class Ending { installed, cancelled, failed };
+    struct OwnedPrepared;
+    // What one install job holds from its start to its end.
+    struct Install {
+        Card* card = nullptr;
+        Release release;
+        std::string token;
+        std::optional<std::filesystem::path> reopen;
+        std::shared_ptr<OwnedPrepared> prepared;
+        std::vector<RunningApp> copies;
+        std::chrono::steady_clock::time_point deadline;
+    };
+
+    bool isCurrentInstall(const std::string& token) const;
+    Job::Delivery delivery(const std::string& token, Ending ending, QString description = {});
+    void afterPrepare(std::shared_ptr<OwnedPrepared> prepared);
+    void waitForCopies();
+    void commit();
+    void end(Ending ending, const QString& description = {});
+
+    Installer m_installer;
+    JobSlot& m_jobs;
+    Window& m_window;
+    Needs m_needs;
+    std::optional<AppID> m_active;
+    std::string m_revision;
+    std::optional<Install> m_install;
+    // One pause of the wait for running copies to quit; the main thread stays free.
+    QTimer m_pause;
+};
+
+} // namespace tesmo
