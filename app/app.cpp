@@ -21,23 +21,29 @@ QString text(const std::string& utf8) {
 
 App::App(AppSettings settings)
     : m_settings(std::move(settings)),
-      m_installer(m_settings.installRoot, InstallerOptions{.trust = m_settings.trust,
-                                                           .transport = m_settings.transport,
-                                                           .mailData = m_settings.mailData,
-                                                           .temporary = m_settings.temporary,
-                                                           .files = m_settings.files}),
+      m_installer(m_settings.installRoot,
+                  InstallerOptions{.trust = m_settings.trust,
+                                   .transport = m_settings.transport,
+                                   .mailData = m_settings.mailData,
+                                   .temporary = m_settings.temporary,
+                                   .partialFolder = m_settings.partialFolder,
+                                   .files = m_settings.files}),
       m_window(std::make_unique<Window>(m_settings.trust.host)) {
     m_checks = std::make_unique<CheckFlow>(
         CatalogService(m_settings.catalogFolder, m_settings.seed, m_settings.trust,
                        m_settings.transport),
         m_jobs, *m_window,
-        CheckFlow::Needs{.clock = m_settings.clock,
-                         .powerMode = m_settings.powerMode,
-                         .verified = [this](Catalog catalog) { m_catalog = std::move(catalog); },
-                         .refresh =
-                             [this] {
-                                 refresh();
-                             }});
+        CheckFlow::Needs{
+            .clock = m_settings.clock,
+            .powerMode = m_settings.powerMode,
+            .networkCost = m_settings.networkCost,
+            .verified = [this](Catalog catalog) { m_catalog = std::move(catalog); },
+            .refresh = [this] { refresh(); },
+            .automaticStarting = [this] { m_notice.automaticCheckStarting(m_catalog); },
+            .ended =
+                [this] {
+                    checkEnded();
+                }});
     m_installs =
         std::make_unique<InstallFlow>(m_installer, m_jobs, *m_window,
                                       InstallFlow::Needs{.closeAlert = m_settings.closeAlert,
@@ -90,6 +96,8 @@ void App::launch() {
 
 void App::show() {
     m_window->showCentered();
+    // The preview never gets here: it changes nothing on disk.
+    m_installer.removeStalePartials(m_catalog, m_settings.clock());
     m_checks->runAutomatic();
 }
 
@@ -100,15 +108,25 @@ bool App::writeSnapshot(const QString& path) {
 void App::refresh() {
     const JobPresence job = m_jobs.busy() ? JobPresence::running : JobPresence::none;
     for (Card* card : m_window->cards()) {
-        m_window->showCard(card, cardState(card->app(), m_installer.installed(card->app()),
-                                           releaseFor(m_catalog, card->app()), job,
-                                           m_installs->active()));
+        const std::optional<Installed> installed = m_installer.installed(card->app());
+        m_window->showCard(card,
+                           cardState(card->app(), installed, releaseFor(m_catalog, card->app()),
+                                     job, m_installs->active()));
+        m_verified.show(card, m_catalog, installed);
     }
     m_window->checkButton()->setEnabled(!m_jobs.busy());
     if (QAction* check = m_window->checkAction()) {
         check->setEnabled(validateMenuItem(check));
     }
     m_window->status()->setToolTip(m_window->status()->text());
+}
+
+void App::checkEnded() {
+    std::vector<std::pair<AppID, std::optional<Installed>>> installed;
+    for (Card* card : m_window->cards()) {
+        installed.emplace_back(card->app(), m_installer.installed(card->app()));
+    }
+    m_notice.checkEnded(m_catalog, installed, m_window->isActiveWindow());
 }
 
 void App::openWebsite() {

@@ -6,6 +6,8 @@
 #include "install_flow.h"
 #include "installer/installer.h"
 #include "job_slot.h"
+#include "update_notice.h"
+#include "verified_details.h"
 #include "window.h"
 
 #include <QAction>
@@ -18,7 +20,8 @@ namespace tesmo {
 
 // The program's shell: builds the window, the check flow and the install flow, holds what
 // they share (the installer, the last verified catalog and the slot of the one job) and wires
-// the window's buttons and menu to them. It decides the close, quit and menu rules.
+// the window's buttons and menu to them. It keeps the cards' "what was verified" tooltips and
+// the desktop notice of automatic checks. It decides the close, quit and menu rules.
 class App : public QObject {
 public:
     explicit App(AppSettings settings);
@@ -56,12 +59,29 @@ public:
     int backgroundThreads() const { return m_jobs.threads(); }
 
 private:
+    // A check has ended: tells the notice what the window offers now.
+    void checkEnded();
+
     AppSettings m_settings;
     Installer m_installer;
     std::optional<Catalog> m_catalog;
     // Declared before the flows: their deliveries arrive through it.
     JobSlot m_jobs;
     std::unique_ptr<Window> m_window;
+    // The tooltip of each card's version line: what was verified. Its signature checks
+    // deliver through the job slot's mailbox.
+    VerifiedDetails m_verified{m_jobs.mailbox(), m_settings.trust.host,
+                               m_settings.trust.certificate};
+    // A desktop notice when an automatic check finds something while the window is inactive;
+    // activating it brings the window forward.
+    DesktopNotifier m_notifier{[this] {
+        m_window->showNormal();
+        m_window->raise();
+        m_window->activateWindow();
+    }};
+    UpdateNotice m_notice{[this](const QString& summary, const QString& body) {
+        m_notifier.notify(summary, body);
+    }};
     std::unique_ptr<CheckFlow> m_checks;
     std::unique_ptr<InstallFlow> m_installs;
 };

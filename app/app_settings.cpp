@@ -1,6 +1,7 @@
 #include "app_settings.h"
 
 #include "low_power.h"
+#include "metered.h"
 
 #include <QDir>
 
@@ -30,6 +31,7 @@ AppSettings AppSettings::standard(const std::filesystem::path& executableFolder)
         absoluteFolder("XDG_DATA_HOME").value_or(home / ".local" / "share");
     settings.catalogFolder = data / "tesmo Apps";
     settings.mailData = mailDataFolder(data);
+    settings.partialFolder = defaultPartialFolder();
     const std::filesystem::path seed =
         executableFolder / ".." / "share" / "tesmo-apps" / "catalog.json";
     std::error_code error;
@@ -37,6 +39,7 @@ AppSettings AppSettings::standard(const std::filesystem::path& executableFolder)
         settings.seed = seed.lexically_normal();
     }
     settings.powerMode = queryPowerMode;
+    settings.networkCost = queryNetworkCost;
     return settings;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "automatic_check_rule.h"
 #include "catalog/release_trust.h"
 #include "check_rule.h"
 #include "close_alert.h"
@@ -24,6 +25,8 @@ struct AppSettings {
     std::filesystem::path mailData;
     // Where releases are downloaded and unpacked before they are installed.
     std::filesystem::path temporary = std::filesystem::temp_directory_path();
+    // Where an interrupted release download is kept to be continued; empty: not kept.
+    std::filesystem::path partialFolder;
     // The file operations of the installation transaction; tests hold a transaction there.
     const FileOperations* files = &FileOperations::system();
     std::optional<std::filesystem::path> seed;
@@ -32,13 +35,16 @@ struct AppSettings {
     std::function<std::chrono::system_clock::time_point()> clock = std::chrono::system_clock::now;
     // Answers later, on the thread of its first argument.
     std::function<void(QObject*, std::function<void(PowerMode)>)> powerMode;
+    // Whether the connection is metered, answered the same way; none: unknown.
+    std::function<void(QObject*, std::function<void(NetworkCost)>)> networkCost;
     // Shows the alert that asks to close running copies before an update and answers it.
     CloseAlertAnswer closeAlert = runCloseAlert;
     // How long running copies may take to quit once asked, save prompts included.
     std::chrono::milliseconds quitDeadline = std::chrono::seconds(45);
 
     // $HOME/Applications, $XDG_DATA_HOME/tesmo Apps and Dovrel Mail, the seed next to the
-    // program, the built-in trust and transport, the system clock and power-profiles-daemon.
+    // program, the partial downloads' cache folder, the built-in trust and transport, the
+    // system clock, power-profiles-daemon and NetworkManager's metered flag.
     static AppSettings standard(const std::filesystem::path& executableFolder);
 };
 

@@ -1,6 +1,7 @@
 #include "check_flow.h"
 
 #include "failure_log.h"
+#include "metered.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -69,6 +70,7 @@ void CheckFlow::end() {
     m_jobs.clear();
     m_window.showChecking(false);
     m_needs.refresh();
+    m_needs.ended();
 }
 
 std::optional<std::chrono::system_clock::time_point> CheckFlow::lastCheck() const {
@@ -87,9 +89,13 @@ std::optional<std::chrono::system_clock::time_point> CheckFlow::lastCheck() cons
 
 void CheckFlow::runAutomatic() {
     auto decide = [this](PowerMode power) {
-        if (checkDue(lastCheck(), m_needs.clock(), power)) {
-            start();
-        }
+        // A metered connection holds back this check only, never one the user starts.
+        askNetworkCost(m_needs.networkCost, this, [this, power](NetworkCost cost) {
+            if (automaticCheckDue(lastCheck(), m_needs.clock(), power, cost) && !m_jobs.busy()) {
+                m_needs.automaticStarting();
+                start();
+            }
+        });
     };
     // Without a way to learn the power mode, it counts as normal.
     if (m_needs.powerMode) {

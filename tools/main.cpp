@@ -27,16 +27,22 @@ const Command table[] = {
     {"catalog-sign", "catalog-sign --key KEY.pem PAYLOAD.json --out CATALOG.json",
      "sign the exact bytes of a catalog payload and write the catalog document",
      catalogSignCommand},
-    {"catalog-verify", "catalog-verify CATALOG.json [--key BASE64] [--now SECONDS] [--minimum N]",
-     "verify a catalog document as the program does and list its releases", catalogVerifyCommand},
+    {"catalog-verify",
+     "catalog-verify CATALOG.json [--key BASE64]... [--now SECONDS] [--minimum N]",
+     "verify a catalog document as the program does (signed under any given key, or under a key "
+     "built in) and list its releases",
+     catalogVerifyCommand},
     {"codesign", "codesign --key KEY.pem --cert CERT.pem BUNDLE",
      "sign an app bundle under its own CFBundleIdentifier, replacing an older signature",
      codesignCommand},
     {"codesign-keygen", "codesign-keygen --key-out KEY.pem --cert-out CERT.pem [--subject NAME]",
      "make a code-signing key and self-signed certificate; print its SHA-1", codesignKeygenCommand},
-    {"fetch", "fetch URL --out FILE --limit N [--ca-file PEM] [--connect-to HOST:PORT:ADDR:PORT]",
+    {"fetch",
+     "fetch URL --out FILE --limit N [--ca-file PEM] [--connect-to HOST:PORT:ADDR:PORT] "
+     "[--resume --sha256 HEX [--partial-folder DIR]]",
      "download one file as the launcher does (status 200, no redirect, at most N bytes) and "
-     "print its size and SHA-256",
+     "print its size and SHA-256; with --resume, continue what an earlier fetch of the file of "
+     "exactly N bytes and this digest left, as the launcher continues a release",
      fetchCommand},
     {"install", "install ARCHIVE --release RELEASE.json --root DIR [--certificate HEX]",
      "prepare a release archive as the launcher does and install its app into DIR, with the "
@@ -50,7 +56,7 @@ const Command table[] = {
      "[--certificate HEX]",
      "check a release archive as the launcher does and print its catalog release object",
      releaseEntryCommand},
-    {"trust", "trust", "print the release host, catalog key and certificate built in",
+    {"trust", "trust", "print the release host, catalog keys and certificate built in",
      trustCommand},
     {"url-check", "url-check URL",
      "print accepted when a release archive may be fetched from URL, else refused",

@@ -162,12 +162,12 @@ bool hasParentComponent(std::string_view path) {
 
 } // namespace
 
-Catalog Catalog::verify(std::string_view data, std::string_view key,
+Catalog Catalog::verify(std::string_view data, const CatalogKeys& keys,
                         std::chrono::system_clock::time_point now, std::int64_t minimum) {
-    return verify(data, key, now, minimum, ReleaseTrust::builtIn().host);
+    return verify(data, keys, now, minimum, ReleaseTrust::builtIn().host);
 }
 
-Catalog Catalog::verify(std::string_view data, std::string_view key,
+Catalog Catalog::verify(std::string_view data, const CatalogKeys& keys,
                         std::chrono::system_clock::time_point now, std::int64_t minimum,
                         std::string_view host) {
     if (data.size() > maximumSize) {
@@ -177,20 +177,27 @@ Catalog Catalog::verify(std::string_view data, std::string_view key,
     const Envelope envelope = readEnvelope(data);
     const auto payload = decodeBase64(envelope.payload);
     const auto signature = decodeBase64(envelope.signature);
-    const auto publicKey = decodeBase64(key);
-    if (!payload || !signature || !publicKey) {
-        throw LauncherError(signatureRejected, std::string(!payload     ? "the payload"
-                                                           : !signature ? "the signature"
-                                                                        : "the key") +
-                                                   " is not standard Base64");
-    }
-    if (publicKey->size() != 32) {
-        throw LauncherError(signatureRejected, "the key has " + std::to_string(publicKey->size()) +
-                                                   " bytes, expected 32");
-    }
-    if (!verifyEd25519(*publicKey, *signature, *payload)) {
+    if (!payload || !signature) {
         throw LauncherError(signatureRejected,
-                            "the signature does not verify with the key " + std::string(key));
+                            std::string(!payload ? "the payload" : "the signature") +
+                                " is not standard Base64");
+    }
+    // A key that is not usable verifies nothing; the others may still accept the catalog.
+    const bool signedByTrustedKey =
+        std::any_of(keys.begin(), keys.end(), [&](const std::string& key) {
+            const auto publicKey = decodeBase64(key);
+            return publicKey && publicKey->size() == 32 &&
+                   verifyEd25519(*publicKey, *signature, *payload);
+        });
+    if (!signedByTrustedKey) {
+        std::string trusted;
+        for (const std::string& key : keys) {
+            trusted += (trusted.empty() ? "" : ", ") + key;
+        }
+        throw LauncherError(signatureRejected,
+                            keys.size() == 1
+                                ? "the signature does not verify with the key " + trusted
+                                : "the signature verifies with none of the keys " + trusted);
     }
     // Only the bytes whose signature was just tested are read.
     Catalog catalog = readCatalog(*payload);

@@ -172,6 +172,13 @@ struct TransferState {
     std::int64_t limit = 0;
     const DownloadProgress* progress = nullptr;
     const std::stop_token* stop = nullptr;
+    // The bytes already in the file when the request continues an earlier body of exactly
+    // limit bytes; 0 for a plain request.
+    std::int64_t continueAt = 0;
+    // Whether the response's status has been accepted and the file made ready for it.
+    bool started = false;
+    // Where this response's body begins in the file: the bytes already there for a 206.
+    std::int64_t start = 0;
     std::int64_t written = 0;
     std::optional<std::chrono::steady_clock::time_point> lastReport;
     Refusal refusal = Refusal::none;
@@ -180,8 +187,48 @@ struct TransferState {
     std::exception_ptr error;
 };
 
-// Receives the body. Only a status 200 body within the limit is ever written; an
-// announced length above the limit ends the transfer at its first data.
+// Whether the one Content-Range of the response names exactly the missing bytes of the
+// continued body: "bytes N-(size-1)/size".
+bool namesTheRest(CURL* easy, std::int64_t offset, std::int64_t size) {
+    curl_header* header = nullptr;
+    if (curl_easy_header(easy, "Content-Range", 0, CURLH_HEADER, -1, &header) != CURLHE_OK ||
+        header->amount != 1) {
+        return false;
+    }
+    const std::string expected = "bytes " + std::to_string(offset) + "-" +
+                                 std::to_string(size - 1) + "/" + std::to_string(size);
+    return header->value == expected;
+}
+
+// Accepts the response's status before its body is written: a plain request takes only a
+// 200; a continuation takes a 206 for exactly the missing bytes, which are appended, or a
+// 200, which starts the file over. Sets the refusal and answers false otherwise.
+bool beginBody(TransferState& state) {
+    long status = 0;
+    curl_easy_getinfo(state.easy, CURLINFO_RESPONSE_CODE, &status);
+    if (status == 206 && state.continueAt > 0 &&
+        namesTheRest(state.easy, state.continueAt, state.limit)) {
+        state.start = state.continueAt;
+    } else if (status == 200) {
+        state.start = 0;
+    } else {
+        state.refusal = Refusal::failed;
+        return false;
+    }
+    // The file keeps exactly the bytes before start; whatever followed them goes.
+    if (::ftruncate(state.fd, state.start) != 0 || ::lseek(state.fd, state.start, SEEK_SET) < 0) {
+        state.error = std::make_exception_ptr(
+            FileError("truncate", *state.path, std::error_code(errno, std::generic_category())));
+        state.refusal = Refusal::error;
+        return false;
+    }
+    state.written = state.start;
+    state.started = true;
+    return true;
+}
+
+// Receives the body. Only an accepted body within the limit is ever written; an announced
+// length above the limit ends the transfer at its first data.
 std::size_t receiveBody(char* data, std::size_t size, std::size_t count, void* context) {
     auto& state = *static_cast<TransferState*>(context);
     const std::size_t length = size * count;
@@ -189,11 +236,14 @@ std::size_t receiveBody(char* data, std::size_t size, std::size_t count, void* c
         state.refusal = Refusal::cancelled;
         return CURL_WRITEFUNC_ERROR;
     }
-    long status = 0;
-    curl_off_t expected = -1;
-    curl_easy_getinfo(state.easy, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_getinfo(state.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
-    if (status != 200 || expected > state.limit ||
+    if (!state.started && !beginBody(state)) {
+        return CURL_WRITEFUNC_ERROR;
+    }
+    curl_off_t announced = -1;
+    curl_easy_getinfo(state.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    // A 206 announces the length of the missing bytes only.
+    const std::int64_t expected = announced < 0 ? -1 : state.start + announced;
+    if (expected > state.limit ||
         length > static_cast<std::uint64_t>(state.limit - state.written)) {
         state.refusal = Refusal::failed;
         return CURL_WRITEFUNC_ERROR;
@@ -295,10 +345,6 @@ std::filesystem::path Downloader::fetch(const std::string& source,
     if (!folder.valid()) {
         throwSystemError("open", folderPath);
     }
-    std::optional<ExtraAuthorities> extraAuthorities;
-    if (!m_transport.extraCAFile.empty()) {
-        extraAuthorities.emplace(m_transport.extraCAFile);
-    }
     // The private file that receives the body, removed unless it was moved to the
     // destination.
     const std::string temporaryName = ".tesmo-download-" + newUUIDText();
@@ -310,6 +356,54 @@ std::filesystem::path Downloader::fetch(const std::string& source,
         throwSystemError("open", temporaryPath);
     }
     ScopeExit removeTemporary([&] { ::unlinkat(folder.get(), temporaryName.c_str(), 0); });
+    transfer(source, temporary.get(), temporaryPath, limit, 0, progress, stop);
+
+    // Nothing at the destination is replaced: an existing item fails the move.
+    if (::renameat2(folder.get(), temporaryName.c_str(), folder.get(),
+                    destination.filename().c_str(), RENAME_NOREPLACE) != 0) {
+        const int code = errno;
+        throw FileError("rename", temporaryPath, destination,
+                        std::error_code(code, std::generic_category()));
+    }
+    removeTemporary.dismiss();
+    // The descriptor still names the moved file, so no link put in its place is followed.
+    if (::fchmod(temporary.get(), 0600) != 0) {
+        throwSystemError("chmod", destination);
+    }
+    return destination;
+}
+
+void Downloader::resume(const std::string& source, int file, std::int64_t size,
+                        const DownloadProgress& progress, std::stop_token stop) {
+    if (m_used) {
+        throw std::logic_error("A Downloader serves one transfer.");
+    }
+    m_used = true;
+    throwIfStopRequested(stop);
+    initialiseCurl();
+
+    struct stat info {};
+    if (::fstat(file, &info) != 0) {
+        throwSystemError("stat", "partial download");
+    }
+    // A file that already holds the whole size or more has nothing to continue: start over.
+    const std::int64_t there = info.st_size < size ? info.st_size : 0;
+    if (there > 0 && progress) {
+        // The bytes already there show at once, before any network activity.
+        progress(there, size);
+    }
+    // The file has no name of its own here; errors call it by its role.
+    transfer(source, file, "partial download", size, there, progress, stop);
+}
+
+void Downloader::transfer(const std::string& source, int file,
+                          const std::filesystem::path& filePath, std::int64_t limit,
+                          std::int64_t continueAt, const DownloadProgress& progress,
+                          std::stop_token stop) {
+    std::optional<ExtraAuthorities> extraAuthorities;
+    if (!m_transport.extraCAFile.empty()) {
+        extraAuthorities.emplace(m_transport.extraCAFile);
+    }
 
     char errorText[CURL_ERROR_SIZE] = {};
     TransferState state;
@@ -318,11 +412,12 @@ std::filesystem::path Downloader::fetch(const std::string& source,
         throw setupFailure(curlDetail(CURLE_FAILED_INIT, nullptr));
     }
     state.easy = easy.get();
-    state.fd = temporary.get();
-    state.path = &temporaryPath;
+    state.fd = file;
+    state.path = &filePath;
     state.limit = limit;
     state.progress = &progress;
     state.stop = &stop;
+    state.continueAt = continueAt;
 
     std::unique_ptr<curl_slist, ListCleanup> connectTo;
     for (const std::string& entry : m_transport.connectTo) {
@@ -356,6 +451,11 @@ std::filesystem::path Downloader::fetch(const std::string& source,
     setOption(handle, CURLOPT_BUFFERSIZE, receiveBufferSize);
     setOption(handle, CURLOPT_WRITEFUNCTION, receiveBody);
     setOption(handle, CURLOPT_WRITEDATA, &state);
+    std::string range;
+    if (continueAt > 0) {
+        range = std::to_string(continueAt) + "-";
+        setOption(handle, CURLOPT_RANGE, range.c_str());
+    }
     if (connectTo) {
         setOption(handle, CURLOPT_CONNECT_TO, connectTo.get());
     }
@@ -422,32 +522,20 @@ std::filesystem::path Downloader::fetch(const std::string& source,
         throw transportFailure(*result, errorText, source);
     }
 
-    long status = 0;
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
-    if (status != 200) {
+    // A response without a body still has its status judged, and a 200 empties the file.
+    if (!state.started && !beginBody(state)) {
+        if (state.refusal == Refusal::error) {
+            std::rethrow_exception(state.error);
+        }
         throw downloadFailed(handle, state.written, limit);
     }
     struct stat info {};
-    if (::fstat(temporary.get(), &info) != 0) {
-        throwSystemError("stat", temporaryPath);
+    if (::fstat(file, &info) != 0) {
+        throwSystemError("stat", filePath);
     }
     if (info.st_size < 1 || info.st_size > limit) {
         throw downloadFailed(handle, static_cast<std::int64_t>(info.st_size), limit);
     }
-
-    // Nothing at the destination is replaced: an existing item fails the move.
-    if (::renameat2(folder.get(), temporaryName.c_str(), folder.get(),
-                    destination.filename().c_str(), RENAME_NOREPLACE) != 0) {
-        const int code = errno;
-        throw FileError("rename", temporaryPath, destination,
-                        std::error_code(code, std::generic_category()));
-    }
-    removeTemporary.dismiss();
-    // The descriptor still names the moved file, so no link put in its place is followed.
-    if (::fchmod(temporary.get(), 0600) != 0) {
-        throwSystemError("chmod", destination);
-    }
-    return destination;
 }
 
 } // namespace tesmo

@@ -50,7 +50,24 @@ public:
                                 std::int64_t limit, const DownloadProgress& progress,
                                 std::stop_token stop);
 
+    // Completes a body of known size whose first bytes an earlier transfer left in file (an
+    // open descriptor, read and write, that the caller keeps). With N bytes there it asks for
+    // the rest ("Range: bytes=N-") and appends exactly a 206 whose Content-Range is
+    // "bytes N-(size-1)/size", or starts over from byte 0 on a 200; anything else fails as
+    // fetch fails. The size is the limit, and progress counts the bytes already there. The
+    // caller checks the digest of the result: the server may have changed the file since.
+    // Throws as fetch does.
+    void resume(const std::string& source, int file, std::int64_t size,
+                const DownloadProgress& progress, std::stop_token stop);
+
 private:
+    // The transfer itself, into file: a plain request when continueAt is 0, otherwise a
+    // request for the bytes from continueAt on of a body of exactly limit bytes. Refusals
+    // and transport failures throw; a body received whole under an accepted status returns.
+    void transfer(const std::string& source, int file, const std::filesystem::path& filePath,
+                  std::int64_t limit, std::int64_t continueAt, const DownloadProgress& progress,
+                  std::stop_token stop);
+
     TransportConfig m_transport;
     bool m_used = false;
 };

@@ -4,9 +4,11 @@
 #include "catalog/catalog.h"
 #include "catalog/release_trust.h"
 #include "download/downloader.h"
+#include "download/partial_download.h"
 #include "installer/file_operations.h"
 #include "installer/prepared.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -46,6 +48,9 @@ struct InstallerOptions {
     std::filesystem::path mailData = defaultMailDataFolder();
     // Where preparation makes its workspaces.
     std::filesystem::path temporary = std::filesystem::temp_directory_path();
+    // Where an interrupted release download is kept so that the next preparation of the same
+    // release continues it; empty: every download starts from zero.
+    std::filesystem::path partialFolder;
     // The file operations of the transaction.
     const FileOperations* files = &FileOperations::system();
 };
@@ -70,6 +75,10 @@ public:
     // extracts the archive and verifies the app. The workspace is gone after any failure.
     Prepared prepare(const Release& release, const DownloadProgress& progress,
                      std::stop_token stop) const;
+    // Removes the partial downloads that no release of catalog continues, and those older
+    // than partialLifetime at now. Never fails.
+    void removeStalePartials(const std::optional<Catalog>& catalog,
+                             std::chrono::system_clock::time_point now) const noexcept;
     // The same for an archive already on disk: no address rule and no download.
     Prepared prepareLocal(const std::filesystem::path& archive, const Release& release) const;
 
@@ -86,6 +95,9 @@ public:
 
 private:
     std::filesystem::path workspace() const;
+    Prepared prepareResuming(PartialDownload& partial, const Release& release,
+                             const std::filesystem::path& directory,
+                             const DownloadProgress& progress, std::stop_token stop) const;
     Prepared unpack(const std::filesystem::path& archive, const std::filesystem::path& directory,
                     const Release& release) const;
 

@@ -67,6 +67,10 @@ Prepared Installer::prepare(const Release& release, const DownloadProgress& prog
     }
     const fs::path directory = workspace();
     return removingWorkspaceOnFailure(directory, [&] {
+        if (auto partial =
+                PartialDownload::open(m_options.partialFolder, release.sha256, release.bytes)) {
+            return prepareResuming(*partial, release, directory, progress, stop);
+        }
         const fs::path archive = directory / "app.zip";
         Downloader(m_options.transport).fetch(release.url, archive, release.bytes, progress, stop);
         throwIfStopRequested(stop);
@@ -74,6 +78,52 @@ Prepared Installer::prepare(const Release& release, const DownloadProgress& prog
         // result if it no longer wants it.
         return unpack(archive, directory, release);
     });
+}
+
+// The download goes to the partial file, which keeps what arrived when the transfer drops,
+// stalls or is cancelled, and the archive is unpacked from there.
+Prepared Installer::prepareResuming(PartialDownload& partial, const Release& release,
+                                    const fs::path& directory, const DownloadProgress& progress,
+                                    std::stop_token stop) const {
+    if (partial.length() < release.bytes) {
+        try {
+            Downloader(m_options.transport)
+                .resume(release.url, partial.fd(), release.bytes, progress, stop);
+        } catch (const LauncherError&) {
+            // The server refused the request or its answer; what is there is not worth
+            // continuing, so the next try starts from zero.
+            partial.remove();
+            throw;
+        }
+    } else if (progress) {
+        progress(release.bytes, release.bytes);
+    }
+    throwIfStopRequested(stop);
+    // The whole body is here: whatever unpacking finds, nothing of it is continued again. A
+    // wrong digest thus costs one more download from zero, not a stuck partial file.
+    try {
+        Prepared prepared = unpack(partial.path(), directory, release);
+        partial.remove();
+        return prepared;
+    } catch (...) {
+        partial.remove();
+        throw;
+    }
+}
+
+void Installer::removeStalePartials(const std::optional<Catalog>& catalog,
+                                    std::chrono::system_clock::time_point now) const noexcept {
+    try {
+        std::vector<std::string> wanted;
+        if (catalog) {
+            for (const Release& release : catalog->releases) {
+                wanted.push_back(PartialDownload::fileName(release.sha256, release.bytes));
+            }
+        }
+        tesmo::removeStalePartials(m_options.partialFolder, wanted, now);
+    } catch (...) {
+        // Clean-up is best effort: a partial file left behind goes at a later launch.
+    }
 }
 
 Prepared Installer::prepareLocal(const fs::path& archive, const Release& release) const {

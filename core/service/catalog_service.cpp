@@ -3,6 +3,7 @@
 #include "platform/atomic_file.h"
 #include "platform/cancelled.h"
 #include "platform/decimal.h"
+#include "platform/private_folders.h"
 #include "platform/read_file.h"
 #include "platform/scope_exit.h"
 #include "platform/system_error.h"
@@ -37,26 +38,6 @@ std::int64_t readFloor(const fs::path& path) {
     }
 }
 
-// Creates folder and its missing parents with mode 0700; folders that exist are used
-// as they are.
-void createPrivateFolders(const fs::path& folder) {
-    fs::path prefix;
-    for (const fs::path& part : folder) {
-        prefix /= part;
-        if (part == prefix.root_path() || part.empty()) {
-            continue;
-        }
-        if (::mkdir(prefix.c_str(), 0700) == 0) {
-            // The umask may have taken bits from the new folder.
-            if (::chmod(prefix.c_str(), 0700) != 0) {
-                throwSystemError("chmod", prefix);
-            }
-        } else if (errno != EEXIST) {
-            throwSystemError("mkdir", prefix);
-        }
-    }
-}
-
 } // namespace
 
 CatalogService::CatalogService(fs::path root, std::optional<fs::path> seed, ReleaseTrust trust,
@@ -82,7 +63,7 @@ std::optional<Catalog> CatalogService::cached() const {
             if (bytes.size() > Catalog::maximumSize) {
                 continue;
             }
-            Catalog catalog = Catalog::verify(bytes, m_trust.publicKey, now, 0, m_trust.host);
+            Catalog catalog = Catalog::verify(bytes, m_trust.publicKeys, now, 0, m_trust.host);
             // An earlier candidate wins a tie: the cache beats the seed.
             if (!newest || catalog.revision > newest->revision) {
                 newest = std::move(catalog);
@@ -108,7 +89,7 @@ Catalog CatalogService::check(std::stop_token stop) const {
     const std::int64_t floor = readFloor(m_root / revisionName);
     const std::optional<Catalog> trusted = cached();
     const std::int64_t minimum = std::max(floor, trusted ? trusted->revision : 0);
-    Catalog catalog = Catalog::verify(bytes, m_trust.publicKey, std::chrono::system_clock::now(),
+    Catalog catalog = Catalog::verify(bytes, m_trust.publicKeys, std::chrono::system_clock::now(),
                                       minimum, m_trust.host);
 
     writeFileAtomically(m_root / cacheName, bytes);

@@ -1,4 +1,5 @@
 #include "https_server.h"
+#include "platform/sha256.h"
 #include "process.h"
 #include "temporary_directory.h"
 
@@ -36,6 +37,58 @@ TEST_F(FetchCommandTest, PrintsTheSizeAndDigestOfWhatItFetched) {
               "sha256 5607d1d4da4b243cb303fd5a756ad011b9b9d7ad31f58547eb5b71bf7973ba08\n");
     EXPECT_EQ(test::readFile(out), "the file's content");
     EXPECT_EQ(test::permissions(out), 0600u);
+}
+
+TEST_F(FetchCommandTest, ResumeContinuesWhatAnEarlierFetchLeftAndChecksTheDigest) {
+    std::string whole(200'000, '\0');
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        whole[i] = static_cast<char>('a' + (i * 7 + i / 251) % 26);
+    }
+    test::writeFile(folder / "expected", whole);
+    const std::string digest = sha256File(folder / "expected");
+    fs::remove(folder / "expected");
+    const fs::path partialFolder = folder / "partial";
+    const std::string path = "/apps/releases/big.zip";
+    auto resumeArguments = [&](const std::string& sha256) {
+        std::vector<std::string> arguments = fetchArguments(path, std::to_string(whole.size()));
+        arguments.insert(arguments.end(), {"--resume", "--sha256", sha256, "--partial-folder",
+                                           partialFolder.string()});
+        return arguments;
+    };
+
+    test::Reply dropped;
+    dropped.body = whole;
+    dropped.cutAfter = 180'000;
+    server.serve(path, dropped);
+    const test::ProcessResult cut = test::runTool(resumeArguments(digest));
+    EXPECT_EQ(cut.exitCode, 1);
+    EXPECT_FALSE(fs::exists(out));
+    EXPECT_EQ(test::readFile(partialFolder / (digest + "-200000")), whole.substr(0, 180'000));
+
+    test::Reply honoured;
+    honoured.body = whole;
+    honoured.ranges = test::Reply::Ranges::honour;
+    server.serve(path, honoured);
+    const test::ProcessResult resumed = test::runTool(resumeArguments(digest));
+    EXPECT_EQ(resumed.exitCode, 0) << resumed.err;
+    EXPECT_EQ(resumed.out, "bytes 200000\nsha256 " + digest + "\n");
+    EXPECT_EQ(test::readFile(out), whole);
+    EXPECT_EQ(test::permissions(out), 0600u);
+    EXPECT_EQ(server.bytesSent(path), 200'000);
+    EXPECT_TRUE(fs::is_empty(partialFolder));
+
+    // A digest that the whole does not have: refused, and nothing is kept to continue.
+    fs::remove(out);
+    const std::string wrong(64, '0');
+    const test::ProcessResult refused = test::runTool(resumeArguments(wrong));
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.err, "Download integrity check failed. Installed app was kept.\n");
+    EXPECT_FALSE(fs::exists(out));
+    EXPECT_TRUE(fs::is_empty(partialFolder));
+
+    std::vector<std::string> withoutDigest = fetchArguments(path, "200000");
+    withoutDigest.push_back("--resume");
+    EXPECT_EQ(test::runTool(withoutDigest).exitCode, 2);
 }
 
 TEST_F(FetchCommandTest, IgnoresProxiesNamedByTheEnvironment) {

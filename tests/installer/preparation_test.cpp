@@ -4,6 +4,7 @@
 #include "installer/installer.h"
 #include "platform/cancelled.h"
 #include "platform/launcher_error.h"
+#include "platform/system_error.h"
 #include "release_fixture.h"
 #include "temporary_directory.h"
 #include "zip_builder.h"
@@ -227,6 +228,103 @@ TEST_F(Preparation, CancellingDuringTheDownloadRemovesTheWorkspace) {
     });
     EXPECT_EQ(result.text, "cancelled");
     EXPECT_TRUE(workspaceSeen);
+    EXPECT_TRUE(fs::is_empty(options.temporary));
+}
+
+TEST_F(Preparation, AnInterruptedDownloadIsContinuedByTheNextPreparation) {
+    options.partialFolder = folder / "cache" / "tesmo Apps" / "partial";
+    const std::string archive = test::readFile(packaged.archive);
+    const std::size_t cut = archive.size() * 9 / 10;
+    test::Reply dropped;
+    dropped.cutAfter = cut;
+    serveArchive(archive, dropped);
+    const Outcome first = outcomeOf([&] { return installer().prepare(packaged.release, {}, {}); });
+    EXPECT_TRUE(first.text.starts_with("other: ")) << first.text;
+    EXPECT_TRUE(fs::is_empty(options.temporary));
+    const fs::path partial =
+        options.partialFolder /
+        PartialDownload::fileName(packaged.release.sha256, packaged.release.bytes);
+    EXPECT_EQ(test::readFile(partial), archive.substr(0, cut));
+    EXPECT_EQ(test::permissions(partial), 0600u);
+    EXPECT_EQ(test::permissions(options.partialFolder), 0700u);
+    const std::int64_t sentBefore = server.bytesSent("/apps/releases/dovrelmail-7.zip");
+    EXPECT_EQ(sentBefore, static_cast<std::int64_t>(cut));
+
+    test::Reply honoured;
+    honoured.ranges = test::Reply::Ranges::honour;
+    serveArchive(archive, honoured);
+    std::int64_t firstReport = -1;
+    const Outcome second = outcomeOf([&] {
+        return installer().prepare(packaged.release,
+                                   [&](std::int64_t written, std::int64_t) {
+                                       if (firstReport < 0) {
+                                           firstReport = written;
+                                       }
+                                   },
+                                   {});
+    });
+    ASSERT_EQ(second.text, "");
+    // Only the missing tenth crossed the network, and the card starts from what was there.
+    EXPECT_EQ(server.bytesSent("/apps/releases/dovrelmail-7.zip") - sentBefore,
+              std::ssize(archive) - static_cast<std::int64_t>(cut));
+    EXPECT_EQ(server.lastRange("/apps/releases/dovrelmail-7.zip"),
+              "bytes=" + std::to_string(cut) + "-");
+    EXPECT_EQ(firstReport, static_cast<std::int64_t>(cut));
+    expectWorkspace(*second.prepared, options.temporary, Download::none);
+    EXPECT_FALSE(somethingAt(partial));
+    second.prepared->discard();
+}
+
+TEST_F(Preparation, AContinuedArchiveThatFailsItsDigestIsDeletedAndRefused) {
+    options.partialFolder = folder / "cache" / "partial";
+    const std::string archive = test::readFile(packaged.archive);
+    const fs::path partial =
+        options.partialFolder /
+        PartialDownload::fileName(packaged.release.sha256, packaged.release.bytes);
+    // The first bytes came from another file of the same size.
+    std::string other = archive;
+    other[10] = static_cast<char>(other[10] ^ 1);
+    test::Reply dropped;
+    dropped.cutAfter = archive.size() / 2;
+    serveArchive(other, dropped);
+    EXPECT_NE(outcomeOf([&] { return installer().prepare(packaged.release, {}, {}); }).text, "");
+    ASSERT_TRUE(somethingAt(partial));
+
+    test::Reply honoured;
+    honoured.ranges = test::Reply::Ranges::honour;
+    serveArchive(archive, honoured);
+    EXPECT_EQ(outcomeOf([&] { return installer().prepare(packaged.release, {}, {}); }).text,
+              integrityFailure);
+    EXPECT_FALSE(somethingAt(partial));
+    EXPECT_TRUE(fs::is_empty(options.temporary));
+
+    // The next try starts from zero and succeeds.
+    const Outcome again = outcomeOf([&] { return installer().prepare(packaged.release, {}, {}); });
+    ASSERT_EQ(again.text, "");
+    EXPECT_EQ(server.lastRange("/apps/releases/dovrelmail-7.zip"), "");
+    again.prepared->discard();
+}
+
+TEST_F(Preparation, ARefusedContinuationLeavesNothingToContinue) {
+    options.partialFolder = folder / "cache" / "partial";
+    const std::string archive = test::readFile(packaged.archive);
+    const fs::path partial =
+        options.partialFolder /
+        PartialDownload::fileName(packaged.release.sha256, packaged.release.bytes);
+    test::Reply dropped;
+    dropped.cutAfter = archive.size() / 2;
+    serveArchive(archive, dropped);
+    EXPECT_NE(outcomeOf([&] { return installer().prepare(packaged.release, {}, {}); }).text, "");
+    ASSERT_TRUE(somethingAt(partial));
+
+    test::Reply wrongRange;
+    wrongRange.ranges = test::Reply::Ranges::honour;
+    wrongRange.contentRange =
+        "bytes 0-" + std::to_string(archive.size() - 1) + "/" + std::to_string(archive.size());
+    serveArchive(archive, wrongRange);
+    EXPECT_EQ(outcomeOf([&] { return installer().prepare(packaged.release, {}, {}); }).text,
+              "Download failed or exceeded its limit. Try checking for updates again.");
+    EXPECT_FALSE(somethingAt(partial));
     EXPECT_TRUE(fs::is_empty(options.temporary));
 }
 

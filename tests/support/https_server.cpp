@@ -9,6 +9,7 @@
 #include <cctype>
 #include <condition_variable>
 #include <httplib.h>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <openssl/pem.h>
@@ -63,6 +64,8 @@ struct HttpsServer::State {
     std::map<std::string, Reply> routes;
     std::map<std::string, int> counts;
     std::map<std::string, std::vector<std::string>> headerNames;
+    std::map<std::string, std::string> ranges;
+    std::map<std::string, std::int64_t> sent;
 
     // Waits for the delay or until the server stops; false when it stops.
     bool pause(std::chrono::milliseconds delay) {
@@ -74,8 +77,31 @@ struct HttpsServer::State {
         wake.wait(lock, [this] { return stopping; });
     }
 
+    void countSent(const std::string& path, std::size_t bytes) {
+        std::lock_guard lock(mutex);
+        sent[path] += static_cast<std::int64_t>(bytes);
+    }
+
     void answer(const httplib::Request& request, httplib::Response& response);
 };
+
+namespace {
+
+// The N of "bytes=N-", the only form of range the programs under test send.
+std::optional<std::size_t> rangeStart(const std::string& header) {
+    const std::string prefix = "bytes=";
+    if (!header.starts_with(prefix) || !header.ends_with('-') ||
+        header.size() == prefix.size() + 1) {
+        return std::nullopt;
+    }
+    const std::string digits = header.substr(prefix.size(), header.size() - prefix.size() - 1);
+    if (digits.find_first_not_of("0123456789") != std::string::npos) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(std::stoull(digits));
+}
+
+} // namespace
 
 void HttpsServer::State::answer(const httplib::Request& request, httplib::Response& response) {
     std::optional<Reply> found;
@@ -87,6 +113,7 @@ void HttpsServer::State::answer(const httplib::Request& request, httplib::Respon
         for (const auto& [name, value] : request.headers) {
             names.push_back(lowerCase(name));
         }
+        ranges[request.path] = request.get_header_value("Range");
         if (const auto it = routes.find(request.path); it != routes.end()) {
             found = it->second;
         }
@@ -95,6 +122,23 @@ void HttpsServer::State::answer(const httplib::Request& request, httplib::Respon
         response.status = 404;
         return;
     }
+    // The library would answer ranges by itself; this server decides per reply instead.
+    const_cast<httplib::Request&>(request).ranges.clear();
+    if (found->ranges == Reply::Ranges::honour && request.has_header("Range")) {
+        const auto start = rangeStart(request.get_header_value("Range"));
+        if (!start || *start >= found->body.size()) {
+            response.status = 416;
+            response.set_header("Content-Range", "bytes */" + std::to_string(found->body.size()));
+            return;
+        }
+        const std::size_t size = found->body.size();
+        found->status = 206;
+        found->headers.emplace_back("Content-Range",
+                                    found->contentRange.value_or("bytes " + std::to_string(*start) +
+                                                                 "-" + std::to_string(size - 1) +
+                                                                 "/" + std::to_string(size)));
+        found->body.erase(0, *start);
+    }
     auto reply = std::make_shared<const Reply>(std::move(*found));
     response.status = reply->status;
     for (const auto& [name, value] : reply->headers) {
@@ -102,16 +146,23 @@ void HttpsServer::State::answer(const httplib::Request& request, httplib::Respon
     }
     const char* const type = "application/octet-stream";
     const bool streamed = reply->pieceSize > 0 || reply->holdAfterBody || reply->cutAfterBody ||
-                          reply->announcedLength || reply->framing != Reply::Framing::length;
+                          reply->announcedLength || reply->cutAfter ||
+                          reply->framing != Reply::Framing::length;
     if (!streamed) {
         if (!reply->body.empty()) {
             response.set_content(reply->body, type);
+            countSent(request.path, reply->body.size());
         }
         return;
     }
 
     // Sends the next piece from offset; at the end of the body either finishes or holds.
-    auto send = [this, reply](std::size_t offset, httplib::DataSink& sink, bool lengthKnown) {
+    auto send = [this, reply, path = request.path](std::size_t offset, httplib::DataSink& sink,
+                                                   bool lengthKnown) {
+        if (reply->cutAfter && offset >= *reply->cutAfter) {
+            // Ends the connection mid-body.
+            return false;
+        }
         if (offset >= reply->body.size()) {
             // Refusing to write more makes the server close the connection.
             if (reply->cutAfterBody) {
@@ -128,8 +179,14 @@ void HttpsServer::State::answer(const httplib::Request& request, httplib::Respon
             return false;
         }
         const std::size_t piece = reply->pieceSize > 0 ? reply->pieceSize : reply->body.size();
-        const std::size_t size = std::min(piece, reply->body.size() - offset);
-        return sink.write(reply->body.data() + offset, size);
+        const std::size_t end = std::min(
+            reply->body.size(), reply->cutAfter.value_or(std::numeric_limits<std::size_t>::max()));
+        const std::size_t size = std::min(piece, end - offset);
+        if (!sink.write(reply->body.data() + offset, size)) {
+            return false;
+        }
+        countSent(path, size);
+        return true;
     };
     switch (reply->framing) {
     case Reply::Framing::length: {
@@ -220,6 +277,18 @@ std::vector<std::string> HttpsServer::lastRequestHeaderNames(const std::string& 
     std::lock_guard lock(m_state->mutex);
     const auto it = m_state->headerNames.find(path);
     return it == m_state->headerNames.end() ? std::vector<std::string>{} : it->second;
+}
+
+std::string HttpsServer::lastRange(const std::string& path) const {
+    std::lock_guard lock(m_state->mutex);
+    const auto it = m_state->ranges.find(path);
+    return it == m_state->ranges.end() ? std::string() : it->second;
+}
+
+std::int64_t HttpsServer::bytesSent(const std::string& path) const {
+    std::lock_guard lock(m_state->mutex);
+    const auto it = m_state->sent.find(path);
+    return it == m_state->sent.end() ? 0 : it->second;
 }
 
 int HttpsServer::port() const {

@@ -36,6 +36,16 @@ struct Reply {
     // After the body, close the connection although the announced length is not reached.
     bool cutAfterBody = false;
     std::vector<std::pair<std::string, std::string>> headers;
+    // Closes the connection once this many bytes of the body are out, as a dropped
+    // connection does; the announced length stays that of the whole body.
+    std::optional<std::size_t> cutAfter;
+    // How a "Range: bytes=N-" request is answered: ignored (the whole body with the reply's
+    // status), or honoured with a 206, the bytes from N on and their Content-Range (a 416
+    // when N is not inside the body).
+    enum class Ranges { ignore, honour };
+    Ranges ranges = Ranges::ignore;
+    // A Content-Range sent instead of the right one when a range is honoured.
+    std::optional<std::string> contentRange;
 };
 
 // A real HTTPS server on 127.0.0.1 for tests, with a certificate for the release host
@@ -57,6 +67,10 @@ public:
     int requests(const std::string& path) const;
     // The header names (lower case) of the last request for this path.
     std::vector<std::string> lastRequestHeaderNames(const std::string& path) const;
+    // The Range header of the last request for this path; empty when it had none.
+    std::string lastRange(const std::string& path) const;
+    // The body bytes handed to the connections for this path so far.
+    std::int64_t bytesSent(const std::string& path) const;
 
     int port() const;
     const std::string& host() const; // the release host

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "automatic_check_rule.h"
+
+#include <QObject>
+
+#include <functional>
+
+namespace tesmo {
+
+// Asks Qt's network information through its NetworkManager backend whether the connection
+// is metered, and answers on context's thread, never from within the call. Without that
+// backend, or when it cannot tell, the answer is NetworkCost::unknown.
+void queryNetworkCost(QObject* context, std::function<void(NetworkCost)> answer);
+
+// Asks query when there is one; without one, answers unknown at once.
+void askNetworkCost(const std::function<void(QObject*, std::function<void(NetworkCost)>)>& query,
+                    QObject* context, std::function<void(NetworkCost)> answer);
+
+} // namespace tesmo

@@ -1,0 +1,111 @@
+#include "verified_details.h"
+
+#include "card_state.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace tesmo {
+
+namespace {
+
+QString text(const std::string& utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QString signatureLine(InstalledSignature signature) {
+    switch (signature) {
+    case InstalledSignature::checking:
+        return QStringLiteral("Installed copy: checking its code signature\u2026");
+    case InstalledSignature::verified:
+        return QStringLiteral(
+            "Installed copy: its code signature verifies now against the maker's certificate.");
+    case InstalledSignature::rejected:
+        return QStringLiteral(
+            "Installed copy: its code signature does not verify against the maker's "
+            "certificate.");
+    }
+    return {};
+}
+
+} // namespace
+
+QString verifiedDetails(const std::optional<Catalog>& catalog,
+                        const std::optional<Release>& release,
+                        const std::optional<Installed>& installed, InstalledSignature signature,
+                        const std::string& host) {
+    const QLocale locale;
+    QStringList lines;
+    if (catalog) {
+        const QDateTime expires = QDateTime::fromSecsSinceEpoch(catalog->expires, Qt::UTC);
+        lines << QStringLiteral("Signed catalog revision %1, valid until %2.")
+                     .arg(catalog->revision)
+                     .arg(locale.toString(expires.toLocalTime(), QLocale::ShortFormat));
+    } else {
+        lines << QStringLiteral("No verified catalog is cached.");
+    }
+    if (release) {
+        lines << QStringLiteral("Release %1, build %2, %3 bytes.")
+                     .arg(text(release->version))
+                     .arg(release->build)
+                     .arg(locale.toString(static_cast<qlonglong>(release->bytes)));
+        lines << QStringLiteral("SHA-256 %1").arg(text(release->sha256).toLower());
+        lines << QStringLiteral("From %1").arg(text(host));
+    } else if (catalog) {
+        lines << QStringLiteral("The catalog lists no release of this app.");
+    }
+    lines << (installed ? signatureLine(signature) : QStringLiteral("Not installed."));
+    return lines.join(QLatin1Char('\n'));
+}
+
+VerifiedDetails::VerifiedDetails(Mailbox& mailbox, std::string host, std::string certificate)
+    : m_mailbox(mailbox), m_host(std::move(host)), m_certificate(std::move(certificate)) {}
+
+void VerifiedDetails::show(Card* card, const std::optional<Catalog>& catalog,
+                           const std::optional<Installed>& installed) {
+    Entry& entry = m_entries[card->app()];
+    entry.catalog = catalog;
+    if (entry.installed != installed) {
+        entry.signature = InstalledSignature::checking;
+        ++entry.generation;
+    }
+    entry.installed = installed;
+    if (installed && !entry.check) {
+        // The signature is read from disk: another program may have changed the copy since.
+        entry.check = Job::start(m_mailbox,
+                                 [this, card, app = card->app(), bundle = installed->url,
+                                  certificate = m_certificate,
+                                  generation = entry.generation](std::stop_token) -> Job::Delivery {
+                                     bool verified = false;
+                                     try {
+                                         checkSignature(bundle, app, certificate);
+                                         verified = true;
+                                     } catch (const std::exception&) {
+                                         verified = false;
+                                     }
+                                     return [this, card, generation, verified] {
+                                         finish(card, generation, verified);
+                                     };
+                                 });
+    }
+    apply(card, entry);
+}
+
+void VerifiedDetails::apply(Card* card, const Entry& entry) const {
+    card->version()->setToolTip(verifiedDetails(entry.catalog,
+                                                releaseFor(entry.catalog, card->app()),
+                                                entry.installed, entry.signature, m_host));
+}
+
+void VerifiedDetails::finish(Card* card, int generation, bool verified) {
+    Entry& entry = m_entries[card->app()];
+    entry.check.reset();
+    // An answer about a copy that has been replaced since says nothing about this one; the
+    // next refresh checks again.
+    if (entry.generation == generation) {
+        entry.signature = verified ? InstalledSignature::verified : InstalledSignature::rejected;
+    }
+    apply(card, entry);
+}
+
+} // namespace tesmo

@@ -1,0 +1,202 @@
+#include "download/partial_download.h"
+
+#include "platform/private_folders.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tesmo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The folder opened without following a link at its last component, owned by this user
+// and made private; nothing otherwise.
+FileDescriptor openPrivateFolder(const fs::path& folder) {
+    try {
+        createPrivateFolders(folder);
+    } catch (const std::exception&) {
+        return {};
+    }
+    FileDescriptor descriptor(
+        ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat info {};
+    if (!descriptor.valid() || ::fstat(descriptor.get(), &info) != 0 ||
+        info.st_uid != ::geteuid()) {
+        return {};
+    }
+    if ((info.st_mode & 07777) != 0700 && ::fchmod(descriptor.get(), 0700) != 0) {
+        return {};
+    }
+    return descriptor;
+}
+
+// A regular file of ours with one name, not larger than size.
+bool usable(int fd, std::int64_t size) {
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+           info.st_nlink == 1 && info.st_size <= size;
+}
+
+// Whether name in folder still names the file open as fd.
+bool stillNamed(int folder, const std::string& name, int fd) {
+    struct stat byName {};
+    struct stat open {};
+    return ::fstatat(folder, name.c_str(), &byName, AT_SYMLINK_NOFOLLOW) == 0 &&
+           ::fstat(fd, &open) == 0 && byName.st_dev == open.st_dev && byName.st_ino == open.st_ino;
+}
+
+FileDescriptor openEntry(int folder, const std::string& name, int extraFlags) {
+    // O_NONBLOCK keeps a FIFO put at the name from blocking the open.
+    return FileDescriptor(::openat(
+        folder, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | extraFlags, 0600));
+}
+
+} // namespace
+
+fs::path defaultPartialFolder() {
+    const auto absolute = [](const char* name) -> std::optional<fs::path> {
+        const char* value = std::getenv(name);
+        if (value == nullptr || value[0] != '/') {
+            return std::nullopt;
+        }
+        return fs::path(value);
+    };
+    std::optional<fs::path> cache = absolute("XDG_CACHE_HOME");
+    if (!cache) {
+        const std::optional<fs::path> home = absolute("HOME");
+        if (!home) {
+            return {};
+        }
+        cache = *home / ".cache";
+    }
+    return *cache / "tesmo Apps" / "partial";
+}
+
+std::string PartialDownload::fileName(std::string_view sha256, std::int64_t size) {
+    std::string name(sha256);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name + "-" + std::to_string(size);
+}
+
+std::optional<PartialDownload> PartialDownload::open(const fs::path& folder,
+                                                     std::string_view sha256, std::int64_t size) {
+    if (folder.empty() || size < 1) {
+        return std::nullopt;
+    }
+    FileDescriptor directory = openPrivateFolder(folder);
+    if (!directory.valid()) {
+        return std::nullopt;
+    }
+    const std::string name = fileName(sha256, size);
+    FileDescriptor file = openEntry(directory.get(), name, O_CREAT);
+    if (file.valid() && ::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
+        // Another process is downloading the same body.
+        return std::nullopt;
+    }
+    if (!file.valid() || !usable(file.get(), size)) {
+        // A link, folder, special file, foreign or oversized file under our name: replace it
+        // with an empty file. A folder is not removed and leaves nothing to resume.
+        file.reset();
+        if (::unlinkat(directory.get(), name.c_str(), 0) != 0 && errno != ENOENT) {
+            return std::nullopt;
+        }
+        file = openEntry(directory.get(), name, O_CREAT | O_EXCL);
+        if (!file.valid() || ::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
+            return std::nullopt;
+        }
+    }
+    // A sweep of another process may have removed the name between open and lock.
+    if (!stillNamed(directory.get(), name, file.get())) {
+        return std::nullopt;
+    }
+    // The umask or an earlier owner may have left other bits.
+    if (::fchmod(file.get(), 0600) != 0) {
+        return std::nullopt;
+    }
+    return PartialDownload(std::move(directory), std::move(file), name, size);
+}
+
+std::int64_t PartialDownload::length() const {
+    struct stat info {};
+    if (::fstat(m_file.get(), &info) != 0) {
+        throwSystemError("stat", path());
+    }
+    return info.st_size;
+}
+
+fs::path PartialDownload::path() const {
+    return fs::path("/proc/self/fd") / std::to_string(m_file.get());
+}
+
+void PartialDownload::remove() noexcept {
+    if (stillNamed(m_folder.get(), m_name, m_file.get())) {
+        ::unlinkat(m_folder.get(), m_name.c_str(), 0);
+    }
+}
+
+bool isStalePartial(std::string_view name, std::chrono::system_clock::time_point modified,
+                    std::chrono::system_clock::time_point now,
+                    const std::vector<std::string>& wanted) {
+    if (std::find(wanted.begin(), wanted.end(), name) == wanted.end()) {
+        return true;
+    }
+    return now - std::min(modified, now) > partialLifetime;
+}
+
+void removeStalePartials(const fs::path& folder, const std::vector<std::string>& wanted,
+                         std::chrono::system_clock::time_point now) noexcept {
+    if (folder.empty()) {
+        return;
+    }
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0) {
+        return;
+    }
+    DIR* entries = ::fdopendir(descriptor);
+    if (entries == nullptr) {
+        ::close(descriptor);
+        return;
+    }
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..") {
+            continue;
+        }
+        struct stat info {};
+        if (::fstatat(descriptor, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            S_ISDIR(info.st_mode)) {
+            continue;
+        }
+        const auto modified = std::chrono::system_clock::time_point(
+            std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                std::chrono::seconds(info.st_mtim.tv_sec) +
+                std::chrono::nanoseconds(info.st_mtim.tv_nsec)));
+        if (S_ISREG(info.st_mode) && !isStalePartial(name, modified, now, wanted)) {
+            continue;
+        }
+        if (S_ISREG(info.st_mode)) {
+            // A file another process holds is being downloaded: it stays.
+            FileDescriptor file(
+                ::openat(descriptor, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+            if (!file.valid() || ::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
+                continue;
+            }
+            ::unlinkat(descriptor, name.c_str(), 0);
+        } else {
+            ::unlinkat(descriptor, name.c_str(), 0);
+        }
+    }
+    ::closedir(entries);
+}
+
+} // namespace tesmo
