@@ -1,6 +1,8 @@
 #include "archive/archive.h"
 
+#include "platform/digest_record.h"
 #include "platform/launcher_error.h"
+#include "platform/sha256.h"
 #include "platform/system_error.h"
 
 #include <algorithm>
@@ -112,12 +114,18 @@ std::vector<Node> makeTree(const std::vector<ArchiveEntry>& entries) {
 }
 
 // Produces one file's data: reads the entry at its validated offset, stores or inflates
-// it, and holds it to the declared size and CRC-32. One per thread.
+// it, and holds it to the declared size and CRC-32. With a record, it also notes the SHA-256
+// of what it wrote, so that the signature check after extraction need not read it again.
+// One per thread.
 class EntryWriter {
 public:
-    EntryWriter(int archive, const std::filesystem::path& path) : m_archive(archive), m_path(path) {
+    EntryWriter(int archive, const std::filesystem::path& path, DigestRecord* record)
+        : m_archive(archive), m_path(path), m_record(record) {
         if (::inflateInit2(&m_stream, -MAX_WBITS) != Z_OK) {
             fail();
+        }
+        if (m_record != nullptr) {
+            m_hash.emplace();
         }
     }
 
@@ -133,6 +141,14 @@ public:
         }
         if (::fchmod(fd, fileMode(entry)) != 0) {
             throwSystemError("fchmod");
+        }
+        if (m_record != nullptr) {
+            // Taken after the last change the file gets from us.
+            struct stat status {};
+            if (::fstat(fd, &status) != 0) {
+                throwSystemError("fstat");
+            }
+            m_record->note(status, m_hash->finish());
         }
     }
 
@@ -184,6 +200,9 @@ private:
                 std::min<std::uint64_t>(inputSize, entry.uncompressedSize - done));
             readArchive(entry.dataOffset + done, m_input.get(), count);
             crc = ::crc32(crc, m_input.get(), static_cast<uInt>(count));
+            if (m_hash) {
+                m_hash->update(m_input.get(), count);
+            }
             writeAll(fd, m_input.get(), count);
             done += count;
         }
@@ -219,6 +238,9 @@ private:
                 fail();
             }
             crc = ::crc32(crc, m_output.get(), static_cast<uInt>(have));
+            if (m_hash) {
+                m_hash->update(m_output.get(), have);
+            }
             writeAll(fd, m_output.get(), have);
             produced += have;
             if (status == Z_STREAM_END) {
@@ -237,6 +259,8 @@ private:
 
     int m_archive;
     const std::filesystem::path& m_path;
+    DigestRecord* m_record;
+    std::optional<Sha256> m_hash;
     z_stream m_stream{};
     std::unique_ptr<unsigned char[]> m_input =
         std::make_unique_for_overwrite<unsigned char[]>(inputSize);
@@ -308,8 +332,9 @@ private:
 
 class Extractor {
 public:
-    Extractor(const std::filesystem::path& archive, const std::vector<ArchiveEntry>& entries)
-        : m_path(archive), m_nodes(makeTree(entries)) {
+    Extractor(const std::filesystem::path& archive, const std::vector<ArchiveEntry>& entries,
+              DigestRecord* record)
+        : m_path(archive), m_record(record), m_nodes(makeTree(entries)) {
         m_archive.reset(::open(archive.c_str(), O_RDONLY | O_CLOEXEC));
         if (!m_archive.valid()) {
             throwSystemError("open", archive);
@@ -344,7 +369,7 @@ private:
         const std::size_t workers =
             std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), 4, files});
         if (workers <= 1) {
-            EntryWriter writer(m_archive.get(), m_path);
+            EntryWriter writer(m_archive.get(), m_path, m_record);
             walk(root, m_nodes.front(), [&](FileJob job) {
                 writer.write(job.file.get(), *job.entry);
                 return true;
@@ -357,7 +382,7 @@ private:
             for (std::size_t i = 0; i < workers; ++i) {
                 threads.emplace_back([&] {
                     try {
-                        EntryWriter writer(m_archive.get(), m_path);
+                        EntryWriter writer(m_archive.get(), m_path, m_record);
                         while (std::optional<FileJob> job = queue.pop()) {
                             writer.write(job->file.get(), *job->entry);
                         }
@@ -433,6 +458,7 @@ private:
     }
 
     const std::filesystem::path& m_path;
+    DigestRecord* m_record;
     std::vector<Node> m_nodes;
     FileDescriptor m_archive;
 };
@@ -441,9 +467,9 @@ private:
 
 void Archive::extract(const std::filesystem::path& archive,
                       const std::vector<ArchiveEntry>& entries,
-                      const std::filesystem::path& workspace) {
+                      const std::filesystem::path& workspace, DigestRecord* record) {
     try {
-        Extractor extractor(archive, entries);
+        Extractor extractor(archive, entries, record);
         extractor.run(workspace);
     } catch (const std::exception&) {
         throw LauncherError(extractionFailure);
