@@ -14,10 +14,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void makeFolder(const fs::path& path, bool mayExist = false) {
-    if (::mkdir(path.c_str(), 0700) != 0 && !(mayExist && errno == EEXIST)) {
+// Whether the folder was made here; an existing one passes when mayExist.
+bool makeFolder(const fs::path& path, bool mayExist = false) {
+    if (::mkdir(path.c_str(), 0700) == 0) {
+        return true;
+    }
+    if (!(mayExist && errno == EEXIST)) {
         throwSystemError("create folder", path);
     }
+    return false;
 }
 
 // The copy is private from its first byte: it is created 0600, whatever the source's mode.
@@ -72,15 +77,22 @@ void Installer::backupMail() const {
     if (!somethingAt(data / "mail.sqlite")) {
         return;
     }
+    const FileOperations& files = *m_options.files;
     const fs::path backups = data / "Backups";
-    makeFolder(backups, true);
+    if (makeFolder(backups, true)) {
+        files.syncFolder(data);
+    }
     const fs::path folder = backups / ("launcher-" + newUUIDText());
     makeFolder(folder);
+    files.syncFolder(backups);
     for (const char* name : {"mail.sqlite", "mail.sqlite-wal", "mail.sqlite-shm"}) {
         if (somethingAt(data / name)) {
             copyPrivately(data / name, folder / name);
         }
     }
+    // Each copy is on disk already (copyPrivately syncs it); the names in the folder too
+    // before the installation that follows replaces the mail app.
+    files.syncFolder(folder);
 }
 
 } // namespace tesmo
