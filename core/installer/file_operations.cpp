@@ -205,7 +205,9 @@ void FileOperations::exchange(const fs::path& first, const fs::path& second) con
 }
 
 void FileOperations::syncTree(const fs::path& path) const {
-    syncEachFile(path);
+    // One syncfs took about a seventh of the time of an fsync per file and folder for a
+    // bundle of 2,000 files here, although it also writes the workspace's files.
+    syncFileSystem(path);
 }
 
 void FileOperations::syncFolder(const fs::path& path) const {

@@ -25,7 +25,8 @@ public:
     // Swaps two paths of one file system in one step: at no moment is either of them empty.
     virtual void exchange(const std::filesystem::path& first,
                           const std::filesystem::path& second) const;
-    // Puts the data of every file and every folder of a tree on disk.
+    // Puts the data of every file and every folder of a tree on disk (by syncing the whole
+    // file system that holds it).
     virtual void syncTree(const std::filesystem::path& path) const;
     // Puts a folder's entries on disk, so that a rename in it survives a power cut.
     virtual void syncFolder(const std::filesystem::path& path) const;

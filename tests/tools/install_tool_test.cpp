@@ -6,7 +6,6 @@
 
 #include <future>
 #include <gtest/gtest.h>
-#include <set>
 #include <sstream>
 #include <unistd.h>
 
@@ -135,7 +134,7 @@ TEST_F(InstallTool, TwoInstallationsAtOnceOnOneRootLeaveOneVerifiedCopy) {
               0);
 }
 
-TEST_F(InstallTool, EveryFileAndFolderOfTheNewCopyIsSyncedBeforeTheExchange) {
+TEST_F(InstallTool, TheNewCopyIsSyncedBeforeTheExchangeAndTheFoldersAfterIt) {
     if (test::runProcess({"/bin/sh", "-c", "command -v strace"}).exitCode != 0) {
         GTEST_SKIP() << "strace is not installed";
     }
@@ -151,7 +150,7 @@ TEST_F(InstallTool, EveryFileAndFolderOfTheNewCopyIsSyncedBeforeTheExchange) {
          "-qq",
          "-y",
          "-e",
-         "trace=fsync,renameat2",
+         "trace=fsync,syncfs,renameat2,unlinkat",
          "-e",
          "signal=none",
          "-o",
@@ -167,32 +166,34 @@ TEST_F(InstallTool, EveryFileAndFolderOfTheNewCopyIsSyncedBeforeTheExchange) {
          test::testIdentity().certificateHash});
     ASSERT_EQ(traced.exitCode, 0) << traced.err;
 
-    // The paths synced under the staging name before the exchange, relative to the copy.
-    std::set<std::string> synced;
-    bool exchanged = false;
+    // The calls that matter, in their order: the file system synced through the staged copy,
+    // the renames, the root synced, the replaced copy's first removal.
+    std::vector<std::string> calls;
     std::istringstream lines(test::readFile(trace));
+    const std::string stage = root.string() + "/.tesmo-stage-";
+    const std::string previous = root.string() + "/.tesmo-previous-dovrelmail-";
     for (std::string line; std::getline(lines, line);) {
-        if (line.find("RENAME_EXCHANGE") != std::string::npos) {
-            exchanged = true;
-            break;
-        }
-        const std::string stage = root.string() + "/.tesmo-stage-";
-        const std::size_t at = line.find("fsync(");
-        const std::size_t name = line.find(stage);
-        if (at == std::string::npos || name == std::string::npos ||
-            line.find(") = 0") == std::string::npos) {
+        if (line.find(") = 0") == std::string::npos) {
             continue;
         }
-        const std::size_t start = name + stage.size() + 36;
-        const std::size_t end = line.find('>', start);
-        synced.insert(line.substr(start, end - start));
+        if (line.find("syncfs(") != std::string::npos && line.find(stage) != std::string::npos) {
+            calls.push_back("syncfs staged copy");
+        } else if (line.find("RENAME_NOREPLACE") != std::string::npos &&
+                   line.find(stage) != std::string::npos) {
+            calls.push_back("name new copy previous");
+        } else if (line.find("RENAME_EXCHANGE") != std::string::npos) {
+            calls.push_back("exchange");
+        } else if (line.find("fsync(") != std::string::npos &&
+                   line.find("<" + root.string() + ">") != std::string::npos) {
+            calls.push_back("fsync root");
+        } else if (line.find("unlinkat(") != std::string::npos &&
+                   line.find(previous) != std::string::npos &&
+                   (calls.empty() || calls.back() != "remove previous")) {
+            calls.push_back("remove previous");
+        }
     }
-    EXPECT_TRUE(exchanged);
-    std::set<std::string> expected = {""};
-    for (const auto& [path, item] : test::readTree(root / "Dovrel Mail.app")) {
-        expected.insert("/" + path);
-    }
-    EXPECT_EQ(synced, expected);
+    EXPECT_EQ(calls, (std::vector<std::string>{"syncfs staged copy", "name new copy previous",
+                                               "exchange", "fsync root", "remove previous"}));
 }
 
 TEST_F(InstallTool, RecoverFinishesOrUndoesOnlyWhatInstallationsLeft) {
