@@ -4,11 +4,15 @@
 #include "platform/file_copy.h"
 #include "platform/system_error.h"
 
+#include <atomic>
 #include <cerrno>
 #include <dirent.h>
+#include <exception>
 #include <fcntl.h>
+#include <mutex>
 #include <optional>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -130,8 +134,9 @@ void syncDescriptor(int fd, const fs::path& path) {
     }
 }
 
-// Syncs every file below the open folder, then each folder after what it holds.
-void syncFolderTree(int folder, const fs::path& path) {
+// The files and folders below the open folder, each folder after what it holds.
+void listTree(int folder, const fs::path& path, std::vector<fs::path>& files,
+              std::vector<fs::path>& folders) {
     for (const std::string& name : namesIn(folder, path)) {
         const fs::path inner = path / name;
         struct stat status {};
@@ -144,24 +149,59 @@ void syncFolderTree(int folder, const fs::path& path) {
             if (!child.valid()) {
                 throwSystemError("open", inner);
             }
-            syncFolderTree(child.get(), inner);
+            listTree(child.get(), inner, files, folders);
         } else if (S_ISREG(status.st_mode)) {
-            const FileDescriptor file(
-                ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-            if (!file.valid()) {
-                throwSystemError("open", inner);
-            }
-            syncDescriptor(file.get(), inner);
+            files.push_back(inner);
         }
     }
-    syncDescriptor(folder, path);
+    folders.push_back(path);
+}
+
+// Syncs each path, on several threads at once: the file system joins the journal commits
+// and cache flushes of syncs that wait at the same time.
+void syncAll(const std::vector<fs::path>& paths) {
+    std::atomic<std::size_t> next = 0;
+    std::mutex failureMutex;
+    std::exception_ptr failure;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < paths.size(); i = next++) {
+            try {
+                const FileDescriptor fd(
+                    ::open(paths[i].c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+                if (!fd.valid()) {
+                    throwSystemError("open", paths[i]);
+                }
+                syncDescriptor(fd.get(), paths[i]);
+            } catch (...) {
+                const std::lock_guard lock(failureMutex);
+                if (!failure) {
+                    failure = std::current_exception();
+                }
+                next = paths.size();
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t i = 1; i < std::min<std::size_t>(paths.size(), 32); ++i) {
+            threads.emplace_back(work);
+        }
+        work();
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
 }
 
 } // namespace
 
 void syncEachFile(const fs::path& path) {
     const FileDescriptor folder = openFolder(path);
-    syncFolderTree(folder.get(), path);
+    std::vector<fs::path> files;
+    std::vector<fs::path> folders;
+    listTree(folder.get(), path, files, folders);
+    syncAll(files);
+    syncAll(folders);
 }
 
 void syncFileSystem(const fs::path& path) {
@@ -205,9 +245,9 @@ void FileOperations::exchange(const fs::path& first, const fs::path& second) con
 }
 
 void FileOperations::syncTree(const fs::path& path) const {
-    // One syncfs took about a seventh of the time of an fsync per file and folder for a
-    // bundle of 2,000 files here, although it also writes the workspace's files.
-    syncFileSystem(path);
+    // Syncing the whole file system would also write the workspace, which is removed right
+    // after (on a file system mounted with discard, its removal then costs as much again).
+    syncEachFile(path);
 }
 
 void FileOperations::syncFolder(const fs::path& path) const {

@@ -25,8 +25,7 @@ public:
     // Swaps two paths of one file system in one step: at no moment is either of them empty.
     virtual void exchange(const std::filesystem::path& first,
                           const std::filesystem::path& second) const;
-    // Puts the data of every file and every folder of a tree on disk (by syncing the whole
-    // file system that holds it).
+    // Puts the data of every file and every folder of a tree on disk.
     virtual void syncTree(const std::filesystem::path& path) const;
     // Puts a folder's entries on disk, so that a rename in it survives a power cut.
     virtual void syncFolder(const std::filesystem::path& path) const;
@@ -39,8 +38,9 @@ public:
 };
 
 // The two ways to put a tree on disk: fsync of every file and folder, or syncfs of the whole
-// file system that holds it (which also writes whatever else is waiting there).
-// FileOperations::syncTree uses the one that is faster here; the benchmark times both.
+// file system that holds it (which also writes whatever else is waiting there, the
+// workspace included). FileOperations::syncTree uses the one that is faster here for a whole
+// installation; the benchmark times both.
 void syncEachFile(const std::filesystem::path& path);
 void syncFileSystem(const std::filesystem::path& path);
 

@@ -1,8 +1,10 @@
 #include "bundle_fixture.h"
 #include "file_tree.h"
 #include "installer/installer.h"
+#include "platform/digest_record.h"
 #include "platform/launcher_error.h"
 #include "platform/property_list.h"
+#include "platform/sha256.h"
 #include "release_fixture.h"
 #include "temporary_directory.h"
 
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -233,6 +236,48 @@ TEST(InstallationTransaction, AGenuineLegacyCopyIsRetiredAndAForeignOneIsLeftAlo
         EXPECT_EQ(test::readTree(other), before);
         EXPECT_EQ(test::folderNames(fixture.root),
                   (std::vector<std::string>{lettrovaLegacy.string(), "tesmo"}));
+    }
+}
+
+TEST(InstallationTransaction, TheStagingCopyPassesOnOnlyTheDigestsItCanVouchFor) {
+    InstallRoot fixture;
+    const Prepared& prepared = fixture.prepare(AppID::dovrelMail, 6);
+    ASSERT_TRUE(prepared.digests);
+    DigestRecord& record = *prepared.digests;
+    const auto filesBelow = [](const fs::path& folder) {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (entry.is_regular_file()) {
+                files.push_back(entry.path());
+            }
+        }
+        return files;
+    };
+    const auto noted = [&](const fs::path& file) {
+        struct stat status {};
+        EXPECT_EQ(::lstat(file.c_str(), &status), 0);
+        return record.find(status);
+    };
+    // Preparation noted every file it extracted.
+    for (const fs::path& file : filesBelow(prepared.app)) {
+        EXPECT_EQ(noted(file), sha256File(file)) << file;
+    }
+
+    // A copy of unchanged files carries their digests; a source rewritten since it was noted
+    // (same size, so only its times tell) is left for the check to read.
+    const fs::path changed = prepared.app / "Contents/Resources/readme.txt";
+    std::string text = test::readFile(changed);
+    text[0] = text[0] == 'x' ? 'y' : 'x';
+    test::writeFile(changed, text);
+    const fs::path copy = fixture.folder / "copy";
+    FileOperations::system().copyTree(prepared.app, copy, &record);
+    for (const fs::path& file : filesBelow(copy)) {
+        SCOPED_TRACE(file);
+        if (file.filename() == changed.filename()) {
+            EXPECT_EQ(noted(file), std::nullopt);
+        } else {
+            EXPECT_EQ(noted(file), sha256File(file));
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <future>
 #include <gtest/gtest.h>
+#include <set>
 #include <sstream>
 #include <unistd.h>
 
@@ -150,7 +151,7 @@ TEST_F(InstallTool, TheNewCopyIsSyncedBeforeTheExchangeAndTheFoldersAfterIt) {
          "-qq",
          "-y",
          "-e",
-         "trace=fsync,syncfs,renameat2,unlinkat",
+         "trace=fsync,renameat2,unlinkat",
          "-e",
          "signal=none",
          "-o",
@@ -166,20 +167,25 @@ TEST_F(InstallTool, TheNewCopyIsSyncedBeforeTheExchangeAndTheFoldersAfterIt) {
          test::testIdentity().certificateHash});
     ASSERT_EQ(traced.exitCode, 0) << traced.err;
 
-    // The calls that matter, in their order: the file system synced through the staged copy,
+    // The calls that matter, in their order: every file and folder of the staged copy synced,
     // the renames, the root synced, the replaced copy's first removal.
     std::vector<std::string> calls;
+    std::set<std::string> synced;
     std::istringstream lines(test::readFile(trace));
     const std::string stage = root.string() + "/.tesmo-stage-";
     const std::string previous = root.string() + "/.tesmo-previous-dovrelmail-";
+    // The installation succeeded, so every call it made of these did; a call that another
+    // thread interrupted shows its path on its first line.
     for (std::string line; std::getline(lines, line);) {
-        if (line.find(") = 0") == std::string::npos) {
-            continue;
-        }
-        if (line.find("syncfs(") != std::string::npos && line.find(stage) != std::string::npos) {
-            calls.push_back("syncfs staged copy");
+        const std::size_t staged = line.find(stage);
+        if (line.find("fsync(") != std::string::npos && staged != std::string::npos) {
+            const std::size_t start = staged + stage.size() + 36;
+            synced.insert(line.substr(start, line.find('>', start) - start));
+            if (calls.empty()) {
+                calls.push_back("sync staged copy");
+            }
         } else if (line.find("RENAME_NOREPLACE") != std::string::npos &&
-                   line.find(stage) != std::string::npos) {
+                   staged != std::string::npos) {
             calls.push_back("name new copy previous");
         } else if (line.find("RENAME_EXCHANGE") != std::string::npos) {
             calls.push_back("exchange");
@@ -192,8 +198,13 @@ TEST_F(InstallTool, TheNewCopyIsSyncedBeforeTheExchangeAndTheFoldersAfterIt) {
             calls.push_back("remove previous");
         }
     }
-    EXPECT_EQ(calls, (std::vector<std::string>{"syncfs staged copy", "name new copy previous",
+    EXPECT_EQ(calls, (std::vector<std::string>{"sync staged copy", "name new copy previous",
                                                "exchange", "fsync root", "remove previous"}));
+    std::set<std::string> expected = {""};
+    for (const auto& [path, item] : test::readTree(root / "Dovrel Mail.app")) {
+        expected.insert("/" + path);
+    }
+    EXPECT_EQ(synced, expected);
 }
 
 TEST_F(InstallTool, RecoverFinishesOrUndoesOnlyWhatInstallationsLeft) {
