@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -161,7 +162,22 @@ int main(int argc, char** argv) {
     int code = 0;
     bool detached = false;
     {
-        tesmo::App app(settings());
+        tesmo::AppSettings appSettings = settings();
+        if (!snapshot) {
+            // Finish or undo an installation that a crash or power cut left half done, before
+            // the cards show what is installed. It does not wait for another program's
+            // installation, which recovers the root itself; what fails here waits for the next
+            // installation.
+            tesmo::InstallerOptions options;
+            options.trust = appSettings.trust;
+            options.files = appSettings.files;
+            try {
+                tesmo::Installer(appSettings.installRoot, options)
+                    .recover({}, std::chrono::milliseconds(0));
+            } catch (...) {
+            }
+        }
+        tesmo::App app(std::move(appSettings));
         app.launch();
         if (snapshot) {
             // A failure to write the preview is not reported; the program ends either way.

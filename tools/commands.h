@@ -32,6 +32,7 @@ int codesignKeygenCommand(Arguments& arguments);
 int fetchCommand(Arguments& arguments);
 int installCommand(Arguments& arguments);
 int packageCommand(Arguments& arguments);
+int recoverCommand(Arguments& arguments);
 int releaseEntryCommand(Arguments& arguments);
 int trustCommand(Arguments& arguments);
 int urlCheckCommand(Arguments& arguments);

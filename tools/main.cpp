@@ -51,6 +51,10 @@ const Command table[] = {
     {"package", "package BUNDLE_DIR --out ARCHIVE.zip",
      "write a deterministic release archive of a bundle folder; prints its sha256 and bytes",
      packageCommand},
+    {"recover", "recover --root DIR [--certificate HEX]",
+     "finish or undo what an installation into DIR left when it was cut short, printing one "
+     "line per action",
+     recoverCommand},
     {"release-entry",
      "release-entry ARCHIVE --app RAW --url URL --minimum-os N --arch A[,B] [--notes-file F] "
      "[--certificate HEX]",

@@ -8,6 +8,8 @@
 
 namespace tesmo {
 
+class DigestRecord;
+
 // One entry of a release archive as validation accepted it: everything extraction needs,
 // taken from the central directory except where the data starts, which comes from the
 // local header that validation has read.
@@ -54,10 +56,10 @@ public:
     // Writes exactly the validated entries below workspace: the archive's top-level folder
     // lands directly in it. Never follows a link and never replaces anything. Any failure
     // throws LauncherError "Could not extract this app."; what was written so far stays for
-    // the caller to remove.
+    // the caller to remove. With a record, the SHA-256 of every file written is noted in it.
     static void extract(const std::filesystem::path& archive,
                         const std::vector<ArchiveEntry>& entries,
-                        const std::filesystem::path& workspace);
+                        const std::filesystem::path& workspace, DigestRecord* record = nullptr);
 };
 
 } // namespace tesmo

@@ -1,7 +1,9 @@
 #include "archive/archive.h"
 
+#include "platform/digest_record.h"
 #include "platform/file_io.h"
 #include "platform/launcher_error.h"
+#include "platform/sha256.h"
 #include "platform/system_error.h"
 #include "platform/work_queue.h"
 
@@ -110,12 +112,18 @@ std::vector<Node> makeTree(const std::vector<ArchiveEntry>& entries) {
 }
 
 // Produces one file's data: reads the entry at its validated offset, stores or inflates
-// it, and holds it to the declared size and CRC-32. One per thread.
+// it, and holds it to the declared size and CRC-32. With a record, it also notes the SHA-256
+// of what it wrote, so that the signature check after extraction need not read it again.
+// One per thread.
 class EntryWriter {
 public:
-    EntryWriter(int archive, const std::filesystem::path& path) : m_archive(archive), m_path(path) {
+    EntryWriter(int archive, const std::filesystem::path& path, DigestRecord* record)
+        : m_archive(archive), m_path(path), m_record(record) {
         if (::inflateInit2(&m_stream, -MAX_WBITS) != Z_OK) {
             fail();
+        }
+        if (m_record != nullptr) {
+            m_hash.emplace();
         }
     }
 
@@ -131,6 +139,14 @@ public:
         }
         if (::fchmod(fd, fileMode(entry)) != 0) {
             throwSystemError("fchmod");
+        }
+        if (m_record != nullptr) {
+            // Taken after the last change the file gets from us.
+            struct stat status {};
+            if (::fstat(fd, &status) != 0) {
+                throwSystemError("fstat");
+            }
+            m_record->note(status, m_hash->finish());
         }
     }
 
@@ -156,6 +172,9 @@ private:
                 std::min<std::uint64_t>(inputSize, entry.uncompressedSize - done));
             readArchive(entry.dataOffset + done, m_input.get(), count);
             crc = ::crc32(crc, m_input.get(), static_cast<uInt>(count));
+            if (m_hash) {
+                m_hash->update(m_input.get(), count);
+            }
             writeAll(fd, m_input.get(), count, entry.name);
             done += count;
         }
@@ -191,6 +210,9 @@ private:
                 fail();
             }
             crc = ::crc32(crc, m_output.get(), static_cast<uInt>(have));
+            if (m_hash) {
+                m_hash->update(m_output.get(), have);
+            }
             writeAll(fd, m_output.get(), have, entry.name);
             produced += have;
             if (status == Z_STREAM_END) {
@@ -209,6 +231,8 @@ private:
 
     int m_archive;
     const std::filesystem::path& m_path;
+    DigestRecord* m_record;
+    std::optional<Sha256> m_hash;
     z_stream m_stream{};
     std::unique_ptr<unsigned char[]> m_input =
         std::make_unique_for_overwrite<unsigned char[]>(inputSize);
@@ -224,8 +248,9 @@ struct FileJob {
 
 class Extractor {
 public:
-    Extractor(const std::filesystem::path& archive, const std::vector<ArchiveEntry>& entries)
-        : m_path(archive), m_nodes(makeTree(entries)) {
+    Extractor(const std::filesystem::path& archive, const std::vector<ArchiveEntry>& entries,
+              DigestRecord* record)
+        : m_path(archive), m_record(record), m_nodes(makeTree(entries)) {
         m_archive.reset(::open(archive.c_str(), O_RDONLY | O_CLOEXEC));
         if (!m_archive.valid()) {
             throwSystemError("open", archive);
@@ -260,7 +285,7 @@ private:
         const std::size_t workers =
             std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), 4, files});
         if (workers <= 1) {
-            EntryWriter writer(m_archive.get(), m_path);
+            EntryWriter writer(m_archive.get(), m_path, m_record);
             walk(root, m_nodes.front(), [&](FileJob job) {
                 writer.write(job.file.get(), *job.entry);
                 return true;
@@ -275,7 +300,7 @@ private:
             for (std::size_t i = 0; i < workers; ++i) {
                 threads.emplace_back([&] {
                     try {
-                        EntryWriter writer(m_archive.get(), m_path);
+                        EntryWriter writer(m_archive.get(), m_path, m_record);
                         while (std::optional<FileJob> job = queue.pop()) {
                             writer.write(job->file.get(), *job->entry);
                         }
@@ -351,6 +376,7 @@ private:
     }
 
     const std::filesystem::path& m_path;
+    DigestRecord* m_record;
     std::vector<Node> m_nodes;
     FileDescriptor m_archive;
 };
@@ -359,9 +385,9 @@ private:
 
 void Archive::extract(const std::filesystem::path& archive,
                       const std::vector<ArchiveEntry>& entries,
-                      const std::filesystem::path& workspace) {
+                      const std::filesystem::path& workspace, DigestRecord* record) {
     try {
-        Extractor extractor(archive, entries);
+        Extractor extractor(archive, entries, record);
         extractor.run(workspace);
     } catch (const std::exception&) {
         throw LauncherError(extractionFailure);

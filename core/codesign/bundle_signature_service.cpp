@@ -4,6 +4,7 @@
 #include "codesign/cms_signature.h"
 #include "codesign/code_resources.h"
 #include "codesign/requirement.h"
+#include "platform/digest_record.h"
 #include "platform/launcher_error.h"
 #include "platform/read_file.h"
 #include "platform/scope_exit.h"
@@ -121,8 +122,10 @@ struct Listing {
     const CodeResources::Folder* folder = nullptr;
 };
 
-// Compares the bundle below folder with the manifest, hashing files on two threads.
-SignatureStatus compareBundle(int bundle, const CodeResources& manifest) {
+// Compares the bundle below folder with the manifest, hashing files on two threads. A file
+// whose digest the record holds for exactly its present state is not read again.
+SignatureStatus compareBundle(int bundle, const CodeResources& manifest,
+                              const DigestRecord* record) {
     std::unordered_map<std::string_view, Listing> listed;
     listed.reserve(manifest.files.size() + manifest.folders.size());
     for (const CodeResources::File& file : manifest.files) {
@@ -211,9 +214,20 @@ SignatureStatus compareBundle(int bundle, const CodeResources& manifest) {
                     throw Rejected{SignatureStatus::resourceModified};
                 }
                 const CodeResources::File* file = listed.find(entry.path)->second.file;
+                ++matched;
+                if (record != nullptr) {
+                    // Looked up with the state of the file as opened: what is judged is what
+                    // is there now.
+                    if (const std::optional<std::string> known = record->find(opened)) {
+                        if (static_cast<std::uint64_t>(opened.st_size) != file->size ||
+                            *known != file->sha256) {
+                            throw Rejected{SignatureStatus::resourceModified};
+                        }
+                        return false;
+                    }
+                }
                 job.size = file->size;
                 job.sha256 = &file->sha256;
-                ++matched;
                 list.push(std::move(job));
                 return false;
             });
@@ -311,7 +325,7 @@ SignatureStatus BundleSignatureService::checkValidity(const StaticCode& code, un
         if (manifest->identifier != requirement.identifier) {
             return SignatureStatus::requirementNotMet;
         }
-        return compareBundle(code.folder.get(), *manifest);
+        return compareBundle(code.folder.get(), *manifest, m_record);
     } catch (...) {
         return SignatureStatus::readFailed;
     }

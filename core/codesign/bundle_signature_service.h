@@ -2,6 +2,10 @@
 
 #include "codesign/code_signature_service.h"
 
+namespace tesmo {
+class DigestRecord;
+}
+
 namespace tesmo::codesign {
 
 // The code-signature service of this platform. A signed bundle carries
@@ -11,6 +15,11 @@ namespace tesmo::codesign {
 class BundleSignatureService final : public CodeSignatureService {
 public:
     static constexpr std::size_t maximumSignatureSize = 1024 * 1024;
+
+    // With a record, a file whose digest it holds for the file's present state (device,
+    // inode, size, modification and change time) is compared by that digest instead of
+    // being read; every other file is hashed.
+    explicit BundleSignatureService(const DigestRecord* record = nullptr) : m_record(record) {}
 
     // Opens the bundle folder (not through a link) and requires both signature files.
     SignatureStatus createStaticCode(const std::filesystem::path& bundle,
@@ -25,6 +34,9 @@ public:
     // link or special file is anywhere in the bundle. Files are hashed on two threads.
     SignatureStatus checkValidity(const StaticCode& code, unsigned flags,
                                   const Requirement& requirement) const override;
+
+private:
+    const DigestRecord* m_record;
 };
 
 // Whom a bundle's signature names: the SHA-1 of the signer's certificate (40 upper-case

@@ -1,12 +1,18 @@
 #include "installer/file_operations.h"
 
+#include "platform/digest_record.h"
 #include "platform/file_copy.h"
 #include "platform/system_error.h"
 
+#include <atomic>
 #include <cerrno>
 #include <dirent.h>
+#include <exception>
 #include <fcntl.h>
+#include <mutex>
+#include <optional>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -16,68 +22,97 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Copies the contents of the folder open at from into the new folder open at to.
-void copyFolder(int from, int to, const fs::path& fromPath) {
-    const int listing = ::dup(from);
+// The names in the open folder, without "." and "..".
+std::vector<std::string> namesIn(int folder, const fs::path& path) {
+    const int listing = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
     if (listing < 0) {
-        throwSystemError("open", fromPath);
+        throwSystemError("open", path);
     }
     DIR* directory = ::fdopendir(listing);
     if (directory == nullptr) {
         ::close(listing);
-        throwSystemError("open", fromPath);
+        throwSystemError("open", path);
     }
     std::unique_ptr<DIR, int (*)(DIR*)> closer(directory, ::closedir);
     ::rewinddir(directory);
+    std::vector<std::string> names;
     for (;;) {
         errno = 0;
         const dirent* entry = ::readdir(directory);
         if (entry == nullptr) {
             if (errno != 0) {
-                throwSystemError("read folder", fromPath);
+                throwSystemError("read folder", path);
             }
-            return;
+            return names;
         }
         const std::string_view name = entry->d_name;
-        if (name == "." || name == "..") {
-            continue;
+        if (name != "." && name != "..") {
+            names.emplace_back(name);
         }
+    }
+}
+
+// Copies one regular file's contents and mode, and passes on its digest when the source
+// provably stayed as the record knows it for the whole copy.
+void copyFile(int from, int to, const char* name, mode_t mode, const fs::path& path,
+              DigestRecord* record) {
+    FileDescriptor source(::openat(from, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!source.valid()) {
+        throwSystemError("open", path);
+    }
+    FileDescriptor copy(
+        ::openat(to, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!copy.valid()) {
+        throwSystemError("create", path);
+    }
+    struct stat before {};
+    std::optional<std::string> digest;
+    if (record != nullptr && ::fstat(source.get(), &before) == 0) {
+        digest = record->find(before);
+    }
+    copyFileContents(source.get(), copy.get(), path);
+    if (::fchmod(copy.get(), mode) != 0) {
+        throwSystemError("set permissions", path);
+    }
+    // Writing starts now, while the other files are copied; syncTree waits for it later.
+    ::sync_file_range(copy.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    if (digest) {
+        struct stat after {};
+        struct stat copied {};
+        if (::fstat(source.get(), &after) == 0 && record->find(after) == digest &&
+            ::fstat(copy.get(), &copied) == 0 && copied.st_size == after.st_size) {
+            record->note(copied, std::move(*digest));
+        }
+    }
+}
+
+// Copies the contents of the folder open at from into the new folder open at to.
+void copyFolder(int from, int to, const fs::path& fromPath, DigestRecord* record) {
+    for (const std::string& name : namesIn(from, fromPath)) {
         const fs::path path = fromPath / name;
         struct stat status {};
-        if (::fstatat(from, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (::fstatat(from, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
             throwSystemError("stat", path);
         }
         const mode_t mode = status.st_mode & 07777;
         if (S_ISDIR(status.st_mode)) {
-            if (::mkdirat(to, entry->d_name, 0700) != 0) {
+            if (::mkdirat(to, name.c_str(), 0700) != 0) {
                 throwSystemError("create folder", path);
             }
             FileDescriptor source(
-                ::openat(from, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+                ::openat(from, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
             FileDescriptor copy(
-                ::openat(to, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+                ::openat(to, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
             if (!source.valid() || !copy.valid()) {
                 throwSystemError("open", path);
             }
-            copyFolder(source.get(), copy.get(), path);
+            copyFolder(source.get(), copy.get(), path, record);
             // The folder's own mode comes last, so that a read-only folder can be filled.
             if (::fchmod(copy.get(), mode) != 0) {
                 throwSystemError("set permissions", path);
             }
         } else if (S_ISREG(status.st_mode)) {
-            FileDescriptor source(::openat(from, entry->d_name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-            if (!source.valid()) {
-                throwSystemError("open", path);
-            }
-            FileDescriptor copy(::openat(
-                to, entry->d_name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-            if (!copy.valid()) {
-                throwSystemError("create", path);
-            }
-            copyFileContents(source.get(), copy.get(), path);
-            if (::fchmod(copy.get(), mode) != 0) {
-                throwSystemError("set permissions", path);
-            }
+            copyFile(from, to, name.c_str(), mode, path, record);
         } else {
             errno = EINVAL;
             throwSystemError("copy a link or special file", path);
@@ -85,13 +120,100 @@ void copyFolder(int from, int to, const fs::path& fromPath) {
     }
 }
 
+FileDescriptor openFolder(const fs::path& path) {
+    FileDescriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!folder.valid()) {
+        throwSystemError("open", path);
+    }
+    return folder;
+}
+
+void syncDescriptor(int fd, const fs::path& path) {
+    if (::fsync(fd) != 0) {
+        throwSystemError("sync", path);
+    }
+}
+
+// The files and folders below the open folder, each folder after what it holds.
+void listTree(int folder, const fs::path& path, std::vector<fs::path>& files,
+              std::vector<fs::path>& folders) {
+    for (const std::string& name : namesIn(folder, path)) {
+        const fs::path inner = path / name;
+        struct stat status {};
+        if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            throwSystemError("stat", inner);
+        }
+        if (S_ISDIR(status.st_mode)) {
+            const FileDescriptor child(
+                ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (!child.valid()) {
+                throwSystemError("open", inner);
+            }
+            listTree(child.get(), inner, files, folders);
+        } else if (S_ISREG(status.st_mode)) {
+            files.push_back(inner);
+        }
+    }
+    folders.push_back(path);
+}
+
+// Syncs each path, on several threads at once: the file system joins the journal commits
+// and cache flushes of syncs that wait at the same time.
+void syncAll(const std::vector<fs::path>& paths) {
+    std::atomic<std::size_t> next = 0;
+    std::mutex failureMutex;
+    std::exception_ptr failure;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < paths.size(); i = next++) {
+            try {
+                const FileDescriptor fd(
+                    ::open(paths[i].c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+                if (!fd.valid()) {
+                    throwSystemError("open", paths[i]);
+                }
+                syncDescriptor(fd.get(), paths[i]);
+            } catch (...) {
+                const std::lock_guard lock(failureMutex);
+                if (!failure) {
+                    failure = std::current_exception();
+                }
+                next = paths.size();
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t i = 1; i < std::min<std::size_t>(paths.size(), 32); ++i) {
+            threads.emplace_back(work);
+        }
+        work();
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+}
+
 } // namespace
 
-void FileOperations::copyTree(const fs::path& from, const fs::path& to) const {
-    FileDescriptor source(::open(from.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!source.valid()) {
-        throwSystemError("open", from);
+void syncEachFile(const fs::path& path) {
+    const FileDescriptor folder = openFolder(path);
+    std::vector<fs::path> files;
+    std::vector<fs::path> folders;
+    listTree(folder.get(), path, files, folders);
+    syncAll(files);
+    syncAll(folders);
+}
+
+void syncFileSystem(const fs::path& path) {
+    const FileDescriptor folder = openFolder(path);
+    if (::syncfs(folder.get()) != 0) {
+        throwSystemError("sync", path);
     }
+}
+
+void FileOperations::copyTree(const fs::path& from, const fs::path& to,
+                              DigestRecord* record) const {
+    const FileDescriptor source = openFolder(from);
     struct stat status {};
     if (::fstat(source.get(), &status) != 0) {
         throwSystemError("stat", from);
@@ -99,11 +221,8 @@ void FileOperations::copyTree(const fs::path& from, const fs::path& to) const {
     if (::mkdir(to.c_str(), 0700) != 0) {
         throwSystemError("create folder", to);
     }
-    FileDescriptor copy(::open(to.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!copy.valid()) {
-        throwSystemError("open", to);
-    }
-    copyFolder(source.get(), copy.get(), from);
+    const FileDescriptor copy = openFolder(to);
+    copyFolder(source.get(), copy.get(), from, record);
     if (::fchmod(copy.get(), status.st_mode & 07777) != 0) {
         throwSystemError("set permissions", to);
     }
@@ -115,6 +234,28 @@ void FileOperations::move(const fs::path& from, const fs::path& to) const {
         throw fs::filesystem_error("move", from, to,
                                    std::error_code(code, std::generic_category()));
     }
+}
+
+void FileOperations::exchange(const fs::path& first, const fs::path& second) const {
+    if (::renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(), RENAME_EXCHANGE) != 0) {
+        const int code = errno;
+        throw fs::filesystem_error("exchange", first, second,
+                                   std::error_code(code, std::generic_category()));
+    }
+}
+
+void FileOperations::syncTree(const fs::path& path) const {
+    // Syncing the whole file system would also write the workspace, which is removed right
+    // after (on a file system mounted with discard, its removal then costs as much again).
+    syncEachFile(path);
+}
+
+void FileOperations::syncFolder(const fs::path& path) const {
+    const FileDescriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.valid()) {
+        throwSystemError("open", path);
+    }
+    syncDescriptor(folder.get(), path);
 }
 
 void FileOperations::removeTree(const fs::path& path) const {

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -53,7 +54,12 @@ struct InstallerOptions {
     std::filesystem::path partialFolder;
     // The file operations of the transaction.
     const FileOperations* files = &FileOperations::system();
+    // How long a transaction or a recovery waits for another one on the same root to end.
+    std::chrono::milliseconds lockWait = std::chrono::seconds(30);
 };
+
+// Receives one line for each action that a recovery takes.
+using RecoveryReport = std::function<void(const std::string& action)>;
 
 // Installs the managed apps into root and reads back what is installed there.
 // Holds no cache: every operation reads the file system afresh.
@@ -87,6 +93,17 @@ public:
     // in place and verified, and any later failure moves it back.
     void install(const Prepared& prepared) const;
 
+    // Finishes or undoes what an installation cut short (a crash, a power cut) left in root,
+    // touching only the transient folders that installations make there, never through a
+    // link: removes staging copies; puts a replaced copy back where its install location is
+    // empty; removes a replaced copy once its install location holds a copy of that app whose
+    // signature verifies; removes retired legacy copies. Reports each action taken. Waits for
+    // a transaction that runs meanwhile up to lockWait (the options' when absent). Goes on
+    // past a failure and then throws the first one; a replaced copy that it cannot place or
+    // give up is such a failure.
+    void recover(const RecoveryReport& report = {},
+                 std::optional<std::chrono::milliseconds> lockWait = std::nullopt) const;
+
     // Copies the mail app's database files into a new private folder under its "Backups".
     void backupMail() const;
 
@@ -100,6 +117,8 @@ private:
                              const DownloadProgress& progress, std::stop_token stop) const;
     Prepared unpack(const std::filesystem::path& archive, const std::filesystem::path& directory,
                     const Release& release) const;
+    // recover() for a caller that holds the root's lock.
+    void recoverLocked(const RecoveryReport& report) const;
 
     std::filesystem::path m_root;
     InstallerOptions m_options;

@@ -15,10 +15,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void makeFolder(const fs::path& path, bool mayExist = false) {
-    if (::mkdir(path.c_str(), 0700) != 0 && !(mayExist && errno == EEXIST)) {
+// Whether the folder was made here; an existing one passes when mayExist.
+bool makeFolder(const fs::path& path, bool mayExist = false) {
+    if (::mkdir(path.c_str(), 0700) == 0) {
+        return true;
+    }
+    if (!(mayExist && errno == EEXIST)) {
         throwSystemError("create folder", path);
     }
+    return false;
 }
 
 // Opens a database file for copying, or gives nothing when there is no regular file to copy
@@ -96,16 +101,23 @@ void Installer::backupMail() const {
     if (!database.valid()) {
         return;
     }
+    const FileOperations& files = *m_options.files;
     const fs::path backups = data / "Backups";
-    makeFolder(backups, true);
+    if (makeFolder(backups, true)) {
+        files.syncFolder(data);
+    }
     const fs::path folder = backups / ("launcher-" + newUUIDText());
     makeFolder(folder);
+    files.syncFolder(backups);
     copyPrivately(database.get(), data / "mail.sqlite", folder / "mail.sqlite");
     for (const char* name : {"mail.sqlite-wal", "mail.sqlite-shm"}) {
         if (const FileDescriptor source = openSource(data / name); source.valid()) {
             copyPrivately(source.get(), data / name, folder / name);
         }
     }
+    // Each copy is on disk already (copyPrivately syncs it); the names in the folder too
+    // before the installation that follows replaces the mail app.
+    files.syncFolder(folder);
 }
 
 } // namespace tesmo

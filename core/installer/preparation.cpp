@@ -1,7 +1,9 @@
 #include "archive/archive.h"
+#include "codesign/bundle_signature_service.h"
 #include "download/downloader.h"
 #include "installer/installer.h"
 #include "platform/cancelled.h"
+#include "platform/digest_record.h"
 #include "platform/launcher_error.h"
 #include "platform/remove_tree.h"
 #include "platform/sha256.h"
@@ -29,7 +31,7 @@ auto removingWorkspaceOnFailure(const fs::path& directory, Body&& body) {
     try {
         return body();
     } catch (...) {
-        Prepared{directory, {}, {}}.discard();
+        Prepared{directory, {}, {}, {}}.discard();
         throw;
     }
 }
@@ -146,10 +148,12 @@ Prepared Installer::unpack(const fs::path& archive, const fs::path& directory,
     }
     const std::string root = release.app.fileName();
     const auto entries = Archive::validate(archive, root);
-    Archive::extract(archive, entries, directory);
+    auto digests = std::make_shared<DigestRecord>();
+    Archive::extract(archive, entries, directory, digests.get());
     const fs::path app = directory / root;
-    verifyApp(app, release, m_options.trust.certificate);
-    return Prepared{directory, app, release};
+    const codesign::BundleSignatureService service(digests.get());
+    verifyApp(app, release, m_options.trust.certificate, &service);
+    return Prepared{directory, app, release, std::move(digests)};
 }
 
 } // namespace tesmo

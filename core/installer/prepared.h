@@ -3,8 +3,11 @@
 #include "catalog/catalog.h"
 
 #include <filesystem>
+#include <memory>
 
 namespace tesmo {
+
+class DigestRecord;
 
 // A downloaded, checked, extracted and verified release in a private workspace. The record
 // owns its workspace until discard().
@@ -12,6 +15,9 @@ struct Prepared {
     std::filesystem::path directory; // the workspace
     std::filesystem::path app;       // the extracted bundle: directory / the app's file name
     Release release;
+    // The digests of the files that preparation wrote, for the checks of this preparation
+    // and its installation; absent, every check reads every file.
+    std::shared_ptr<DigestRecord> digests;
 
     // Removes the workspace with everything in it; never fails.
     void discard() const noexcept;

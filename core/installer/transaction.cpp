@@ -1,4 +1,6 @@
+#include "codesign/bundle_signature_service.h"
 #include "installer/installer.h"
+#include "installer/root_lock.h"
 #include "platform/launcher_error.h"
 #include "platform/property_list.h"
 #include "platform/scope_exit.h"
@@ -7,6 +9,7 @@
 
 #include <algorithm>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tesmo {
 
@@ -36,6 +39,14 @@ void removeQuietly(const FileOperations& files, const fs::path& path) {
     }
 }
 
+// Puts the entries of the folders that a rename touched on disk.
+void syncFolders(const FileOperations& files, const fs::path& first, const fs::path& second) {
+    files.syncFolder(first);
+    if (second != first) {
+        files.syncFolder(second);
+    }
+}
+
 } // namespace
 
 fs::path Installer::installLocation(AppID app) const {
@@ -47,10 +58,25 @@ void Installer::install(const Prepared& prepared) const {
     const AppID app = release.app;
     const std::string& certificate = m_options.trust.certificate;
     const FileOperations& files = *m_options.files;
+    // Files that preparation wrote are judged by their recorded digests for as long as they
+    // provably did not change; everything else is read again.
+    const codesign::BundleSignatureService service(prepared.digests.get());
+    const auto verify = [&](const fs::path& bundle) {
+        verifyApp(bundle, release, certificate, &service);
+    };
 
     // Everything that can refuse the installation happens before anything is moved.
-    verifyApp(prepared.app, release, certificate);
+    verify(prepared.app);
     fs::create_directories(m_root);
+    // One transaction per root at a time, across processes. What an earlier one left half
+    // done is finished or undone first, so that its copies count for the rules below.
+    const RootLock lock(m_root, m_options.lockWait);
+    try {
+        recoverLocked({});
+    } catch (...) {
+        // What cannot be recovered now waits for the next recovery; it does not stop this
+        // installation.
+    }
 
     const fs::path target = installLocation(app);
     const fs::path appFolder = target.parent_path();
@@ -60,6 +86,17 @@ void Installer::install(const Prepared& prepared) const {
             throw LauncherError("The app folder is not a regular directory.");
         }
     }
+    // An app folder made for an installation that then fails goes again; it is removed only
+    // while it is empty.
+    struct AppFolderCleanup {
+        const fs::path& path;
+        bool created = false;
+        ~AppFolderCleanup() {
+            if (created) {
+                ::rmdir(path.c_str());
+            }
+        }
+    } appFolderCleanup{appFolder, appFolder != m_root && !somethingAt(appFolder)};
     fs::create_directories(appFolder);
 
     // The word processor once lived directly in root. A genuine copy there is retired once
@@ -89,7 +126,8 @@ void Installer::install(const Prepared& prepared) const {
         }
     }
 
-    // The exchange. From here on the staging copy goes when the transaction ends.
+    // The exchange. From here on the staging copy goes when the transaction ends: under its
+    // staging name there is only ever the new copy.
     const fs::path staging = m_root / (".tesmo-stage-" + newUUIDText());
     const ScopeExit removeStaging([&] {
         if (somethingAt(staging)) {
@@ -97,36 +135,65 @@ void Installer::install(const Prepared& prepared) const {
         }
     });
 
-    files.copyTree(prepared.app, staging);
+    files.copyTree(prepared.app, staging, prepared.digests.get());
     files.checkpoint("staged");
-    verifyApp(staging, release, certificate);
+    verify(staging);
+    // The new copy is on disk before it can take the place of the old one.
+    files.syncTree(staging);
+    files.checkpoint("synced");
 
     const fs::path previous = m_root / (".tesmo-previous-" + app.rawValue() + "-" + newUUIDText());
     const bool targetExisted = somethingAt(target);
     const fs::path retired = m_root / (".tesmo-legacy-" + newUUIDText());
 
     if (targetExisted) {
-        files.move(target, previous);
-        files.checkpoint("moved aside");
-    }
-    try {
+        // The new copy takes the previous-copy name first, so that the old copy never lies
+        // under a staging name, which recovery removes unseen. Until the exchange, that name
+        // holds the new copy; after it, the old one.
+        files.move(staging, previous);
+        files.checkpoint("named previous");
+        try {
+            files.exchange(previous, target);
+        } catch (...) {
+            removeQuietly(files, previous);
+            throw;
+        }
+    } else {
         files.move(staging, target);
-        files.checkpoint("moved in");
-        verifyApp(target, release, certificate);
+    }
+    bool legacyRetired = false;
+    try {
+        syncFolders(files, appFolder, m_root);
+        files.checkpoint(targetExisted ? "exchanged" : "moved in");
+        verify(target);
         if (legacyToRetire) {
             files.move(*legacyToRetire, retired);
+            legacyRetired = true;
+            files.syncFolder(m_root);
             files.checkpoint("retired legacy");
         }
     } catch (...) {
-        // Put the replaced copy back; the legacy copy was never moved if we got here.
-        if (somethingAt(target)) {
-            removeQuietly(files, target);
-        }
-        if (targetExisted) {
+        // Put the replaced copy back, and the legacy copy if it was moved already.
+        if (legacyRetired) {
             try {
-                files.move(previous, target);
+                files.move(retired, *legacyToRetire);
             } catch (...) {
-                // The replaced copy then waits under its ".tesmo-previous-" name.
+            }
+        }
+        if (!targetExisted) {
+            removeQuietly(files, target);
+        } else {
+            bool exchangedBack = false;
+            try {
+                files.exchange(previous, target);
+                exchangedBack = true;
+                syncFolders(files, appFolder, m_root);
+            } catch (...) {
+                // Without the exchange back, the replaced copy waits under its
+                // ".tesmo-previous-" name.
+            }
+            if (exchangedBack) {
+                removeQuietly(files, previous);
             }
         }
         throw;

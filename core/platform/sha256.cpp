@@ -72,4 +72,33 @@ std::string sha256File(const std::filesystem::path& path) {
     return sha256Hex(file.get(), path);
 }
 
+struct Sha256::Context {
+    DigestContextPointer context{EVP_MD_CTX_new()};
+};
+
+Sha256::Sha256() : m_context(std::make_unique<Context>()) {
+    if (!m_context->context ||
+        EVP_DigestInit_ex(m_context->context.get(), EVP_sha256(), nullptr) != 1) {
+        unavailable();
+    }
+}
+
+Sha256::~Sha256() = default;
+
+void Sha256::update(const void* bytes, std::size_t count) {
+    if (EVP_DigestUpdate(m_context->context.get(), bytes, count) != 1) {
+        unavailable();
+    }
+}
+
+std::string Sha256::finish() {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_DigestFinal_ex(m_context->context.get(), digest, &length) != 1 ||
+        EVP_DigestInit_ex(m_context->context.get(), EVP_sha256(), nullptr) != 1) {
+        unavailable();
+    }
+    return hexText({digest, length});
+}
+
 } // namespace tesmo

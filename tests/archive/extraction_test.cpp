@@ -1,6 +1,8 @@
 #include "archive/archive.h"
 #include "file_tree.h"
+#include "platform/digest_record.h"
 #include "platform/launcher_error.h"
+#include "platform/sha256.h"
 #include "process.h"
 #include "temporary_directory.h"
 #include "zip_builder.h"
@@ -40,12 +42,12 @@ std::string text(std::size_t size) {
 // Validates and extracts an archive made of entries into a fresh workspace; returns the
 // message of the failure, or "" on success.
 std::string extractInto(const test::TemporaryDirectory& folder,
-                        const std::vector<ZipEntry>& entries) {
+                        const std::vector<ZipEntry>& entries, DigestRecord* record = nullptr) {
     test::writeFile(folder / "app.zip", test::buildZip(entries));
     std::filesystem::create_directory(folder / "workspace");
     const std::vector<ArchiveEntry> accepted = Archive::validate(folder / "app.zip", root);
     try {
-        Archive::extract(folder / "app.zip", accepted, folder / "workspace");
+        Archive::extract(folder / "app.zip", accepted, folder / "workspace", record);
         return "";
     } catch (const LauncherError& error) {
         return error.message();
@@ -80,7 +82,8 @@ TEST(ArchiveExtraction, WritesStoredAndDeflatedEntriesWithTheirPermissions) {
         ZipEntry::file(root + "/Contents/Caf\xC3\xA9", "composed", 0, 0100644),
     };
     test::TemporaryDirectory folder;
-    ASSERT_EQ(extractInto(folder, entries), "");
+    DigestRecord record;
+    ASSERT_EQ(extractInto(folder, entries, &record), "");
 
     const std::map<std::string, TreeItem> expected = {
         {root, {'d', 0755, ""}},
@@ -111,7 +114,15 @@ TEST(ArchiveExtraction, WritesStoredAndDeflatedEntriesWithTheirPermissions) {
         SCOPED_TRACE(path);
         ASSERT_TRUE(actual.contains(path));
         EXPECT_EQ(actual.at(path), item);
+        // Every file written is noted with the digest of what it holds.
+        if (item.type == 'f') {
+            const std::filesystem::path file = folder / "workspace" / path;
+            struct stat status {};
+            ASSERT_EQ(::lstat(file.c_str(), &status), 0);
+            EXPECT_EQ(record.find(status), sha256File(file));
+        }
     }
+    EXPECT_EQ(record.size(), 13u);
 }
 
 TEST(ArchiveExtraction, CreatesFoldersThatHaveNoEntryAndWritesNamesInComposedForm) {

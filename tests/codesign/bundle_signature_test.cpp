@@ -3,7 +3,9 @@
 #include "codesign/bundle_signer.h"
 #include "codesign/cms_signature.h"
 #include "codesign/code_resources.h"
+#include "platform/digest_record.h"
 #include "platform/launcher_error.h"
+#include "platform/sha256.h"
 #include "temporary_directory.h"
 
 #include <algorithm>
@@ -25,8 +27,9 @@ std::string requirementFor(std::string_view identifier,
 
 // The first status that is not a success, running the three operations as a caller does.
 SignatureStatus validate(const fs::path& bundle, const std::string& requirementText,
-                         unsigned flags = checkAllArchitectures | strictValidate) {
-    const BundleSignatureService service;
+                         unsigned flags = checkAllArchitectures | strictValidate,
+                         const DigestRecord* record = nullptr) {
+    const BundleSignatureService service(record);
     std::optional<StaticCode> code;
     if (const auto status = service.createStaticCode(bundle, code);
         status != SignatureStatus::success) {
@@ -351,6 +354,36 @@ TEST_F(BundleSignature, TheSignerNeedsTheBundlesOwnIdentifier) {
                     writePropertyList({{"CFBundleIdentifier", std::uint64_t{7}}}));
     EXPECT_THROW(test::signBundle(bundle), LauncherError);
     EXPECT_FALSE(fs::exists(bundle / signatureFolder));
+}
+
+TEST_F(BundleSignature, ARecordedDigestStandsInForReadingOnlyWhileTheFileIsUnchanged) {
+    signBundle(bundle, test::testIdentity().keyPem, test::testIdentity().certificatePem);
+    const fs::path readme = bundle / "Contents/Resources/readme.txt";
+    const auto statusOf = [](const fs::path& path) {
+        struct stat status {};
+        EXPECT_EQ(::lstat(path.c_str(), &status), 0);
+        return status;
+    };
+    const auto validateWith = [&](const DigestRecord& record) {
+        return codesign::validate(bundle, requirementFor("dev.tesmo.launcher"),
+                                  checkAllArchitectures | strictValidate, &record);
+    };
+
+    // A digest noted for the file as it is now is believed without reading the file: a
+    // wrong one is caught against the manifest, the right one passes.
+    DigestRecord wrong;
+    wrong.note(statusOf(readme), std::string(64, '0'));
+    EXPECT_EQ(validateWith(wrong), SignatureStatus::resourceModified);
+    DigestRecord right;
+    right.note(statusOf(readme), sha256File(readme));
+    EXPECT_EQ(validateWith(right), SignatureStatus::success);
+
+    // Rewritten in place with as many bytes: the change time moved, so the file is read
+    // again and the change is found.
+    std::string text = test::readFile(readme);
+    text[0] = text[0] == 'x' ? 'y' : 'x';
+    test::writeFile(readme, text);
+    EXPECT_EQ(validateWith(right), SignatureStatus::resourceModified);
 }
 
 } // namespace tesmo::codesign

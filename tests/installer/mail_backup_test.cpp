@@ -232,4 +232,28 @@ TEST(MailDataFolder, FollowsTheDataHomeOrTheHomeFolder) {
     oldHome ? ::setenv("HOME", oldHome->c_str(), 1) : ::unsetenv("HOME");
 }
 
+TEST_F(MailBackup, SyncsEveryFolderThatGainedAnEntry) {
+    // Which folders are synced, in order; each copied file is synced as it is written.
+    struct RecordingFiles : FileOperations {
+        void syncFolder(const fs::path& path) const override {
+            FileOperations::syncFolder(path);
+            synced.push_back(path);
+        }
+        mutable std::vector<fs::path> synced;
+    } files;
+    options.files = &files;
+    fs::create_directories(data);
+    test::writeFile(data / "mail.sqlite", "database");
+    installer().backupMail();
+    ASSERT_EQ(backups().size(), 1u);
+    EXPECT_EQ(files.synced, (std::vector<fs::path>{data, data / "Backups", backups()[0]}));
+
+    // "Backups" exists from now on: only it and the new folder gained an entry.
+    files.synced.clear();
+    installer().backupMail();
+    ASSERT_EQ(backups().size(), 2u);
+    ASSERT_EQ(files.synced.size(), 2u);
+    EXPECT_EQ(files.synced[0], data / "Backups");
+}
+
 } // namespace tesmo

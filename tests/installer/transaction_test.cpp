@@ -2,15 +2,20 @@
 #include "deep_property_list.h"
 #include "file_tree.h"
 #include "installer/installer.h"
+#include "platform/digest_record.h"
 #include "platform/launcher_error.h"
 #include "platform/property_list.h"
+#include "platform/sha256.h"
 #include "release_fixture.h"
 #include "temporary_directory.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -204,11 +209,7 @@ TEST(InstallationTransaction, RefusalsComeBeforeAnythingIsMoved) {
         c.setUp(fixture);
         const auto before = test::readTree(fixture.folder.path());
         EXPECT_EQ(outcome([&] { fixture.installer().install(prepared); }), c.message);
-        // Refusals may leave the folders they created, and nothing else.
-        std::error_code ignored;
-        if (!before.contains("Applications/tesmo")) {
-            fs::remove(fixture.root / "tesmo", ignored);
-        }
+        // Not even an empty app folder is left.
         EXPECT_EQ(test::readTree(fixture.folder.path()), before);
     }
 }
@@ -247,28 +248,76 @@ TEST(InstallationTransaction, AGenuineLegacyCopyIsRetiredAndAForeignOneIsLeftAlo
     }
 }
 
+TEST(InstallationTransaction, TheStagingCopyPassesOnOnlyTheDigestsItCanVouchFor) {
+    InstallRoot fixture;
+    const Prepared& prepared = fixture.prepare(AppID::dovrelMail, 6);
+    ASSERT_TRUE(prepared.digests);
+    DigestRecord& record = *prepared.digests;
+    const auto filesBelow = [](const fs::path& folder) {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (entry.is_regular_file()) {
+                files.push_back(entry.path());
+            }
+        }
+        return files;
+    };
+    const auto noted = [&](const fs::path& file) {
+        struct stat status {};
+        EXPECT_EQ(::lstat(file.c_str(), &status), 0);
+        return record.find(status);
+    };
+    // Preparation noted every file it extracted.
+    for (const fs::path& file : filesBelow(prepared.app)) {
+        EXPECT_EQ(noted(file), sha256File(file)) << file;
+    }
+
+    // A copy of unchanged files carries their digests; a source rewritten since it was noted
+    // (same size, so only its times tell) is left for the check to read.
+    const fs::path changed = prepared.app / "Contents/Resources/readme.txt";
+    std::string text = test::readFile(changed);
+    text[0] = text[0] == 'x' ? 'y' : 'x';
+    test::writeFile(changed, text);
+    const fs::path copy = fixture.folder / "copy";
+    FileOperations::system().copyTree(prepared.app, copy, &record);
+    for (const fs::path& file : filesBelow(copy)) {
+        SCOPED_TRACE(file);
+        if (file.filename() == changed.filename()) {
+            EXPECT_EQ(noted(file), std::nullopt);
+        } else {
+            EXPECT_EQ(noted(file), sha256File(file));
+        }
+    }
+}
+
 namespace {
 
 // File operations that fail one chosen call, or change the bundle right after it lands at
 // the target, and otherwise do the real thing.
 class FailingFiles : public FileOperations {
 public:
-    enum class Kind { copy, move, remove, alterAfterMoveIn };
+    enum class Kind { copy, move, exchange, syncFolder, remove, alterAfterMoveIn };
 
     FailingFiles(Kind kind, int failAt) : m_kind(kind), m_failAt(failAt) {}
 
-    void copyTree(const fs::path& from, const fs::path& to) const override {
-        FileOperations::copyTree(from, to);
+    void copyTree(const fs::path& from, const fs::path& to, DigestRecord* record) const override {
+        FileOperations::copyTree(from, to, record);
         // The copy is complete when it fails, so that its removal is proven too.
         failIf(Kind::copy, from);
     }
     void move(const fs::path& from, const fs::path& to) const override {
         failIf(Kind::move, from);
         FileOperations::move(from, to);
-        if (m_kind == Kind::alterAfterMoveIn &&
-            from.filename().string().starts_with(".tesmo-stage-")) {
-            test::writeFile(to / "Contents/Resources/readme.txt", "altered");
-        }
+        alterIfMovedIn(from, to);
+    }
+    void exchange(const fs::path& first, const fs::path& second) const override {
+        failIf(Kind::exchange, first);
+        FileOperations::exchange(first, second);
+        alterIfMovedIn(first, second);
+    }
+    void syncFolder(const fs::path& path) const override {
+        failIf(Kind::syncFolder, path);
+        FileOperations::syncFolder(path);
     }
     void removeTree(const fs::path& path) const override {
         failIf(Kind::remove, path);
@@ -285,11 +334,24 @@ private:
             throw fs::filesystem_error("injected", path, std::make_error_code(std::errc::io_error));
         }
     }
+    // The new copy reaches the target by a move (first installation) or an exchange.
+    void alterIfMovedIn(const fs::path& from, const fs::path& to) const {
+        if (m_kind == Kind::alterAfterMoveIn && to.filename() == mailApp.filename() && !m_altered) {
+            m_altered = true;
+            // The same size, rewritten in place: only the file's times tell the change.
+            const fs::path file = to / "Contents/Resources/readme.txt";
+            std::string text = test::readFile(file);
+            text[0] = text[0] == 'x' ? 'y' : 'x';
+            test::writeFile(file, text);
+        }
+        (void)from;
+    }
 
     Kind m_kind;
     int m_failAt;
     mutable int m_calls = 0;
     mutable bool m_failed = false;
+    mutable bool m_altered = false;
 };
 
 } // namespace
@@ -305,10 +367,11 @@ TEST(InstallationTransaction, ANewCopyAlteredAtTheTargetIsRolledBack) {
     EXPECT_EQ(test::folderNames(fixture.root), std::vector<std::string>{mailApp.string()});
 }
 
-TEST(InstallationTransaction, EachFailingCopyOrMovePutsTheInstalledCopyBack) {
-    // The word processor with an installed copy and a legacy copy passes every move: old copy
-    // aside, new copy in, legacy copy aside; a failure of any of them (or of the staging copy)
-    // must leave the installed copy and the legacy copy as they were.
+TEST(InstallationTransaction, EachFailingCopyMoveOrSyncPutsTheInstalledCopyBack) {
+    // The word processor with an installed copy and a legacy copy passes every step: the new
+    // copy staged and named, exchanged with the old one, the folders synced, the legacy copy
+    // aside; a failure of any of them must leave the installed copy and the legacy copy as
+    // they were.
     struct Case {
         const char* name;
         FailingFiles::Kind kind;
@@ -316,9 +379,11 @@ TEST(InstallationTransaction, EachFailingCopyOrMovePutsTheInstalledCopyBack) {
     };
     const Case cases[] = {
         {"staging copy", FailingFiles::Kind::copy, 1},
-        {"old copy aside", FailingFiles::Kind::move, 1},
-        {"new copy in", FailingFiles::Kind::move, 2},
-        {"legacy copy aside", FailingFiles::Kind::move, 3},
+        {"new copy under the previous name", FailingFiles::Kind::move, 1},
+        {"exchange", FailingFiles::Kind::exchange, 1},
+        {"folder sync after the exchange", FailingFiles::Kind::syncFolder, 1},
+        {"legacy copy aside", FailingFiles::Kind::move, 2},
+        {"folder sync after the legacy copy", FailingFiles::Kind::syncFolder, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -343,31 +408,32 @@ TEST(InstallationTransaction, EachFailingCopyOrMovePutsTheInstalledCopyBack) {
     }
 }
 
-TEST(InstallationTransaction, AFailedMoveBackLeavesTheOldCopyUnderItsPreviousName) {
-    // The new copy cannot be moved in, and the move back fails as well.
-    struct FailingFromSecondMove : FailingFiles {
-        FailingFromSecondMove() : FailingFiles(Kind::move, 0) {}
-        void move(const fs::path& from, const fs::path& to) const override {
-            if (++moves >= 2) {
-                throw fs::filesystem_error("injected", from,
+TEST(InstallationTransaction, AFailedExchangeBackLeavesTheOldCopyUnderItsPreviousName) {
+    // The new copy fails its check at the target, and the exchange back fails as well.
+    struct FailingSecondExchange : FailingFiles {
+        FailingSecondExchange() : FailingFiles(Kind::alterAfterMoveIn, 0) {}
+        void exchange(const fs::path& first, const fs::path& second) const override {
+            if (++exchanges >= 2) {
+                throw fs::filesystem_error("injected", first,
                                            std::make_error_code(std::errc::io_error));
             }
-            FileOperations::move(from, to);
+            FailingFiles::exchange(first, second);
         }
-        mutable int moves = 0;
+        mutable int exchanges = 0;
     } files;
     InstallRoot fixture;
     const fs::path target = fixture.place(mailApp, AppID::dovrelMail, 5);
     const Prepared& prepared = fixture.prepare(AppID::dovrelMail, 6);
-    EXPECT_THROW(fixture.installer(&files).install(prepared), fs::filesystem_error);
-    EXPECT_EQ(files.moves, 3);
+    EXPECT_EQ(outcome([&] { fixture.installer(&files).install(prepared); }), signatureFailure);
+    EXPECT_EQ(files.exchanges, 2);
     const std::vector<std::string> previous = transientNames(fixture.root, ".tesmo-previous-");
     ASSERT_EQ(previous.size(), 1u);
     EXPECT_TRUE(previous[0].starts_with(".tesmo-previous-dovrelmail-")) << previous[0];
     EXPECT_EQ(previous[0].size(), std::string(".tesmo-previous-").size() +
                                       AppID(AppID::dovrelMail).rawValue().size() + 1 + 36);
     EXPECT_TRUE(verifies(fixture.root / previous[0], test::testRelease(AppID::dovrelMail, 5)));
-    EXPECT_FALSE(fs::exists(fs::symlink_status(target)));
+    // The install location is never empty: it holds the altered new copy.
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(target)));
     EXPECT_TRUE(transientNames(fixture.root, ".tesmo-stage-").empty());
 }
 
@@ -413,22 +479,30 @@ private:
 
 } // namespace
 
-TEST(InstallationTransaction, AProcessKilledAtAnyStepLeavesAWholeOldOrNewCopy) {
-    // What the install root holds after a kill at each step: the old copy at the target, the
-    // new one, or the old one waiting under its ".tesmo-previous-" name.
+TEST(InstallationTransaction, AProcessKilledAtAnyStepIsRecoveredToOneWholeCopy) {
+    // Right after the kill the install location is never empty when a copy was there, and
+    // recovery leaves the old copy or the new one there, verified, with no transient name.
     struct Case {
         const char* step;
+        bool firstInstallation;
         const char* expected;
+        bool leftSomething;
     };
     const Case cases[] = {
-        {"staged", "old"},         {"moved aside", "previous"}, {"moved in", "new"},
-        {"retired legacy", "new"}, {"removed previous", "new"}, {"removed legacy", "new"},
+        {"staged", false, "old", true},          {"synced", false, "old", true},
+        {"named previous", false, "old", true},  {"exchanged", false, "new", true},
+        {"retired legacy", false, "new", true},  {"removed previous", false, "new", true},
+        {"removed legacy", false, "new", false}, {"staged", true, "nothing", true},
+        {"synced", true, "nothing", true},       {"moved in", true, "new", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.step);
+        SCOPED_TRACE(std::string(c.step) + (c.firstInstallation ? ", first installation" : ""));
         InstallRoot fixture;
-        const fs::path target = fixture.place(lettrovaTarget, AppID::lettrova, 5);
-        fixture.place(lettrovaLegacy, AppID::lettrova, 4);
+        const fs::path target = fixture.root / lettrovaTarget;
+        if (!c.firstInstallation) {
+            fixture.place(lettrovaTarget, AppID::lettrova, 5);
+            fixture.place(lettrovaLegacy, AppID::lettrova, 4);
+        }
         const Prepared& prepared = fixture.prepare(AppID::lettrova, 6);
         const KillingFiles files(c.step);
         const pid_t child = ::fork();
@@ -445,22 +519,164 @@ TEST(InstallationTransaction, AProcessKilledAtAnyStepLeavesAWholeOldOrNewCopy) {
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the step was never reached";
+        if (!c.firstInstallation) {
+            EXPECT_TRUE(fs::is_directory(fs::symlink_status(target)));
+        }
 
+        std::vector<std::string> actions;
+        fixture.installer().recover([&](const std::string& line) { actions.push_back(line); });
         const Release oldRelease = test::testRelease(AppID::lettrova, 5);
-        std::string found = "nothing whole";
+        std::string found = "nothing";
         if (verifies(target, prepared.release)) {
             found = "new";
         } else if (verifies(target, oldRelease)) {
             found = "old";
-        } else if (!fs::exists(fs::symlink_status(target))) {
-            for (const std::string& name : transientNames(fixture.root, ".tesmo-previous-")) {
-                if (verifies(fixture.root / name, oldRelease)) {
-                    found = "previous";
-                }
-            }
+        } else if (fs::exists(fs::symlink_status(target))) {
+            found = "something broken";
         }
         EXPECT_EQ(found, c.expected);
+        EXPECT_EQ(transientNames(fixture.root), std::vector<std::string>{});
+        EXPECT_EQ(!actions.empty(), c.leftSomething);
+
+        // A second recovery finds nothing, and the next installation goes through.
+        actions.clear();
+        fixture.installer().recover([&](const std::string& line) { actions.push_back(line); });
+        EXPECT_EQ(actions, std::vector<std::string>{});
+        EXPECT_EQ(outcome([&] { fixture.installer().install(prepared); }), "");
+        EXPECT_TRUE(verifies(target, prepared.release));
+        EXPECT_EQ(test::folderNames(fixture.root), std::vector<std::string>{"tesmo"});
     }
+}
+
+namespace {
+
+// File operations that note each call, with paths relative to the install root.
+class RecordingFiles : public FileOperations {
+public:
+    explicit RecordingFiles(fs::path root) : m_root(std::move(root)) {}
+
+    void copyTree(const fs::path& from, const fs::path& to, DigestRecord* record) const override {
+        FileOperations::copyTree(from, to, record);
+        note("copy", to);
+    }
+    void move(const fs::path& from, const fs::path& to) const override {
+        FileOperations::move(from, to);
+        note("move", from, to);
+    }
+    void exchange(const fs::path& first, const fs::path& second) const override {
+        FileOperations::exchange(first, second);
+        note("exchange", first, second);
+    }
+    void syncTree(const fs::path& path) const override {
+        FileOperations::syncTree(path);
+        note("syncTree", path);
+    }
+    void syncFolder(const fs::path& path) const override {
+        FileOperations::syncFolder(path);
+        note("syncFolder", path);
+    }
+    void removeTree(const fs::path& path) const override {
+        FileOperations::removeTree(path);
+        note("remove", path);
+    }
+
+    // The calls, each as its name and its paths, with transient names cut to their role.
+    mutable std::vector<std::string> calls;
+
+private:
+    void note(const std::string& call, const fs::path& first, const fs::path& second = {}) const {
+        std::string line = call + " " + name(first);
+        if (!second.empty()) {
+            line += " " + name(second);
+        }
+        calls.push_back(line);
+    }
+    std::string name(const fs::path& path) const {
+        std::string relative = path.lexically_relative(m_root).generic_string();
+        for (const char* role : {".tesmo-stage-", ".tesmo-previous-", ".tesmo-legacy-"}) {
+            if (relative.starts_with(role)) {
+                return std::string(role) + "*";
+            }
+        }
+        return relative;
+    }
+    fs::path m_root;
+};
+
+} // namespace
+
+TEST(InstallationTransaction, TheNewCopyIsOnDiskBeforeTheExchangeAndEveryRenameBeforeARemoval) {
+    InstallRoot fixture;
+    fixture.place(lettrovaTarget, AppID::lettrova, 5);
+    fixture.place(lettrovaLegacy, AppID::lettrova, 4);
+    const Prepared& prepared = fixture.prepare(AppID::lettrova, 6);
+    const RecordingFiles files(fixture.root);
+    EXPECT_EQ(outcome([&] { fixture.installer(&files).install(prepared); }), "");
+    const std::vector<std::string> expected = {
+        "copy .tesmo-stage-*",
+        "syncTree .tesmo-stage-*",
+        "move .tesmo-stage-* .tesmo-previous-*",
+        "exchange .tesmo-previous-* tesmo/Lettrova.app",
+        "syncFolder tesmo",
+        "syncFolder .",
+        "move Lettrova Rell.app .tesmo-legacy-*",
+        "syncFolder .",
+        "remove .tesmo-previous-*",
+        "remove .tesmo-legacy-*",
+    };
+    EXPECT_EQ(files.calls, expected);
+
+    // A first installation: one no-replace rename, then both folders synced.
+    InstallRoot first;
+    const Prepared& fresh = first.prepare(AppID::dovrelMail, 6);
+    const RecordingFiles firstFiles(first.root);
+    EXPECT_EQ(outcome([&] { first.installer(&firstFiles).install(fresh); }), "");
+    EXPECT_EQ(firstFiles.calls,
+              (std::vector<std::string>{"copy .tesmo-stage-*", "syncTree .tesmo-stage-*",
+                                        "move .tesmo-stage-* Dovrel Mail.app", "syncFolder ."}));
+}
+
+TEST(InstallationTransaction, ASecondTransactionOnTheSameRootWaitsThenGivesUpMovingNothing) {
+    InstallRoot fixture;
+    const fs::path target = fixture.place(mailApp, AppID::dovrelMail, 5);
+    const Prepared& prepared = fixture.prepare(AppID::dovrelMail, 6);
+    const auto before = test::readTree(fixture.root);
+    {
+        // Another process holds the root's lock meanwhile.
+        const pid_t holder = ::fork();
+        ASSERT_GE(holder, 0);
+        if (holder == 0) {
+            const int root = ::open(fixture.root.c_str(), O_RDONLY | O_DIRECTORY);
+            if (root < 0 || ::flock(root, LOCK_EX) != 0) {
+                ::_exit(1);
+            }
+            ::pause();
+            ::_exit(0);
+        }
+        // Until the holder has the lock, our own attempt would still succeed.
+        for (int i = 0; i < 500; ++i) {
+            const int root = ::open(fixture.root.c_str(), O_RDONLY | O_DIRECTORY);
+            const bool held = ::flock(root, LOCK_EX | LOCK_NB) != 0;
+            ::close(root);
+            if (held) {
+                break;
+            }
+            ::usleep(10'000);
+        }
+        InstallerOptions options = fixture.options;
+        options.lockWait = std::chrono::milliseconds(200);
+        const Installer waiting(fixture.root, options);
+        EXPECT_EQ(outcome([&] { waiting.install(prepared); }),
+                  "Another installation is running in this folder. Installed app was kept.");
+        EXPECT_EQ(outcome([&] { waiting.recover(); }),
+                  "Another installation is running in this folder. Installed app was kept.");
+        EXPECT_EQ(test::readTree(fixture.root), before);
+        ::kill(holder, SIGKILL);
+        ::waitpid(holder, nullptr, 0);
+    }
+    // The lock goes with the process that held it.
+    EXPECT_EQ(outcome([&] { fixture.installer().install(prepared); }), "");
+    EXPECT_TRUE(verifies(target, prepared.release));
 }
 
 } // namespace tesmo

@@ -1,9 +1,14 @@
 #include "bundle_fixture.h"
+#include "file_tree.h"
 #include "process.h"
 #include "release_fixture.h"
 #include "temporary_directory.h"
 
+#include <future>
 #include <gtest/gtest.h>
+#include <set>
+#include <sstream>
+#include <unistd.h>
 
 namespace tesmo {
 
@@ -105,6 +110,159 @@ TEST_F(InstallTool, LeavesNoWorkspaceAndTakesOnlyItsArguments) {
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("install ARCHIVE --release RELEASE.json --root DIR"),
               std::string::npos);
+}
+
+TEST_F(InstallTool, TwoInstallationsAtOnceOnOneRootLeaveOneVerifiedCopy) {
+    const auto files = release(5);
+    // Each either waits for the other and installs the same build again, or gives up with
+    // the clear message; neither breaks what the other did.
+    auto first = std::async(std::launch::async, [&] { return install(files); });
+    auto second = std::async(std::launch::async, [&] { return install(files); });
+    int installed = 0;
+    for (const test::ProcessResult& result : {first.get(), second.get()}) {
+        if (result.exitCode == 0) {
+            ++installed;
+        } else {
+            EXPECT_EQ(result.exitCode, 1);
+            EXPECT_EQ(result.err,
+                      "Another installation is running in this folder. Installed app was kept.\n");
+        }
+    }
+    EXPECT_GE(installed, 1);
+    EXPECT_EQ(test::folderNames(root), std::vector<std::string>{"Dovrel Mail.app"});
+    EXPECT_EQ(test::runTool({"app-verify", (root / "Dovrel Mail.app").string(), "--release",
+                             files.second.string(), "--certificate",
+                             test::testIdentity().certificateHash})
+                  .exitCode,
+              0);
+}
+
+TEST_F(InstallTool, TheNewCopyIsSyncedBeforeTheExchangeAndTheFoldersAfterIt) {
+    if (test::runProcess({"/bin/sh", "-c", "command -v strace"}).exitCode != 0) {
+        GTEST_SKIP() << "strace is not installed";
+    }
+    ASSERT_EQ(install(release(5)).exitCode, 0);
+    const auto update = release(6);
+    const fs::path trace = folder / "trace";
+    const test::ProcessResult traced = test::runProcess(
+        // The leak checker of a sanitized build cannot work under a tracer.
+        {"/usr/bin/env",
+         "ASAN_OPTIONS=detect_leaks=0",
+         "strace",
+         "-f",
+         "-qq",
+         "-y",
+         "-e",
+         "trace=fsync,renameat2,unlinkat",
+         "-e",
+         "signal=none",
+         "-o",
+         trace.string(),
+         TESMO_RELEASE_TOOL,
+         "install",
+         update.first.string(),
+         "--release",
+         update.second.string(),
+         "--root",
+         root.string(),
+         "--certificate",
+         test::testIdentity().certificateHash});
+    ASSERT_EQ(traced.exitCode, 0) << traced.err;
+
+    // The calls that matter, in their order: every file and folder of the staged copy synced,
+    // the renames, the root synced, the replaced copy's first removal.
+    std::vector<std::string> calls;
+    std::set<std::string> synced;
+    std::istringstream lines(test::readFile(trace));
+    const std::string stage = root.string() + "/.tesmo-stage-";
+    const std::string previous = root.string() + "/.tesmo-previous-dovrelmail-";
+    // The installation succeeded, so every call it made of these did; a call that another
+    // thread interrupted shows its path on its first line.
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t staged = line.find(stage);
+        if (line.find("fsync(") != std::string::npos && staged != std::string::npos) {
+            const std::size_t start = staged + stage.size() + 36;
+            synced.insert(line.substr(start, line.find('>', start) - start));
+            if (calls.empty()) {
+                calls.push_back("sync staged copy");
+            }
+        } else if (line.find("RENAME_NOREPLACE") != std::string::npos &&
+                   staged != std::string::npos) {
+            calls.push_back("name new copy previous");
+        } else if (line.find("RENAME_EXCHANGE") != std::string::npos) {
+            calls.push_back("exchange");
+        } else if (line.find("fsync(") != std::string::npos &&
+                   line.find("<" + root.string() + ">") != std::string::npos) {
+            calls.push_back("fsync root");
+        } else if (line.find("unlinkat(") != std::string::npos &&
+                   line.find(previous) != std::string::npos &&
+                   (calls.empty() || calls.back() != "remove previous")) {
+            calls.push_back("remove previous");
+        }
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"sync staged copy", "name new copy previous",
+                                               "exchange", "fsync root", "remove previous"}));
+    std::set<std::string> expected = {""};
+    for (const auto& [path, item] : test::readTree(root / "Dovrel Mail.app")) {
+        expected.insert("/" + path);
+    }
+    EXPECT_EQ(synced, expected);
+}
+
+TEST_F(InstallTool, RecoverFinishesOrUndoesOnlyWhatInstallationsLeft) {
+    const std::string stage = ".tesmo-stage-0A1B2C3D-0000-4000-8000-000000000001";
+    const std::string previous = ".tesmo-previous-dovrelmail-0A1B2C3D-0000-4000-8000-000000000002";
+    const std::string legacy = ".tesmo-legacy-0A1B2C3D-0000-4000-8000-000000000003";
+    const std::string linked = ".tesmo-stage-0A1B2C3D-0000-4000-8000-000000000004";
+    const std::string plainFile = ".tesmo-legacy-0A1B2C3D-0000-4000-8000-000000000005";
+    const std::string notOurs = ".tesmo-stage-mine";
+    const auto recover = [&] {
+        return test::runTool({"recover", "--root", root.string(), "--certificate",
+                              test::testIdentity().certificateHash});
+    };
+
+    // A root that does not exist holds nothing to recover, and is not made.
+    test::ProcessResult result = recover();
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "nothing to recover\n");
+    EXPECT_FALSE(fs::exists(root));
+
+    const Release old = test::testRelease(AppID::dovrelMail, 5);
+    fs::create_directories(root / stage / "Contents");
+    test::makeSignedApp(root / previous, old);
+    fs::create_directories(root / legacy / "Contents");
+    // Names that recovery leaves alone: a link (and what it points to), a file, a name that
+    // is not one of ours.
+    fs::create_directories(folder / "elsewhere");
+    test::writeFile(folder / "elsewhere" / "keep", "the user's");
+    fs::create_directory_symlink(folder / "elsewhere", root / linked);
+    test::writeFile(root / plainFile, "the user's");
+    fs::create_directories(root / notOurs);
+
+    result = recover();
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "removed staging copy " + stage + "\nput back " + previous + " at " +
+                              (root / "Dovrel Mail.app").string() +
+                              "\nremoved retired legacy copy " + legacy + "\n");
+    EXPECT_EQ(test::folderNames(root),
+              (std::vector<std::string>{plainFile, linked, notOurs, "Dovrel Mail.app"}));
+    EXPECT_EQ(test::readFile(folder / "elsewhere" / "keep"), "the user's");
+    EXPECT_EQ(recover().out, "nothing to recover\n");
+
+    // A replaced copy goes once a verified copy is in place; with a copy that does not
+    // verify there, it is kept and the failure reported.
+    test::makeSignedApp(root / previous, old);
+    result = recover();
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "removed replaced copy " + previous + "\n");
+    test::makeSignedApp(root / previous, old);
+    test::writeFile(root / "Dovrel Mail.app" / "Contents/Resources/readme.txt", "altered");
+    result = recover();
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "Kept " + previous + ": " + (root / "Dovrel Mail.app").string() +
+                              " holds no copy of the app whose signature verifies.\n");
+    EXPECT_TRUE(fs::is_directory(root / previous));
 }
 
 } // namespace tesmo

@@ -1,0 +1,152 @@
+#include "installer/installer.h"
+#include "installer/root_lock.h"
+#include "platform/launcher_error.h"
+#include "platform/system_error.h"
+#include "platform/uuid.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <exception>
+#include <sys/stat.h>
+#include <vector>
+
+namespace tesmo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view stagePrefix = ".tesmo-stage-";
+constexpr std::string_view previousPrefix = ".tesmo-previous-";
+constexpr std::string_view legacyPrefix = ".tesmo-legacy-";
+
+// Whether name is prefix followed by a UUID text and nothing else.
+bool isTransientName(std::string_view name, std::string_view prefix) {
+    return name.starts_with(prefix) && isUUIDText(name.substr(prefix.size()));
+}
+
+// The app whose replaced copy the name holds, for ".tesmo-previous-<raw value>-<UUID>".
+std::optional<AppID> previousCopyOf(std::string_view name) {
+    for (const AppID app : AppID::allCases) {
+        const std::string prefix = std::string(previousPrefix) + app.rawValue() + "-";
+        if (isTransientName(name, prefix)) {
+            return app;
+        }
+    }
+    return std::nullopt;
+}
+
+// Whether path itself (not what a link there points to) is a folder; false when nothing is
+// there.
+bool isFolder(const fs::path& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT) {
+            return false;
+        }
+        throwSystemError("stat", path);
+    }
+    return S_ISDIR(status.st_mode);
+}
+
+} // namespace
+
+void Installer::recover(const RecoveryReport& report,
+                        std::optional<std::chrono::milliseconds> lockWait) const {
+    if (!somethingAt(m_root)) {
+        return;
+    }
+    const RootLock lock(m_root, lockWait.value_or(m_options.lockWait));
+    recoverLocked(report);
+}
+
+void Installer::recoverLocked(const RecoveryReport& report) const {
+    const FileOperations& files = *m_options.files;
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(m_root)) {
+        std::string name = entry.path().filename().string();
+        if (name.starts_with(".tesmo-")) {
+            names.push_back(std::move(name));
+        }
+    }
+    std::sort(names.begin(), names.end());
+
+    std::exception_ptr firstFailure;
+    const auto attempt = [&](const auto& step) {
+        try {
+            step();
+        } catch (...) {
+            if (!firstFailure) {
+                firstFailure = std::current_exception();
+            }
+        }
+    };
+    const auto done = [&](const std::string& action) {
+        if (report) {
+            report(action);
+        }
+    };
+
+    // Staging copies first: they only ever hold a new copy that was never put in place.
+    for (const std::string& name : names) {
+        attempt([&] {
+            if (isTransientName(name, stagePrefix) && isFolder(m_root / name)) {
+                files.removeTree(m_root / name);
+                done("removed staging copy " + name);
+            }
+        });
+    }
+    for (const std::string& name : names) {
+        attempt([&] {
+            const std::optional<AppID> app = previousCopyOf(name);
+            const fs::path copy = m_root / name;
+            if (!app || !isFolder(copy)) {
+                return;
+            }
+            const fs::path target = installLocation(*app);
+            const fs::path appFolder = target.parent_path();
+            if (!somethingAt(target)) {
+                if (appFolder != m_root) {
+                    if (!somethingAt(appFolder)) {
+                        fs::create_directory(appFolder);
+                    } else if (!isFolder(appFolder)) {
+                        throw LauncherError("The app folder is not a regular directory.");
+                    }
+                }
+                files.move(copy, target);
+                files.syncFolder(appFolder);
+                if (appFolder != m_root) {
+                    files.syncFolder(m_root);
+                }
+                done("put back " + name + " at " + target.string());
+                return;
+            }
+            bool verified = false;
+            try {
+                checkSignature(target, *app, m_options.trust.certificate);
+                verified = isFolder(target);
+            } catch (const LauncherError&) {
+            }
+            if (!verified) {
+                throw LauncherError("Kept " + name + ": " + target.string() +
+                                    " holds no copy of the app whose signature verifies.");
+            }
+            files.removeTree(copy);
+            done("removed replaced copy " + name);
+        });
+    }
+    // A legacy copy is retired only once the new copy verified at its install location.
+    for (const std::string& name : names) {
+        attempt([&] {
+            if (isTransientName(name, legacyPrefix) && isFolder(m_root / name)) {
+                files.removeTree(m_root / name);
+                done("removed retired legacy copy " + name);
+            }
+        });
+    }
+    if (firstFailure) {
+        std::rethrow_exception(firstFailure);
+    }
+}
+
+} // namespace tesmo
