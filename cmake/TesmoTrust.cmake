@@ -5,7 +5,7 @@
 set(TESMO_RELEASE_HOST "tesmo.dev" CACHE STRING
     "Host name of the release site: catalog, release archives and the apps page")
 set(TESMO_CATALOG_PUBLIC_KEY "Bg7dJ82CdihBS3LEdt+JqmeYEkZI2Vmk0lPDIFGKuAc=" CACHE STRING
-    "Standard Base64 of the 32-byte Ed25519 public key that signs the catalog")
+    "Standard Base64 of each 32-byte Ed25519 public key trusted to sign the catalog: a list of one to four")
 set(TESMO_SIGNING_CERTIFICATE "5D3B5FE67CA7755D0CE7B89B4AAE4BBFE0CA7ED6" CACHE STRING
     "SHA-1 of the code-signing leaf certificate, 40 upper-case hexadecimal digits")
 
@@ -20,15 +20,31 @@ if(host_length GREATER 253)
     message(FATAL_ERROR "TESMO_RELEASE_HOST is longer than 253 characters")
 endif()
 
+# One to four catalog keys as a CMake list ("OLD;NEW"): a catalog is accepted when its
+# signature verifies under any of them, which lets a maker move to a new signing key.
 # 32 bytes are 43 Base64 characters and one "=". The last character before the padding
 # carries 2 unused bits, which must be zero in the canonical form.
-if(NOT TESMO_CATALOG_PUBLIC_KEY MATCHES "^[A-Za-z0-9+/]+[AEIMQUYcgkosw048]=$")
-    message(FATAL_ERROR "TESMO_CATALOG_PUBLIC_KEY must be the 44-character Base64 of 32 bytes")
+list(LENGTH TESMO_CATALOG_PUBLIC_KEY key_count)
+if(key_count LESS 1 OR key_count GREATER 4)
+    message(FATAL_ERROR "TESMO_CATALOG_PUBLIC_KEY must list one to four keys, not ${key_count}")
 endif()
-string(LENGTH "${TESMO_CATALOG_PUBLIC_KEY}" key_length)
-if(NOT key_length EQUAL 44)
-    message(FATAL_ERROR "TESMO_CATALOG_PUBLIC_KEY must be the 44-character Base64 of 32 bytes")
-endif()
+set(TESMO_CATALOG_PUBLIC_KEYS_QUOTED "")
+set(seen_keys "")
+foreach(key IN LISTS TESMO_CATALOG_PUBLIC_KEY)
+    string(LENGTH "${key}" key_length)
+    if(NOT key MATCHES "^[A-Za-z0-9+/]+[AEIMQUYcgkosw048]=$" OR NOT key_length EQUAL 44)
+        message(FATAL_ERROR
+            "Each TESMO_CATALOG_PUBLIC_KEY must be the 44-character Base64 of 32 bytes: '${key}'")
+    endif()
+    if(key IN_LIST seen_keys)
+        message(FATAL_ERROR "TESMO_CATALOG_PUBLIC_KEY names a key twice: '${key}'")
+    endif()
+    list(APPEND seen_keys "${key}")
+    if(TESMO_CATALOG_PUBLIC_KEYS_QUOTED)
+        string(APPEND TESMO_CATALOG_PUBLIC_KEYS_QUOTED ", ")
+    endif()
+    string(APPEND TESMO_CATALOG_PUBLIC_KEYS_QUOTED "\"${key}\"")
+endforeach()
 
 if(NOT TESMO_SIGNING_CERTIFICATE MATCHES "^[0-9A-F]+$")
     message(FATAL_ERROR "TESMO_SIGNING_CERTIFICATE must be 40 upper-case hexadecimal digits")

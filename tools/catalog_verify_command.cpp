@@ -8,6 +8,7 @@
 #include <chrono>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 namespace tesmo::tool {
 
@@ -58,7 +59,13 @@ std::chrono::system_clock::time_point parseInstant(const std::string& text) {
 } // namespace
 
 int catalogVerifyCommand(Arguments& arguments) {
-    const std::string key = arguments.option("--key").value_or(ReleaseTrust::builtIn().publicKey);
+    // Each --key adds a trusted key; without any, the build's own keys are trusted.
+    std::vector<std::string> keys;
+    while (auto key = arguments.option("--key")) {
+        keys.push_back(std::move(*key));
+    }
+    const CatalogKeys trusted =
+        keys.empty() ? ReleaseTrust::builtIn().publicKeys : CatalogKeys(std::move(keys));
     const auto nowText = arguments.option("--now");
     const auto minimumText = arguments.option("--minimum");
     const std::string path = arguments.positional("CATALOG.json");
@@ -68,7 +75,7 @@ int catalogVerifyCommand(Arguments& arguments) {
 
     // One byte past the limit is enough for verify to refuse a longer document.
     const std::string data = readAtMost(path, Catalog::maximumSize + 1);
-    const Catalog catalog = Catalog::verify(data, key, now, minimum);
+    const Catalog catalog = Catalog::verify(data, trusted, now, minimum);
     std::cout << "revision: " << catalog.revision << '\n' << "expires: " << catalog.expires << '\n';
     for (const Release& release : catalog.releases) {
         // Texts are quoted as JSON strings so that no signed text can break the lines.

@@ -9,9 +9,12 @@ namespace tesmo::tool {
 int trustCommand(Arguments& arguments) {
     arguments.finish();
     const ReleaseTrust& trust = ReleaseTrust::builtIn();
-    std::cout << "host: " << trust.host << '\n'
-              << "public-key: " << trust.publicKey << '\n'
-              << "certificate: " << trust.certificate << '\n';
+    std::cout << "host: " << trust.host << '\n';
+    // One line per trusted catalog key, in the order the build lists them.
+    for (const std::string& key : trust.publicKeys) {
+        std::cout << "public-key: " << key << '\n';
+    }
+    std::cout << "certificate: " << trust.certificate << '\n';
     return 0;
 }
 

@@ -81,12 +81,12 @@ bool hasParentComponent(std::string_view path) {
 
 } // namespace
 
-Catalog Catalog::verify(std::string_view data, std::string_view key,
+Catalog Catalog::verify(std::string_view data, const CatalogKeys& keys,
                         std::chrono::system_clock::time_point now, std::int64_t minimum) {
-    return verify(data, key, now, minimum, ReleaseTrust::builtIn().host);
+    return verify(data, keys, now, minimum, ReleaseTrust::builtIn().host);
 }
 
-Catalog Catalog::verify(std::string_view data, std::string_view key,
+Catalog Catalog::verify(std::string_view data, const CatalogKeys& keys,
                         std::chrono::system_clock::time_point now, std::int64_t minimum,
                         std::string_view host) {
     if (data.size() > maximumSize) {
@@ -95,8 +95,13 @@ Catalog Catalog::verify(std::string_view data, std::string_view key,
     const Envelope envelope = readEnvelope(data);
     const auto payload = decodeBase64(envelope.payload);
     const auto signature = decodeBase64(envelope.signature);
-    const auto publicKey = decodeBase64(key);
-    if (!payload || !signature || !publicKey || !verifyEd25519(*publicKey, *signature, *payload)) {
+    // A key that is not usable verifies nothing; the others may still accept the catalog.
+    const bool signedByTrustedKey =
+        payload && signature && std::any_of(keys.begin(), keys.end(), [&](const std::string& key) {
+            const auto publicKey = decodeBase64(key);
+            return publicKey && verifyEd25519(*publicKey, *signature, *payload);
+        });
+    if (!signedByTrustedKey) {
         throw LauncherError(signatureRejected);
     }
     // Only the bytes whose signature was just tested are read.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/app_id.h"
+#include "catalog/release_trust.h"
 
 #include <chrono>
 #include <cstddef>
@@ -40,12 +41,13 @@ struct Catalog {
     static constexpr std::size_t maximumSize = 262'144;
 
     // Turns the bytes of a catalog document into a Catalog only if it is small enough,
-    // signed by key (standard Base64 of the 32-byte Ed25519 public key), current at now and
-    // not older than minimum, and every release in it is well formed and on the built-in
-    // release host (or on host). Throws LauncherError, or the JSON reader's JsonReadError.
-    static Catalog verify(std::string_view data, std::string_view key,
+    // signed under one of keys (each the standard Base64 of a 32-byte Ed25519 public key),
+    // current at now and not older than minimum, and every release in it is well formed and
+    // on the built-in release host (or on host). Throws LauncherError, or the JSON reader's
+    // JsonReadError.
+    static Catalog verify(std::string_view data, const CatalogKeys& keys,
                           std::chrono::system_clock::time_point now, std::int64_t minimum);
-    static Catalog verify(std::string_view data, std::string_view key,
+    static Catalog verify(std::string_view data, const CatalogKeys& keys,
                           std::chrono::system_clock::time_point now, std::int64_t minimum,
                           std::string_view host);
 

@@ -9,8 +9,8 @@ std::string ReleaseTrust::catalogURL() const {
 }
 
 const ReleaseTrust& ReleaseTrust::builtIn() {
-    static const ReleaseTrust trust{TESMO_RELEASE_HOST, TESMO_CATALOG_PUBLIC_KEY,
-                                    TESMO_SIGNING_CERTIFICATE};
+    static const ReleaseTrust trust{
+        TESMO_RELEASE_HOST, {TESMO_CATALOG_PUBLIC_KEYS}, TESMO_SIGNING_CERTIFICATE};
     return trust;
 }
 

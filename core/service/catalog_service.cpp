@@ -112,7 +112,7 @@ std::optional<Catalog> CatalogService::cached() const {
             if (bytes.size() > Catalog::maximumSize) {
                 continue;
             }
-            Catalog catalog = Catalog::verify(bytes, m_trust.publicKey, now, 0, m_trust.host);
+            Catalog catalog = Catalog::verify(bytes, m_trust.publicKeys, now, 0, m_trust.host);
             // An earlier candidate wins a tie: the cache beats the seed.
             if (!newest || catalog.revision > newest->revision) {
                 newest = std::move(catalog);
@@ -137,7 +137,7 @@ Catalog CatalogService::check(std::stop_token stop) const {
     const std::int64_t floor = readFloor(m_root / revisionName);
     const std::optional<Catalog> trusted = cached();
     const std::int64_t minimum = std::max(floor, trusted ? trusted->revision : 0);
-    Catalog catalog = Catalog::verify(bytes, m_trust.publicKey, std::chrono::system_clock::now(),
+    Catalog catalog = Catalog::verify(bytes, m_trust.publicKeys, std::chrono::system_clock::now(),
                                       minimum, m_trust.host);
 
     writeFileAtomically(m_root / cacheName, bytes);

@@ -30,11 +30,11 @@ std::chrono::system_clock::time_point at(std::int64_t seconds) {
 
 // What verify made of a document: "accepted", the sentence of a LauncherError, or
 // "unreadable at PATH" for the reader's error.
-std::string outcome(std::string_view data, std::string_view key,
+std::string outcome(std::string_view data, const CatalogKeys& keys,
                     std::chrono::system_clock::time_point now = at(T), std::int64_t minimum = 0,
                     std::string_view host = ReleaseTrust::builtIn().host) {
     try {
-        Catalog::verify(data, key, now, minimum, host);
+        Catalog::verify(data, keys, now, minimum, host);
         return accepted;
     } catch (const LauncherError& error) {
         return error.message();
@@ -128,6 +128,37 @@ TEST_F(CatalogVerify, RefusesEverythingButTheExactSignedBytesUnderTheGivenKey) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(outcome(c.document, c.key), c.expected);
+    }
+}
+
+TEST_F(CatalogVerify, AcceptsASignatureUnderAnyTrustedKeyAndNoOther) {
+    const test::CatalogSigner oldSigner;
+    const test::CatalogSigner newSigner;
+    const test::CatalogSigner stranger;
+    const std::string byOld = oldSigner.catalog({test::validRelease()}, 5, T + day);
+    const std::string byNew = newSigner.catalog({test::validRelease()}, 5, T + day);
+    const std::string byStranger = stranger.catalog({test::validRelease()}, 5, T + day);
+    const CatalogKeys both{oldSigner.publicKey(), newSigner.publicKey()};
+
+    struct Case {
+        const char* name;
+        std::string document;
+        CatalogKeys keys;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"first key", byOld, both, accepted},
+        {"second key", byNew, both, accepted},
+        {"neither key", byStranger, both, signatureRejected},
+        {"the old key alone after it was dropped", byOld, CatalogKeys(newSigner.publicKey()),
+         signatureRejected},
+        {"an unusable key before the signer's", byNew,
+         CatalogKeys{"not a key", encodeBase64("short"), newSigner.publicKey()}, accepted},
+        {"no key at all", byOld, CatalogKeys(), signatureRejected},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(outcome(c.document, c.keys), c.expected);
     }
 }
 

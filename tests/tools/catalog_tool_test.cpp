@@ -134,7 +134,7 @@ TEST_F(CatalogTool, VerifyReportsEachFailureWithItsExactSentence) {
          "Cannot read signature: the key is missing."},
         {"built-in key",
          document,
-         {"--key", ReleaseTrust::builtIn().publicKey},
+         {"--key", ReleaseTrust::builtIn().publicKeys.all().front()},
          "Update signature rejected. Installed apps were kept."},
         {"payload not a catalog", signer.sign(unreadable.dump()), {}, unreadableError},
         {"older than trusted",
@@ -172,6 +172,28 @@ TEST_F(CatalogTool, VerifyReportsEachFailureWithItsExactSentence) {
             EXPECT_EQ(result.err, c.error + "\n");
             EXPECT_EQ(result.out, "");
         }
+    }
+}
+
+TEST_F(CatalogTool, VerifyAcceptsACatalogSignedUnderAnyGivenKey) {
+    const test::CatalogSigner newSigner;
+    const test::CatalogSigner stranger;
+    struct Case {
+        const char* name;
+        const test::CatalogSigner& by;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"old key", signer, 0}, {"new key", newSigner, 0}, {"third key", stranger, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string catalog = write("catalog.json", c.by.catalog({}, 5, T + day));
+        const test::ProcessResult result =
+            test::runTool({"catalog-verify", catalog, "--key", signer.publicKey(), "--key",
+                           newSigner.publicKey(), "--now", now});
+        EXPECT_EQ(result.exitCode, c.exitCode) << result.err;
+        EXPECT_EQ(result.err,
+                  c.exitCode == 0 ? "" : "Update signature rejected. Installed apps were kept.\n");
     }
 }
 

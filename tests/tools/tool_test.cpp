@@ -5,12 +5,17 @@
 
 namespace tesmo {
 
-TEST(ReleaseTool, TrustPrintsTheBuiltInAnchorsOneALine) {
+TEST(ReleaseTool, TrustPrintsTheBuiltInAnchorsOneALineAndEachKeyOnItsOwn) {
     const test::ProcessResult result = test::runTool({"trust"});
     const ReleaseTrust& trust = ReleaseTrust::builtIn();
+    ASSERT_GE(trust.publicKeys.size(), 1u);
+    std::string keys;
+    for (const std::string& key : trust.publicKeys) {
+        keys += "public-key: " + key + "\n";
+    }
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, "host: " + trust.host + "\npublic-key: " + trust.publicKey +
-                              "\ncertificate: " + trust.certificate + "\n");
+    EXPECT_EQ(result.out,
+              "host: " + trust.host + "\n" + keys + "certificate: " + trust.certificate + "\n");
 }
 
 TEST(ReleaseTool, UsageErrorsExitTwo) {
