@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -49,5 +50,12 @@ std::int64_t parseWholeNumber(const std::string& text, const std::string& option
 std::int64_t secondsSince1970(std::chrono::system_clock::time_point now);
 std::string payloadText(const Catalog& catalog);
 void checkAsTheLauncherDoes(const Catalog& catalog, std::chrono::system_clock::time_point now);
+
+// Trust checked up front: signing with a certificate or catalog key that this build does not
+// trust works (tests and key rotations do it), but the maker is told on standard error.
+void warnIfUntrustedCertificate(const std::string& certificate);
+void warnIfUntrustedCatalogKey(const std::string& publicKey);
+// What a signed catalog holds, one line each: revision, expiry, releases.
+void printCatalog(std::ostream& out, const Catalog& catalog);
 
 } // namespace tesmo::tool
