@@ -452,11 +452,7 @@ std::string sha256(const std::filesystem::path& path) {
 
 } // namespace
 
-int packageCommand(Arguments& arguments) {
-    const std::filesystem::path out = arguments.requiredOption("--out");
-    std::filesystem::path bundle = arguments.positional("BUNDLE_DIR");
-    arguments.finish();
-
+PackagedArchive packageBundle(std::filesystem::path bundle, const std::filesystem::path& out) {
     bundle = std::filesystem::absolute(bundle).lexically_normal();
     if (!bundle.has_filename()) {
         bundle = bundle.parent_path();
@@ -503,7 +499,15 @@ int packageCommand(Arguments& arguments) {
     const std::string digest = sha256(out);
     const auto bytes = std::filesystem::file_size(out);
     output.keep();
-    std::cout << "sha256 " << digest << "\nbytes " << bytes << '\n';
+    return {digest, bytes};
+}
+
+int packageCommand(Arguments& arguments) {
+    const std::filesystem::path out = arguments.requiredOption("--out");
+    const std::filesystem::path bundle = arguments.positional("BUNDLE_DIR");
+    arguments.finish();
+    const PackagedArchive archive = packageBundle(bundle, out);
+    std::cout << "sha256 " << archive.sha256 << "\nbytes " << archive.bytes << '\n';
     return 0;
 }
 
