@@ -69,9 +69,11 @@ AppID appOfBundle(const std::filesystem::path& path) {
             return app;
         }
     }
-    throw UsageError("a bundle folder is named \"Dovrel Mail.app\", \"Lettrova Rell.app\" or "
-                     "\"tesmo Apps.app\": " +
-                     path.string());
+    std::string names;
+    for (const AppID app : AppID::allCases) {
+        names += (names.empty() ? "\"" : ", \"") + app.fileName() + "\"";
+    }
+    throw UsageError("a bundle folder is named " + names + ": " + path.string());
 }
 
 // The archive's name in the release area: the app, its version where the version is plain
