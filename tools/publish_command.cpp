@@ -126,9 +126,15 @@ std::optional<Catalog> currentCatalog(const std::filesystem::path& path, const C
 
 // Moves a finished file from the work folder into the site, never replacing anything there.
 void moveInto(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
-        throwSystemError("rename", to);
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return;
     }
+    // A file system that cannot rename without replacing: a new link never replaces either.
+    if ((errno == EINVAL || errno == ENOSYS) && ::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return;
+    }
+    throwSystemError("rename", to);
 }
 
 void makeFolder(const std::filesystem::path& path) {
@@ -199,6 +205,14 @@ int publishCommand(Arguments& arguments) {
         }
         bundle.app = appOfBundle(bundle.path);
     }
+    for (std::size_t i = 0; i < bundles.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (bundles[i].app == bundles[j].app) {
+                // Two releases of one app: the launcher refuses such a catalog.
+                throw LauncherError(catalogRefused);
+            }
+        }
+    }
     for (const auto& [raw, file] : notesFiles) {
         if (std::none_of(bundles.begin(), bundles.end(),
                          [&](const Bundle& bundle) { return bundle.app.rawValue() == raw; })) {
@@ -241,10 +255,6 @@ int publishCommand(Arguments& arguments) {
     std::map<AppID::Case, Release> made;
     std::map<AppID::Case, std::filesystem::path> archives;
     for (const Bundle& bundle : bundles) {
-        if (made.contains(bundle.app.value())) {
-            // Two releases of one app: the launcher refuses such a catalog.
-            throw LauncherError(catalogRefused);
-        }
         if (codesignKeyPath) {
             const std::string identifier =
                 codesign::signBundle(bundle.path, codesignKeyPem, codesignCertificatePem);
