@@ -1,13 +1,17 @@
 #include "commands.h"
 
 #include "catalog/catalog_format.h"
+#include "catalog/release_trust.h"
+#include "platform/base64.h"
 #include "platform/ed25519.h"
 #include "platform/file_io.h"
 #include "platform/read_file.h"
 #include "platform/system_error.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <iostream>
 #include <limits>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -43,6 +47,18 @@ void writeNewFile(const std::string& path, std::string_view bytes, unsigned mode
     }
 }
 
+void warnIfUntrustedCatalogKey(const std::string& publicKey) {
+    const CatalogKeys& trusted = ReleaseTrust::builtIn().publicKeys;
+    if (std::find(trusted.begin(), trusted.end(), publicKey) != trusted.end()) {
+        return;
+    }
+    std::cerr << "warning: signed with catalog key " << publicKey << ", but this build trusts only";
+    for (const std::string& key : trusted) {
+        std::cerr << ' ' << key;
+    }
+    std::cerr << ": this build's launcher will refuse the result.\n";
+}
+
 int catalogSignCommand(Arguments& arguments) {
     const std::string keyPath = arguments.requiredOption("--key");
     const std::string out = arguments.requiredOption("--out");
@@ -51,6 +67,17 @@ int catalogSignCommand(Arguments& arguments) {
     const Ed25519PrivateKey key = Ed25519PrivateKey::fromPEM(readAtMost(keyPath, 1 << 20));
     const std::string payload = readAtMost(payloadPath, std::numeric_limits<std::size_t>::max());
     writeNewFile(out, signedEnvelope(payload, key), 0644);
+    // The exact bytes are signed whatever they hold; the summary is there to be read, so a
+    // payload that is no catalog is only named.
+    try {
+        printCatalog(std::cout, readCatalog(payload));
+    } catch (const std::exception& error) {
+        std::cerr << "warning: the payload is not a catalog the launcher can read: " << error.what()
+                  << '\n';
+    }
+    const std::string publicKey = encodeBase64(key.publicKey());
+    std::cout << "key: " << publicKey << '\n';
+    warnIfUntrustedCatalogKey(publicKey);
     return 0;
 }
 

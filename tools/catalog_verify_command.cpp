@@ -50,6 +50,16 @@ std::chrono::system_clock::time_point parseInstant(const std::string& text) {
 
 } // namespace
 
+void printCatalog(std::ostream& out, const Catalog& catalog) {
+    out << "revision: " << catalog.revision << '\n' << "expires: " << catalog.expires << '\n';
+    for (const Release& release : catalog.releases) {
+        // Texts are quoted as JSON strings so that no signed text can break the lines.
+        out << "release: " << release.app.rawValue() << ' '
+            << nlohmann::json(release.version).dump() << " build " << release.build << ' '
+            << release.bytes << " bytes " << release.url << '\n';
+    }
+}
+
 int catalogVerifyCommand(Arguments& arguments) {
     // Each --key adds a trusted key; without any, the build's own keys are trusted.
     std::vector<std::string> keys;
@@ -68,13 +78,7 @@ int catalogVerifyCommand(Arguments& arguments) {
     // One byte past the limit is enough for verify to refuse a longer document.
     const std::string data = readAtMost(path, Catalog::maximumSize + 1);
     const Catalog catalog = Catalog::verify(data, trusted, now, minimum);
-    std::cout << "revision: " << catalog.revision << '\n' << "expires: " << catalog.expires << '\n';
-    for (const Release& release : catalog.releases) {
-        // Texts are quoted as JSON strings so that no signed text can break the lines.
-        std::cout << "release: " << release.app.rawValue() << ' '
-                  << nlohmann::json(release.version).dump() << " build " << release.build << ' '
-                  << release.bytes << " bytes " << release.url << '\n';
-    }
+    printCatalog(std::cout, catalog);
     return 0;
 }
 

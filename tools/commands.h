@@ -7,8 +7,11 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <iosfwd>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tesmo::tool {
 
@@ -32,6 +35,7 @@ int codesignKeygenCommand(Arguments& arguments);
 int fetchCommand(Arguments& arguments);
 int installCommand(Arguments& arguments);
 int packageCommand(Arguments& arguments);
+int publishCommand(Arguments& arguments);
 int recoverCommand(Arguments& arguments);
 int releaseEntryCommand(Arguments& arguments);
 int trustCommand(Arguments& arguments);
@@ -53,5 +57,29 @@ void checkCertificateOption(const std::string& certificate);
 std::int64_t secondsSince1970(std::chrono::system_clock::time_point now);
 std::string payloadText(const Catalog& catalog);
 void checkAsTheLauncherDoes(const Catalog& catalog, std::chrono::system_clock::time_point now);
+
+// The steps of publishing, shared by publish and the single commands.
+// packageBundle writes the deterministic release archive of bundle at out (never replacing
+// anything) and returns its digest and size.
+struct PackagedArchive {
+    std::string sha256;
+    std::uint64_t bytes = 0;
+};
+PackagedArchive packageBundle(const std::filesystem::path& bundle,
+                              const std::filesystem::path& out);
+// describeRelease checks archive as the launcher does and fills in release's version, build,
+// source, sha256 and bytes from it; app, url, minimumOS, architectures and notes come in
+// filled. The bundle's signature is judged with certificate.
+Release describeRelease(const std::filesystem::path& archive, Release release,
+                        std::string_view certificate);
+std::vector<std::string> splitArchitectures(const std::string& text);
+std::string readNotes(const std::string& path);
+
+// Trust checked up front: signing with a certificate or catalog key that this build does not
+// trust works (tests and key rotations do it), but the maker is told on standard error.
+void warnIfUntrustedCertificate(const std::string& certificate);
+void warnIfUntrustedCatalogKey(const std::string& publicKey);
+// What a signed catalog holds, one line each: revision, expiry, releases.
+void printCatalog(std::ostream& out, const Catalog& catalog);
 
 } // namespace tesmo::tool

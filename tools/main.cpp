@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include "catalog/app_id.h"
 #include "platform/failure_description.h"
 
 #include <exception>
@@ -51,12 +52,21 @@ const Command table[] = {
     {"package", "package BUNDLE_DIR --out ARCHIVE.zip",
      "write a deterministic release archive of a bundle folder; prints its sha256 and bytes",
      packageCommand},
+    {"publish",
+     "publish SITE --catalog-key KEY.pem --expires-in-days N [--codesign-key K --codesign-cert C] "
+     "[--notes APP=FILE]... [--minimum-os N] [--arch A[,B]] [BUNDLE...]",
+     "sign (with a code-signing key), package and describe each bundle, keep the site's other "
+     "releases, and write the archives into SITE/apps/releases/ and then the next signed catalog "
+     "into SITE/apps/updates/catalog.json (without a bundle, sign the site's releases again); "
+     "nothing "
+     "in SITE changes when anything is refused",
+     publishCommand},
     {"recover", "recover --root DIR [--certificate HEX]",
      "finish or undo what an installation into DIR left when it was cut short, printing one "
      "line per action",
      recoverCommand},
     {"release-entry",
-     "release-entry ARCHIVE --app RAW --url URL --minimum-os N --arch A[,B] [--notes-file F] "
+     "release-entry ARCHIVE --app APP --url URL --minimum-os N --arch A[,B] [--notes-file F] "
      "[--certificate HEX]",
      "check a release archive as the launcher does and print its catalog release object",
      releaseEntryCommand},
@@ -75,6 +85,12 @@ void printHelp(std::ostream& out) {
            "The maker's tool for publishing apps to tesmo Apps.\n\ncommands:\n";
     for (const Command& command : table) {
         out << "  " << command.usage << "\n      " << command.summary << '\n';
+    }
+    out << "\napps (APP) and the bundle each is published from:\n";
+    for (const AppID app : AppID::allCases) {
+        const std::string raw = app.rawValue();
+        out << "  " << raw << std::string(raw.size() < 16 ? 16 - raw.size() : 1, ' ') << '"'
+            << app.fileName() << "\" with CFBundleIdentifier " << app.bundle() << '\n';
     }
     out << "\nExit status: 0 success, 1 refused (the reason on standard error), 2 usage error.\n";
 }

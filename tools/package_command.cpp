@@ -9,18 +9,22 @@
 
 namespace tesmo::tool {
 
+PackagedArchive packageBundle(const std::filesystem::path& bundle,
+                              const std::filesystem::path& out) {
+    writeReleaseArchive(bundle, out);
+    // An archive whose digest cannot be told is not handed out.
+    ScopeExit removeArchive([&] { ::unlink(out.c_str()); });
+    PackagedArchive archive{sha256File(out), std::filesystem::file_size(out)};
+    removeArchive.dismiss();
+    return archive;
+}
+
 int packageCommand(Arguments& arguments) {
     const std::filesystem::path out = arguments.requiredOption("--out");
     const std::filesystem::path bundle = arguments.positional("BUNDLE_DIR");
     arguments.finish();
-
-    writeReleaseArchive(bundle, out);
-    // An archive whose digest cannot be told is not handed out.
-    ScopeExit removeArchive([&] { ::unlink(out.c_str()); });
-    const std::string digest = sha256File(out);
-    const auto bytes = std::filesystem::file_size(out);
-    removeArchive.dismiss();
-    std::cout << "sha256 " << digest << "\nbytes " << bytes << '\n';
+    const PackagedArchive archive = packageBundle(bundle, out);
+    std::cout << "sha256 " << archive.sha256 << "\nbytes " << archive.bytes << '\n';
     return 0;
 }
 

@@ -29,6 +29,19 @@ std::filesystem::path makeTemporaryFolder() {
     return pattern;
 }
 
+// An app without these texts can never match a release, so the launcher would refuse it.
+const char* const identityFailure = "App identity/version differs from its signed release.";
+
+std::string requiredKey(const PropertyList& info, const std::string& key) {
+    std::optional<std::string> value = info.text(key);
+    if (!value) {
+        throw LauncherError(identityFailure, "Info.plist lacks " + key);
+    }
+    return *value;
+}
+
+} // namespace
+
 std::vector<std::string> splitArchitectures(const std::string& text) {
     std::vector<std::string> names;
     std::size_t start = 0;
@@ -42,18 +55,43 @@ std::vector<std::string> splitArchitectures(const std::string& text) {
     }
 }
 
-// An app without these texts can never match a release, so the launcher would refuse it.
-const char* const identityFailure = "App identity/version differs from its signed release.";
-
-std::string requiredKey(const PropertyList& info, const std::string& key) {
-    std::optional<std::string> value = info.text(key);
-    if (!value) {
-        throw LauncherError(identityFailure, "Info.plist lacks " + key);
-    }
-    return *value;
+std::string readNotes(const std::string& path) {
+    // One byte past what a catalog can hold is enough to be refused later.
+    return readAtMost(path, Catalog::maximumSize + 1);
 }
 
-} // namespace
+Release describeRelease(const std::filesystem::path& archive, Release release,
+                        std::string_view certificate) {
+    // The installer refuses an address before it downloads anything.
+    if (auto broken = Catalog::releaseURLRefusal(release.url)) {
+        throw LauncherError("Untrusted release address.", *broken);
+    }
+    const AppID app = release.app;
+
+    const std::vector<ArchiveEntry> entries = Archive::validate(archive, app.fileName());
+    const std::filesystem::path folder = makeTemporaryFolder();
+    // The folder goes with everything in it at the end, read-only folders the archive made
+    // included.
+    const ScopeExit removeFolder([&] { removeTree(folder); });
+    Archive::extract(archive, entries, folder);
+    const std::filesystem::path bundle = folder / app.fileName();
+    const std::optional<PropertyList> info = PropertyList::read(bundle / "Contents/Info.plist");
+    if (!info) {
+        throw LauncherError(identityFailure,
+                            "Contents/Info.plist is missing or not a property list");
+    }
+    release.version = requiredKey(*info, "CFBundleShortVersionString");
+    release.build = buildNumber(requiredKey(*info, "TesmoBuild"));
+    release.source = requiredKey(*info, "TesmoSource");
+    release.sha256 = Installer::digest(archive);
+    release.bytes = static_cast<std::int64_t>(std::filesystem::file_size(archive));
+
+    const auto now = std::chrono::system_clock::now();
+    checkAsTheLauncherDoes(Catalog{1, 0, secondsSince1970(now) + 86'400, {release}}, now);
+    // The extracted app must be exactly this build, signed with the maker's certificate.
+    verifyApp(bundle, release, certificate);
+    return release;
+}
 
 int releaseEntryCommand(Arguments& arguments) {
     const std::string raw = arguments.requiredOption("--app");
@@ -77,37 +115,9 @@ int releaseEntryCommand(Arguments& arguments) {
     release.minimumOS = minimumOS;
     release.architectures = splitArchitectures(architectures);
     if (notesFile) {
-        // One byte past what a catalog can hold is enough to be refused below.
-        release.notes = readAtMost(*notesFile, Catalog::maximumSize + 1);
+        release.notes = readNotes(*notesFile);
     }
-    // The installer refuses an address before it downloads anything.
-    if (auto broken = Catalog::releaseURLRefusal(url)) {
-        throw LauncherError("Untrusted release address.", *broken);
-    }
-
-    const std::vector<ArchiveEntry> entries = Archive::validate(archive, app->fileName());
-    const std::filesystem::path folder = makeTemporaryFolder();
-    // The folder goes with everything in it at the end, read-only folders the archive made
-    // included.
-    const ScopeExit removeFolder([&] { removeTree(folder); });
-    Archive::extract(archive, entries, folder);
-    const std::filesystem::path bundle = folder / app->fileName();
-    const std::optional<PropertyList> info = PropertyList::read(bundle / "Contents/Info.plist");
-    if (!info) {
-        throw LauncherError(identityFailure,
-                            "Contents/Info.plist is missing or not a property list");
-    }
-    release.version = requiredKey(*info, "CFBundleShortVersionString");
-    release.build = buildNumber(requiredKey(*info, "TesmoBuild"));
-    release.source = requiredKey(*info, "TesmoSource");
-    release.sha256 = Installer::digest(archive);
-    release.bytes = static_cast<std::int64_t>(std::filesystem::file_size(archive));
-
-    const auto now = std::chrono::system_clock::now();
-    checkAsTheLauncherDoes(Catalog{1, 0, secondsSince1970(now) + 86'400, {release}}, now);
-    // The extracted app must be exactly this build, signed with the maker's certificate.
-    verifyApp(bundle, release, certificate);
-    std::cout << toJson(release).dump(2) << '\n';
+    std::cout << toJson(describeRelease(archive, release, certificate)).dump(2) << '\n';
     return 0;
 }
 

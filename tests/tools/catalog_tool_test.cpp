@@ -1,4 +1,5 @@
 #include "catalog/catalog_format.h"
+#include "catalog/release_trust.h"
 #include "catalog_fixture.h"
 #include "platform/base64.h"
 #include "platform/ed25519.h"
@@ -72,13 +73,24 @@ TEST_F(CatalogTool, SignsTheExactPayloadBytesAndVerifyListsTheReleases) {
         test::runTool({"catalog-sign", "--key", key, payloadPath, "--out", catalog});
     ASSERT_EQ(signedResult.exitCode, 0) << signedResult.err;
     EXPECT_EQ(decodeBase64(readEnvelope(test::readFile(catalog)).payload), payload);
+    // What was signed and with which key; a key this build does not trust is named with the
+    // keys it does, and the signing still happens.
+    const std::string summary = "revision: 5\nexpires: " + std::to_string(T + day) +
+                                "\nrelease: lettrova-rell \"1.2.0\" build 7 4096 bytes " +
+                                release.url + "\n";
+    EXPECT_EQ(signedResult.out, summary + "key: " + publicKey + "\n");
+    std::string trusted;
+    for (const std::string& builtIn : ReleaseTrust::builtIn().publicKeys) {
+        trusted += " " + builtIn;
+    }
+    EXPECT_EQ(signedResult.err, "warning: signed with catalog key " + publicKey +
+                                    ", but this build trusts only" + trusted +
+                                    ": this build's launcher will refuse the result.\n");
 
     const test::ProcessResult verified =
         test::runTool({"catalog-verify", catalog, "--key", publicKey, "--now", now});
     EXPECT_EQ(verified.exitCode, 0) << verified.err;
-    EXPECT_EQ(verified.out, "revision: 5\nexpires: " + std::to_string(T + day) +
-                                "\nrelease: lettrova-rell \"1.2.0\" build 7 4096 bytes " +
-                                release.url + "\n");
+    EXPECT_EQ(verified.out, summary);
 
     // The envelope is never written over, and a file that stands there is kept.
     const test::ProcessResult again =

@@ -1,5 +1,6 @@
 #include "bundle_fixture.h"
 #include "catalog/catalog_format.h"
+#include "catalog/release_trust.h"
 #include "catalog_fixture.h"
 #include "codesign/cms_signature.h"
 #include "installer/installer.h"
@@ -79,6 +80,11 @@ TEST_F(SigningTool, ABundleSignedWithTheToolVerifiesWithThePrintedHashUntilItCha
         {"codesign", "--key", key.string(), "--cert", certificate.string(), bundle.string()});
     ASSERT_EQ(signedResult.exitCode, 0) << signedResult.err;
     EXPECT_EQ(signedResult.out, "signed com.halvric.dovrelmail with certificate " + hash + "\n");
+    // Signed all the same, but the maker learns that this build's launcher will refuse it.
+    EXPECT_EQ(signedResult.err, "warning: signed with certificate " + hash +
+                                    ", but this build trusts certificate " +
+                                    ReleaseTrust::builtIn().certificate +
+                                    ": this build's launcher will refuse the result.\n");
     EXPECT_EQ(verdict(bundle, release, hash), "");
 
     const fs::path releaseFile = directory / "release.json";

@@ -5,6 +5,7 @@
 #include "file_tree.h"
 #include "installer/installer.h"
 #include "platform/base64.h"
+#include "platform/ed25519.h"
 #include "platform/json_reader.h"
 #include "process.h"
 #include "release_fixture.h"
@@ -339,6 +340,183 @@ TEST_F(PublishTool, ReleaseEntryRemovesItsTemporaryFolderWithReadOnlyFoldersInsi
         EXPECT_EQ(result.exitCode, c.exitCode) << result.err;
         EXPECT_EQ(test::folderNames(temporary), std::vector<std::string>{});
     }
+}
+
+namespace {
+
+// A site published to with publish: signed bundles of the test identity under a catalog key
+// of this test's own, which the build does not trust.
+class PublishCommand : public ::testing::Test {
+protected:
+    PublishCommand() {
+        std::filesystem::create_directory(host);
+        test::writeFile(catalogKey, key.pem());
+        test::writeFile(codesignKey, test::testIdentity().keyPem);
+        test::writeFile(codesignCertificate, test::testIdentity().certificatePem);
+    }
+
+    // An unsigned bundle of release with these Info.plist keys; publish signs it.
+    std::string bundleOf(const Release& release, const PropertyDictionary& info) {
+        const std::filesystem::path bundle =
+            folder / ("bundles-" + std::to_string(++count)) / release.app.fileName();
+        test::makeBundle(bundle, info, "#!/bin/sh\necho " + std::to_string(count) + "\n");
+        return bundle.string();
+    }
+
+    test::ProcessResult publish(const std::vector<std::string>& bundles,
+                                const std::string& days = "30") {
+        std::vector<std::string> words{"publish",
+                                       site.string(),
+                                       "--catalog-key",
+                                       catalogKey.string(),
+                                       "--expires-in-days",
+                                       days,
+                                       "--codesign-key",
+                                       codesignKey.string(),
+                                       "--codesign-cert",
+                                       codesignCertificate.string(),
+                                       "--arch",
+                                       "arm64,x86_64"};
+        words.insert(words.end(), bundles.begin(), bundles.end());
+        return test::runTool(words);
+    }
+
+    Catalog published(std::int64_t minimum) const {
+        return Catalog::verify(test::readFile(site / "apps/updates/catalog.json"),
+                               encodeBase64(key.publicKey()), std::chrono::system_clock::now(),
+                               minimum);
+    }
+
+    test::TemporaryDirectory folder;
+    // The work folder goes beside the site: all of host must stay as it was on a refusal.
+    std::filesystem::path host = folder / "host";
+    std::filesystem::path site = host / "site";
+    Ed25519PrivateKey key = Ed25519PrivateKey::generate();
+    std::filesystem::path catalogKey = folder / "catalog-key.pem";
+    std::filesystem::path codesignKey = folder / "sign-key.pem";
+    std::filesystem::path codesignCertificate = folder / "sign-cert.pem";
+    int count = 0;
+};
+
+std::string firstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
+
+} // namespace
+
+TEST_F(PublishCommand, PublishingOneAppKeepsTheOthersReleaseAndTakesTheNextRevision) {
+    const Release mail = test::testRelease(AppID::dovrelMail, 12);
+    const Release writer = test::testRelease(AppID::lettrova, 3);
+    const test::ProcessResult first =
+        publish({bundleOf(mail, test::infoFor(mail)), bundleOf(writer, test::infoFor(writer))});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    // Signed and published with an identity the build does not trust: said, not refused.
+    EXPECT_NE(first.err.find("warning: signed with certificate " +
+                             test::testIdentity().certificateHash +
+                             ", but this build trusts "
+                             "certificate " +
+                             ReleaseTrust::builtIn().certificate),
+              std::string::npos)
+        << first.err;
+    EXPECT_NE(first.err.find("warning: signed with catalog key " + encodeBase64(key.publicKey())),
+              std::string::npos)
+        << first.err;
+    const Catalog before = published(1);
+    EXPECT_EQ(before.revision, 1);
+    ASSERT_EQ(before.releases.size(), 2u);
+    EXPECT_EQ(before.releases[0].url, releaseURL("dovrelmail-1.2.3-12.zip"));
+    EXPECT_EQ(before.releases[1].url, releaseURL("lettrova-rell-1.2.3-3.zip"));
+    const std::string firstArchive = test::readFile(site / "apps/releases/dovrelmail-1.2.3-12.zip");
+
+    const Release newer = test::testRelease(AppID::dovrelMail, 13);
+    const test::ProcessResult second = publish({bundleOf(newer, test::infoFor(newer))});
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    const Catalog after = published(2);
+    EXPECT_EQ(after.revision, 2);
+    ASSERT_EQ(after.releases.size(), 2u);
+    EXPECT_EQ(after.releases[0].build, 13);
+    EXPECT_EQ(after.releases[0].sha256,
+              Installer::digest(site / "apps/releases/dovrelmail-1.2.3-13.zip"));
+    EXPECT_EQ(after.releases[1], before.releases[1]);
+    // The older archive stays, byte for byte: users and caches may still hold its address.
+    EXPECT_EQ(test::readFile(site / "apps/releases/dovrelmail-1.2.3-12.zip"), firstArchive);
+
+    // Without a bundle the same releases are signed again under the next revision.
+    const test::ProcessResult renewed = publish({});
+    ASSERT_EQ(renewed.exitCode, 0) << renewed.err;
+    EXPECT_EQ(published(3).releases, after.releases);
+    EXPECT_EQ(test::folderNames(host), std::vector<std::string>{"site"});
+}
+
+TEST_F(PublishCommand, RefusesWithTheLaunchersMessageAndLeavesTheSiteAsItWas) {
+    const Release mail = test::testRelease(AppID::dovrelMail, 12);
+    const Release writer = test::testRelease(AppID::lettrova, 3);
+    ASSERT_EQ(
+        publish({bundleOf(mail, test::infoFor(mail)), bundleOf(writer, test::infoFor(writer))})
+            .exitCode,
+        0);
+    const Release next = test::testRelease(AppID::dovrelMail, 13);
+    PropertyDictionary zeroBuild = test::infoFor(next);
+    zeroBuild["TesmoBuild"] = std::string("0");
+    PropertyDictionary noSource = test::infoFor(next);
+    noSource.erase("TesmoSource");
+    const std::string otherCatalog = (folder / "other.json").string();
+    const std::string archivePath = (site / "apps/releases/dovrelmail-1.2.3-12.zip").string();
+
+    const struct {
+        const char* description;
+        std::vector<std::string> bundles;
+        std::string days;
+        int exitCode;
+        std::string error;
+    } cases[] = {
+        {"a build of 0", {bundleOf(next, zeroBuild)}, "30", 1, releaseRefused},
+        {"no TesmoSource",
+         {bundleOf(next, noSource)},
+         "30",
+         1,
+         "App identity/version differs from its signed release.\n"},
+        {"an expiry beyond 60 days",
+         {bundleOf(next, test::infoFor(next))},
+         "61",
+         1,
+         catalogRefused},
+        {"two bundles of one app",
+         {bundleOf(next, test::infoFor(next)), bundleOf(mail, test::infoFor(mail))},
+         "30",
+         1,
+         catalogRefused},
+        // Same version and build, other bytes: the published archive's name is taken.
+        {"a published archive's name with other bytes",
+         {bundleOf(mail, test::infoFor(mail))},
+         "30",
+         1,
+         archivePath +
+             " already exists with other bytes; a published archive never changes, so publish "
+             "the app with a new build number. Nothing was published.\n"},
+        {"a folder that is no app's bundle", {(folder / "Other.app").string()}, "30", 2, ""},
+    };
+    const auto before = test::readTree(host);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.description);
+        const test::ProcessResult result = publish(c.bundles, c.days);
+        EXPECT_EQ(result.exitCode, c.exitCode) << result.err;
+        if (c.exitCode == 1) {
+            EXPECT_EQ(firstLine(result.err) + "\n", c.error);
+        }
+        EXPECT_EQ(test::readTree(host), before);
+    }
+
+    // A site whose catalog does not verify under a key this build or this run trusts.
+    const Ed25519PrivateKey stranger = Ed25519PrivateKey::generate();
+    test::writeFile(site / "apps/updates/catalog.json",
+                    signedEnvelope(toJson(published(1)).dump(2), stranger));
+    const auto tampered = test::readTree(host);
+    const test::ProcessResult refused = publish({bundleOf(next, test::infoFor(next))});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(firstLine(refused.err) + "\n",
+              "Update signature rejected. Installed apps were kept.\n");
+    EXPECT_EQ(test::readTree(host), tampered);
 }
 
 } // namespace tesmo

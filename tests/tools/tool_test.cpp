@@ -1,3 +1,4 @@
+#include "catalog/app_id.h"
 #include "catalog/release_trust.h"
 #include "process.h"
 
@@ -25,6 +26,20 @@ TEST(ReleaseTool, UsageErrorsExitTwo) {
     const test::ProcessResult help = test::runTool({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("trust"), std::string::npos);
+}
+
+TEST(ReleaseTool, HelpNamesEachAppWithTheBundleItIsPublishedFrom) {
+    const std::string help = test::runTool({"--help"}).out;
+    for (const AppID app : AppID::allCases) {
+        SCOPED_TRACE(app.rawValue());
+        const std::string line = "  " + app.rawValue();
+        const std::size_t at = help.find(line);
+        ASSERT_NE(at, std::string::npos) << help;
+        const std::string rest = help.substr(at, help.find('\n', at) - at);
+        EXPECT_NE(rest.find('"' + app.fileName() + '"'), std::string::npos) << rest;
+        EXPECT_NE(rest.find("CFBundleIdentifier " + app.bundle()), std::string::npos) << rest;
+    }
+    EXPECT_EQ(help.find("RAW"), std::string::npos);
 }
 
 } // namespace tesmo
