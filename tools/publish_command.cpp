@@ -11,6 +11,7 @@
 #include "platform/launcher_error.h"
 #include "platform/read_file.h"
 #include "platform/remove_tree.h"
+#include "platform/scope_exit.h"
 #include "platform/system_error.h"
 #include "platform/system_info.h"
 #include "platform/uuid.h"
@@ -38,23 +39,13 @@ const char* const catalogRefused =
 
 // Where everything is made before anything reaches the site: a private folder beside it, on
 // the same file system, so that finished archives are renamed into the site, never copied.
-class WorkFolder {
-public:
-    explicit WorkFolder(const std::filesystem::path& site) {
-        std::string pattern = (site.parent_path() / ".tesmo-publish-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throwSystemError("mkdtemp", pattern);
-        }
-        m_path = pattern;
+std::filesystem::path makeWorkFolder(const std::filesystem::path& site) {
+    std::string pattern = (site.parent_path() / ".tesmo-publish-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        throwSystemError("mkdtemp", pattern);
     }
-    WorkFolder(const WorkFolder&) = delete;
-    WorkFolder& operator=(const WorkFolder&) = delete;
-    ~WorkFolder() { removeTree(m_path); }
-    const std::filesystem::path& path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
+    return pattern;
+}
 
 struct Bundle {
     std::filesystem::path path;
@@ -251,7 +242,8 @@ int publishCommand(Arguments& arguments) {
     }
 
     // Everything is made and checked in the work folder; the site changes only at the end.
-    const WorkFolder work(site);
+    const std::filesystem::path work = makeWorkFolder(site);
+    const ScopeExit removeWork([&] { removeTree(work); });
     std::map<AppID::Case, Release> made;
     std::map<AppID::Case, std::filesystem::path> archives;
     for (const Bundle& bundle : bundles) {
@@ -260,7 +252,7 @@ int publishCommand(Arguments& arguments) {
                 codesign::signBundle(bundle.path, codesignKeyPem, codesignCertificatePem);
             std::cout << "signed " << identifier << " with certificate " << certificate << '\n';
         }
-        const std::filesystem::path staged = work.path() / (bundle.app.rawValue() + ".zip");
+        const std::filesystem::path staged = work / (bundle.app.rawValue() + ".zip");
         packageBundle(bundle.path, staged);
 
         Release release;
@@ -320,7 +312,7 @@ int publishCommand(Arguments& arguments) {
                                      "was published.");
         }
     }
-    const std::filesystem::path stagedCatalog = work.path() / "catalog.json";
+    const std::filesystem::path stagedCatalog = work / "catalog.json";
     writeNewFile(stagedCatalog.string(), document, 0644);
 
     // Archives first, the catalog last: a catalog never names an archive that is not there.

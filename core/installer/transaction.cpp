@@ -88,15 +88,10 @@ void Installer::install(const Prepared& prepared) const {
     }
     // An app folder made for an installation that then fails goes again; it is removed only
     // while it is empty.
-    struct AppFolderCleanup {
-        const fs::path& path;
-        bool created = false;
-        ~AppFolderCleanup() {
-            if (created) {
-                ::rmdir(path.c_str());
-            }
-        }
-    } appFolderCleanup{appFolder, appFolder != m_root && !somethingAt(appFolder)};
+    ScopeExit removeAppFolder([&] { ::rmdir(appFolder.c_str()); });
+    if (appFolder == m_root || somethingAt(appFolder)) {
+        removeAppFolder.dismiss();
+    }
     fs::create_directories(appFolder);
 
     // The word processor once lived directly in root. A genuine copy there is retired once
