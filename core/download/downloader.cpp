@@ -215,8 +215,13 @@ bool beginBody(TransferState& state) {
         state.refusal = Refusal::failed;
         return false;
     }
-    // The file keeps exactly the bytes before start; whatever followed them goes.
-    if (::ftruncate(state.fd, state.start) != 0 || ::lseek(state.fd, state.start, SEEK_SET) < 0) {
+    // The file keeps exactly the bytes before start; whatever followed them goes. A file that
+    // already ends there is left alone: ext4 writes a file truncated to zero back when it is
+    // closed, which would slow every plain download by a third.
+    struct stat info {};
+    const bool ends = ::fstat(state.fd, &info) == 0 && info.st_size == state.start;
+    if ((!ends && ::ftruncate(state.fd, state.start) != 0) ||
+        ::lseek(state.fd, state.start, SEEK_SET) < 0) {
         state.error = std::make_exception_ptr(
             FileError("truncate", *state.path, std::error_code(errno, std::generic_category())));
         state.refusal = Refusal::error;
