@@ -6,6 +6,7 @@
 #include "https_server.h"
 #include "palette.h"
 #include "platform/launcher_error.h"
+#include "private_home.h"
 #include "process.h"
 
 #include <QApplication>
@@ -148,10 +149,7 @@ private:
 private slots:
     void initTestCase() {
         QVERIFY(m_home.isValid());
-        // Settings and data of this run stay in the temporary home.
-        qputenv("HOME", m_home.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", (m_home.path() + QStringLiteral("/.config")).toUtf8());
-        qputenv("XDG_DATA_HOME", (m_home.path() + QStringLiteral("/.local/share")).toUtf8());
+        test::usePrivateHome(m_home);
         QApplication::setPalette(paletteWithWindow(QColor(0xEF, 0xEF, 0xEF)));
     }
 

@@ -4,6 +4,7 @@
 #include "automatic_check_rule.h"
 #include "catalog_fixture.h"
 #include "metered.h"
+#include "private_home.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,9 +54,7 @@ private:
 private slots:
     void initTestCase() {
         QVERIFY(m_home.isValid());
-        qputenv("HOME", m_home.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", (m_home.path() + QStringLiteral("/.config")).toUtf8());
-        qputenv("XDG_DATA_HOME", (m_home.path() + QStringLiteral("/.local/share")).toUtf8());
+        test::usePrivateHome(m_home);
     }
 
     void init() { QSettings(QStringLiteral("tesmo"), QStringLiteral("tesmo Apps")).clear(); }

@@ -3,6 +3,7 @@
 #include "app.h"
 #include "catalog_fixture.h"
 #include "https_server.h"
+#include "private_home.h"
 #include "update_notice.h"
 
 #include <QApplication>
@@ -94,9 +95,7 @@ private:
 private slots:
     void initTestCase() {
         QVERIFY(m_home.isValid());
-        qputenv("HOME", m_home.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", (m_home.path() + QStringLiteral("/.config")).toUtf8());
-        qputenv("XDG_DATA_HOME", (m_home.path() + QStringLiteral("/.local/share")).toUtf8());
+        test::usePrivateHome(m_home);
         const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
         if (daemon.isEmpty()) {
             QSKIP("dbus-daemon is not installed");

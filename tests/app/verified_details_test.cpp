@@ -3,6 +3,7 @@
 #include "app.h"
 #include "bundle_fixture.h"
 #include "catalog_fixture.h"
+#include "private_home.h"
 #include "verified_details.h"
 
 #include <QApplication>
@@ -49,9 +50,7 @@ private:
 private slots:
     void initTestCase() {
         QVERIFY(m_home.isValid());
-        qputenv("HOME", m_home.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", (m_home.path() + QStringLiteral("/.config")).toUtf8());
-        qputenv("XDG_DATA_HOME", (m_home.path() + QStringLiteral("/.local/share")).toUtf8());
+        test::usePrivateHome(m_home);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
