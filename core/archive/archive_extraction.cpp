@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <fcntl.h>
+#include <libdeflate.h>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
@@ -119,7 +120,7 @@ class EntryWriter {
 public:
     EntryWriter(int archive, const std::filesystem::path& path, DigestRecord* record)
         : m_archive(archive), m_path(path), m_record(record) {
-        if (::inflateInit2(&m_stream, -MAX_WBITS) != Z_OK) {
+        if (::inflateInit2(&m_stream, -MAX_WBITS) != Z_OK || !m_decompressor) {
             fail();
         }
         if (m_record != nullptr) {
@@ -133,7 +134,9 @@ public:
     EntryWriter& operator=(const EntryWriter&) = delete;
 
     void write(int fd, const ArchiveEntry& entry) {
-        const uLong crc = entry.method == 0 ? copyStored(fd, entry) : inflateDeflated(fd, entry);
+        const std::uint32_t crc = entry.method == 0     ? copyStored(fd, entry)
+                                  : fitsInMemory(entry) ? inflateWhole(fd, entry)
+                                                        : inflateDeflated(fd, entry);
         if (crc != entry.crc32) {
             fail();
         }
@@ -153,6 +156,32 @@ public:
 private:
     static constexpr std::size_t inputSize = 1 << 20;
     static constexpr std::size_t outputSize = 1 << 19;
+    // Entries up to this size, compressed and inflated, are inflated in one call from memory
+    // into memory, several times faster than a stream; larger ones stream through the
+    // buffers above, so that memory stays bounded whatever the archive declares.
+    static constexpr std::uint64_t wholeLimit = 4 << 20;
+
+    static bool fitsInMemory(const ArchiveEntry& entry) {
+        return entry.compressedSize <= wholeLimit && entry.uncompressedSize <= wholeLimit;
+    }
+
+    // Grows buffer to hold count bytes (at least one, so that it has an address).
+    static unsigned char* room(std::vector<unsigned char>& buffer, std::size_t count) {
+        if (buffer.size() < std::max<std::size_t>(count, 1)) {
+            buffer.resize(std::max<std::size_t>(count, 1));
+        }
+        return buffer.data();
+    }
+
+    // Checks, hashes and writes count bytes of the file's data.
+    std::uint32_t emit(int fd, std::uint32_t crc, const unsigned char* bytes, std::size_t count,
+                       const ArchiveEntry& entry) {
+        if (m_hash) {
+            m_hash->update(bytes, count);
+        }
+        writeAll(fd, bytes, count, entry.name);
+        return libdeflate_crc32(crc, bytes, count);
+    }
 
     // Reads exactly count bytes of the archive at offset; a short read means the archive
     // changed since it was validated.
@@ -162,30 +191,41 @@ private:
         }
     }
 
-    uLong copyStored(int fd, const ArchiveEntry& entry) {
+    std::uint32_t copyStored(int fd, const ArchiveEntry& entry) {
         if (entry.compressedSize != entry.uncompressedSize) {
             fail();
         }
-        uLong crc = ::crc32(0, Z_NULL, 0);
+        std::uint32_t crc = 0;
         for (std::uint64_t done = 0; done < entry.uncompressedSize;) {
             const auto count = static_cast<std::size_t>(
                 std::min<std::uint64_t>(inputSize, entry.uncompressedSize - done));
             readArchive(entry.dataOffset + done, m_input.get(), count);
-            crc = ::crc32(crc, m_input.get(), static_cast<uInt>(count));
-            if (m_hash) {
-                m_hash->update(m_input.get(), count);
-            }
-            writeAll(fd, m_input.get(), count, entry.name);
+            crc = emit(fd, crc, m_input.get(), count, entry);
             done += count;
         }
         return crc;
     }
 
-    uLong inflateDeflated(int fd, const ArchiveEntry& entry) {
+    std::uint32_t inflateWhole(int fd, const ArchiveEntry& entry) {
+        const auto compressed = static_cast<std::size_t>(entry.compressedSize);
+        const auto size = static_cast<std::size_t>(entry.uncompressedSize);
+        unsigned char* const input = room(m_wholeInput, compressed);
+        unsigned char* const output = room(m_wholeOutput, size);
+        readArchive(entry.dataOffset, input, compressed);
+        // Without a place for the actual size, a stream that inflates to anything but exactly
+        // the declared size fails.
+        if (libdeflate_deflate_decompress(m_decompressor.get(), input, compressed, output, size,
+                                          nullptr) != LIBDEFLATE_SUCCESS) {
+            fail();
+        }
+        return emit(fd, 0, output, size, entry);
+    }
+
+    std::uint32_t inflateDeflated(int fd, const ArchiveEntry& entry) {
         if (::inflateReset(&m_stream) != Z_OK) {
             fail();
         }
-        uLong crc = ::crc32(0, Z_NULL, 0);
+        std::uint32_t crc = 0;
         std::uint64_t read = 0;
         std::uint64_t produced = 0;
         m_stream.avail_in = 0;
@@ -209,11 +249,7 @@ private:
             if (have > entry.uncompressedSize - produced) {
                 fail();
             }
-            crc = ::crc32(crc, m_output.get(), static_cast<uInt>(have));
-            if (m_hash) {
-                m_hash->update(m_output.get(), have);
-            }
-            writeAll(fd, m_output.get(), have, entry.name);
+            crc = emit(fd, crc, m_output.get(), have, entry);
             produced += have;
             if (status == Z_STREAM_END) {
                 break;
@@ -238,6 +274,10 @@ private:
         std::make_unique_for_overwrite<unsigned char[]>(inputSize);
     std::unique_ptr<unsigned char[]> m_output =
         std::make_unique_for_overwrite<unsigned char[]>(outputSize);
+    std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> m_decompressor{
+        libdeflate_alloc_decompressor(), libdeflate_free_decompressor};
+    std::vector<unsigned char> m_wholeInput;
+    std::vector<unsigned char> m_wholeOutput;
 };
 
 // A file created and opened by the thread that walks the folders, for a worker to fill.

@@ -54,105 +54,13 @@ std::string extractInto(const test::TemporaryDirectory& folder,
     }
 }
 
-} // namespace
-
-TEST(ArchiveExtraction, WritesStoredAndDeflatedEntriesWithTheirPermissions) {
-    const std::string big = randomBytes(1'500'000, 1); // crosses the buffer sizes
-    const std::string long_text = text(2'100'003);
-    const std::vector<ZipEntry> entries = {
-        ZipEntry::folder(root + "/"),
-        ZipEntry::folder(root + "/Contents/"),
-        ZipEntry::folder(root + "/Contents/MacOS/", 040700),
-        ZipEntry::file(root + "/Contents/MacOS/Lettrova", "#!/bin/sh\necho hi\n", 8, 0100755),
-        ZipEntry::file(root + "/Contents/Info.plist", text(4'000), 8, 0100644),
-        ZipEntry::file(root + "/Contents/PkgInfo", "APPL????", 0, 0100600),
-        ZipEntry::file(root + "/Contents/Resources/random.bin", big, 0, 0100644),
-        ZipEntry::file(root + "/Contents/Resources/random.z", big, 8, 0100644),
-        ZipEntry::file(root + "/Contents/Resources/long.txt", long_text, 8, 0100444),
-        ZipEntry::file(root + "/Contents/Resources/empty", "", 0, 0100644),
-        ZipEntry::file(root + "/Contents/Resources/empty.z", "", 8, 0100644),
-        ZipEntry::file(root + "/Contents/Resources/setid", "x", 8, 0106755),
-        ZipEntry::file(root + "/Contents/Resources/plain", "no modes", 8, 0),
-        ZipEntry::folder(root + "/Contents/Plain/", 0),
-        ZipEntry::folder(root + "/Contents/Sticky/", 041777),
-        // A read-only folder gets its contents before its mode.
-        ZipEntry::folder(root + "/Contents/Locked/", 040555),
-        ZipEntry::file(root + "/Contents/Locked/inside", "kept", 8, 0100644),
-        ZipEntry::file(root + "/Contents/Locked/Deeper/file", "deep", 8, 0100644),
-        ZipEntry::file(root + "/Contents/Caf\xC3\xA9", "composed", 0, 0100644),
-    };
-    test::TemporaryDirectory folder;
-    DigestRecord record;
-    ASSERT_EQ(extractInto(folder, entries, &record), "");
-
-    const std::map<std::string, TreeItem> expected = {
-        {root, {'d', 0755, ""}},
-        {root + "/Contents", {'d', 0755, ""}},
-        {root + "/Contents/MacOS", {'d', 0700, ""}},
-        {root + "/Contents/MacOS/Lettrova", {'f', 0755, "#!/bin/sh\necho hi\n"}},
-        {root + "/Contents/Info.plist", {'f', 0644, text(4'000)}},
-        {root + "/Contents/PkgInfo", {'f', 0600, "APPL????"}},
-        {root + "/Contents/Resources", {'d', 0755, ""}},
-        {root + "/Contents/Resources/random.bin", {'f', 0644, big}},
-        {root + "/Contents/Resources/random.z", {'f', 0644, big}},
-        {root + "/Contents/Resources/long.txt", {'f', 0444, long_text}},
-        {root + "/Contents/Resources/empty", {'f', 0644, ""}},
-        {root + "/Contents/Resources/empty.z", {'f', 0644, ""}},
-        {root + "/Contents/Resources/setid", {'f', 0755, "x"}},
-        {root + "/Contents/Resources/plain", {'f', 0644, "no modes"}},
-        {root + "/Contents/Plain", {'d', 0755, ""}},
-        {root + "/Contents/Sticky", {'d', 0777, ""}},
-        {root + "/Contents/Locked", {'d', 0555, ""}},
-        {root + "/Contents/Locked/inside", {'f', 0644, "kept"}},
-        {root + "/Contents/Locked/Deeper", {'d', 0755, ""}},
-        {root + "/Contents/Locked/Deeper/file", {'f', 0644, "deep"}},
-        {root + "/Contents/Caf\xC3\xA9", {'f', 0644, "composed"}},
-    };
-    const std::map<std::string, TreeItem> actual = test::readTree(folder / "workspace");
-    EXPECT_EQ(actual.size(), expected.size());
-    for (const auto& [path, item] : expected) {
-        SCOPED_TRACE(path);
-        ASSERT_TRUE(actual.contains(path));
-        EXPECT_EQ(actual.at(path), item);
-        // Every file written is noted with the digest of what it holds.
-        if (item.type == 'f') {
-            const std::filesystem::path file = folder / "workspace" / path;
-            struct stat status {};
-            ASSERT_EQ(::lstat(file.c_str(), &status), 0);
-            EXPECT_EQ(record.find(status), sha256File(file));
-        }
-    }
-    EXPECT_EQ(record.size(), 13u);
-}
-
-TEST(ArchiveExtraction, CreatesFoldersThatHaveNoEntryAndWritesNamesInComposedForm) {
-    // No folder entries at all, entries out of order, and a decomposed name.
-    const std::vector<ZipEntry> entries = {
-        ZipEntry::file(root + "/Contents/Resources/b", "b", 8, 0100644),
-        ZipEntry::file(root + "/Contents/Cafe\xCC\x81", "decomposed", 8, 0100644),
-        ZipEntry::folder(root + "/Contents/Resources/", 040750),
-    };
-    test::TemporaryDirectory folder;
-    ::umask(077); // the extracted modes do not depend on the creator's mask
-    const std::string result = extractInto(folder, entries);
-    ::umask(022);
-    ASSERT_EQ(result, "");
-    const std::map<std::string, TreeItem> expected = {
-        {root, {'d', 0755, ""}},
-        {root + "/Contents", {'d', 0755, ""}},
-        {root + "/Contents/Resources", {'d', 0750, ""}},
-        {root + "/Contents/Resources/b", {'f', 0644, "b"}},
-        {root + "/Contents/Caf\xC3\xA9", {'f', 0644, "decomposed"}},
-    };
-    EXPECT_EQ(test::readTree(folder / "workspace"), expected);
-}
-
-TEST(ArchiveExtraction, RefusesDataThatDoesNotMatchItsEntry) {
+// Expects extraction to refuse each kind of mismatch between an entry holding content and
+// its data.
+void expectRefusedWhenDataDoesNotMatch(const std::string& content) {
     struct Case {
         const char* what;
         ZipEntry entry;
     };
-    const std::string content = text(100'000);
     const auto entry = [&](std::uint16_t method, auto change) {
         ZipEntry made = ZipEntry::file(root + "/Contents/data", content, method);
         change(made);
@@ -163,11 +71,11 @@ TEST(ArchiveExtraction, RefusesDataThatDoesNotMatchItsEntry) {
         {"a wrong stored CRC-32", entry(0, [](ZipEntry& e) { e.crc32 = 1; })},
         {"a wrong deflated CRC-32", entry(8, [](ZipEntry& e) { e.crc32 = 1; })},
         {"a stored entry with sizes that differ",
-         entry(0, [&](ZipEntry& e) { e.uncompressedSize = 99'999; })},
+         entry(0, [&](ZipEntry& e) { e.uncompressedSize = content.size() - 1; })},
         {"more deflated output than declared",
-         entry(8, [&](ZipEntry& e) { e.uncompressedSize = 99'999; })},
+         entry(8, [&](ZipEntry& e) { e.uncompressedSize = content.size() - 1; })},
         {"less deflated output than declared",
-         entry(8, [&](ZipEntry& e) { e.uncompressedSize = 100'001; })},
+         entry(8, [&](ZipEntry& e) { e.uncompressedSize = content.size() + 1; })},
         {"a deflate stream cut short",
          entry(8, [&](ZipEntry& e) { e.data = deflated.substr(0, deflated.size() - 10); })},
         {"data that is not a deflate stream",
@@ -196,6 +104,111 @@ TEST(ArchiveExtraction, RefusesDataThatDoesNotMatchItsEntry) {
         const std::vector<ZipEntry> entries = {ZipEntry::folder(root + "/"),
                                                ZipEntry::folder(root + "/Contents/"), c.entry};
         EXPECT_EQ(extractInto(folder, entries), "Could not extract this app.");
+    }
+}
+
+} // namespace
+
+TEST(ArchiveExtraction, WritesStoredAndDeflatedEntriesWithTheirPermissions) {
+    const std::string big = randomBytes(1'500'000, 1); // crosses the buffer sizes
+    const std::string long_text = text(2'100'003);
+    // Over the size that is inflated in one piece: it streams.
+    const std::string huge_text = text(4'300'001);
+    const std::vector<ZipEntry> entries = {
+        ZipEntry::folder(root + "/"),
+        ZipEntry::folder(root + "/Contents/"),
+        ZipEntry::folder(root + "/Contents/MacOS/", 040700),
+        ZipEntry::file(root + "/Contents/MacOS/Lettrova", "#!/bin/sh\necho hi\n", 8, 0100755),
+        ZipEntry::file(root + "/Contents/Info.plist", text(4'000), 8, 0100644),
+        ZipEntry::file(root + "/Contents/PkgInfo", "APPL????", 0, 0100600),
+        ZipEntry::file(root + "/Contents/Resources/random.bin", big, 0, 0100644),
+        ZipEntry::file(root + "/Contents/Resources/random.z", big, 8, 0100644),
+        ZipEntry::file(root + "/Contents/Resources/long.txt", long_text, 8, 0100444),
+        ZipEntry::file(root + "/Contents/Resources/huge.txt", huge_text, 8, 0100644),
+        ZipEntry::file(root + "/Contents/Resources/empty", "", 0, 0100644),
+        ZipEntry::file(root + "/Contents/Resources/empty.z", "", 8, 0100644),
+        ZipEntry::file(root + "/Contents/Resources/setid", "x", 8, 0106755),
+        ZipEntry::file(root + "/Contents/Resources/plain", "no modes", 8, 0),
+        ZipEntry::folder(root + "/Contents/Plain/", 0),
+        ZipEntry::folder(root + "/Contents/Sticky/", 041777),
+        // A read-only folder gets its contents before its mode.
+        ZipEntry::folder(root + "/Contents/Locked/", 040555),
+        ZipEntry::file(root + "/Contents/Locked/inside", "kept", 8, 0100644),
+        ZipEntry::file(root + "/Contents/Locked/Deeper/file", "deep", 8, 0100644),
+        ZipEntry::file(root + "/Contents/Caf\xC3\xA9", "composed", 0, 0100644),
+    };
+    test::TemporaryDirectory folder;
+    DigestRecord record;
+    ASSERT_EQ(extractInto(folder, entries, &record), "");
+
+    const std::map<std::string, TreeItem> expected = {
+        {root, {'d', 0755, ""}},
+        {root + "/Contents", {'d', 0755, ""}},
+        {root + "/Contents/MacOS", {'d', 0700, ""}},
+        {root + "/Contents/MacOS/Lettrova", {'f', 0755, "#!/bin/sh\necho hi\n"}},
+        {root + "/Contents/Info.plist", {'f', 0644, text(4'000)}},
+        {root + "/Contents/PkgInfo", {'f', 0600, "APPL????"}},
+        {root + "/Contents/Resources", {'d', 0755, ""}},
+        {root + "/Contents/Resources/random.bin", {'f', 0644, big}},
+        {root + "/Contents/Resources/random.z", {'f', 0644, big}},
+        {root + "/Contents/Resources/long.txt", {'f', 0444, long_text}},
+        {root + "/Contents/Resources/huge.txt", {'f', 0644, huge_text}},
+        {root + "/Contents/Resources/empty", {'f', 0644, ""}},
+        {root + "/Contents/Resources/empty.z", {'f', 0644, ""}},
+        {root + "/Contents/Resources/setid", {'f', 0755, "x"}},
+        {root + "/Contents/Resources/plain", {'f', 0644, "no modes"}},
+        {root + "/Contents/Plain", {'d', 0755, ""}},
+        {root + "/Contents/Sticky", {'d', 0777, ""}},
+        {root + "/Contents/Locked", {'d', 0555, ""}},
+        {root + "/Contents/Locked/inside", {'f', 0644, "kept"}},
+        {root + "/Contents/Locked/Deeper", {'d', 0755, ""}},
+        {root + "/Contents/Locked/Deeper/file", {'f', 0644, "deep"}},
+        {root + "/Contents/Caf\xC3\xA9", {'f', 0644, "composed"}},
+    };
+    const std::map<std::string, TreeItem> actual = test::readTree(folder / "workspace");
+    EXPECT_EQ(actual.size(), expected.size());
+    for (const auto& [path, item] : expected) {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(actual.contains(path));
+        EXPECT_EQ(actual.at(path), item);
+        // Every file written is noted with the digest of what it holds.
+        if (item.type == 'f') {
+            const std::filesystem::path file = folder / "workspace" / path;
+            struct stat status {};
+            ASSERT_EQ(::lstat(file.c_str(), &status), 0);
+            EXPECT_EQ(record.find(status), sha256File(file));
+        }
+    }
+    EXPECT_EQ(record.size(), 14u);
+}
+
+TEST(ArchiveExtraction, CreatesFoldersThatHaveNoEntryAndWritesNamesInComposedForm) {
+    // No folder entries at all, entries out of order, and a decomposed name.
+    const std::vector<ZipEntry> entries = {
+        ZipEntry::file(root + "/Contents/Resources/b", "b", 8, 0100644),
+        ZipEntry::file(root + "/Contents/Cafe\xCC\x81", "decomposed", 8, 0100644),
+        ZipEntry::folder(root + "/Contents/Resources/", 040750),
+    };
+    test::TemporaryDirectory folder;
+    ::umask(077); // the extracted modes do not depend on the creator's mask
+    const std::string result = extractInto(folder, entries);
+    ::umask(022);
+    ASSERT_EQ(result, "");
+    const std::map<std::string, TreeItem> expected = {
+        {root, {'d', 0755, ""}},
+        {root + "/Contents", {'d', 0755, ""}},
+        {root + "/Contents/Resources", {'d', 0750, ""}},
+        {root + "/Contents/Resources/b", {'f', 0644, "b"}},
+        {root + "/Contents/Caf\xC3\xA9", {'f', 0644, "decomposed"}},
+    };
+    EXPECT_EQ(test::readTree(folder / "workspace"), expected);
+}
+
+TEST(ArchiveExtraction, RefusesDataThatDoesNotMatchItsEntry) {
+    // Small entries are inflated in one piece, large ones stream: both are held to the entry.
+    for (const std::size_t size : {std::size_t{100'000}, std::size_t{4'300'000}}) {
+        SCOPED_TRACE(size);
+        expectRefusedWhenDataDoesNotMatch(text(size));
     }
 }
 
