@@ -22,7 +22,9 @@ namespace {
 struct Sha256Hasher::State {
     DigestPointer sha256{EVP_MD_fetch(nullptr, "SHA256", nullptr)};
     DigestContextPointer context{EVP_MD_CTX_new()};
-    std::vector<unsigned char> chunk = std::vector<unsigned char>(1 << 20);
+    // Small enough that what a read copies in is still in the processor's cache when it is
+    // hashed: larger reads are a third slower here.
+    std::vector<unsigned char> chunk = std::vector<unsigned char>(64 << 10);
 };
 
 Sha256Hasher::Sha256Hasher() : m_state(std::make_unique<State>()) {
