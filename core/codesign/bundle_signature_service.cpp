@@ -199,6 +199,18 @@ SignatureStatus compareBundle(int bundle, const CodeResources& manifest,
                 if (!S_ISREG(entry.status.st_mode) || insideSignatureFolder(entry.path)) {
                     return descend;
                 }
+                const CodeResources::File* file = listed.find(entry.path)->second.file;
+                ++matched;
+                // A file that the record knows in exactly the state just seen is judged by
+                // its recorded digest (its size matched above); any other is read.
+                if (record != nullptr) {
+                    if (const std::optional<std::string> known = record->find(entry.status)) {
+                        if (*known != file->sha256) {
+                            throw Rejected{SignatureStatus::resourceModified};
+                        }
+                        return false;
+                    }
+                }
                 HashJob job;
                 job.file = openFileAt(entry.parent, entry.name);
                 if (!job.file.valid()) {
@@ -212,19 +224,6 @@ SignatureStatus compareBundle(int bundle, const CodeResources& manifest,
                 }
                 if (opened.st_dev != entry.status.st_dev || opened.st_ino != entry.status.st_ino) {
                     throw Rejected{SignatureStatus::resourceModified};
-                }
-                const CodeResources::File* file = listed.find(entry.path)->second.file;
-                ++matched;
-                if (record != nullptr) {
-                    // Looked up with the state of the file as opened: what is judged is what
-                    // is there now.
-                    if (const std::optional<std::string> known = record->find(opened)) {
-                        if (static_cast<std::uint64_t>(opened.st_size) != file->size ||
-                            *known != file->sha256) {
-                            throw Rejected{SignatureStatus::resourceModified};
-                        }
-                        return false;
-                    }
                 }
                 job.size = file->size;
                 job.sha256 = &file->sha256;
