@@ -3,7 +3,9 @@
 #include "platform/digest_record.h"
 #include "platform/file_copy.h"
 #include "platform/system_error.h"
+#include "platform/work_queue.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <dirent.h>
@@ -52,44 +54,44 @@ std::vector<std::string> namesIn(int folder, const fs::path& path) {
     }
 }
 
+// One regular file to copy: both ends open, the copy new and empty.
+struct CopyJob {
+    FileDescriptor source;
+    FileDescriptor copy;
+    mode_t mode = 0;
+    fs::path path;
+};
+
 // Copies one regular file's contents and mode, and passes on its digest when the source
 // provably stayed as the record knows it for the whole copy.
-void copyFile(int from, int to, const char* name, mode_t mode, const fs::path& path,
-              DigestRecord* record) {
-    FileDescriptor source(::openat(from, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    if (!source.valid()) {
-        throwSystemError("open", path);
-    }
-    FileDescriptor copy(
-        ::openat(to, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (!copy.valid()) {
-        throwSystemError("create", path);
-    }
+void copyFile(const CopyJob& job, DigestRecord* record) {
     struct stat before {};
     std::optional<std::string> digest;
-    if (record != nullptr && ::fstat(source.get(), &before) == 0) {
+    if (record != nullptr && ::fstat(job.source.get(), &before) == 0) {
         digest = record->find(before);
     }
-    copyFileContents(source.get(), copy.get(), path);
-    if (::fchmod(copy.get(), mode) != 0) {
-        throwSystemError("set permissions", path);
+    copyFileContents(job.source.get(), job.copy.get(), job.path);
+    if (::fchmod(job.copy.get(), job.mode) != 0) {
+        throwSystemError("set permissions", job.path);
     }
     // Writing starts now, while the other files are copied; syncTree waits for it later.
-    ::sync_file_range(copy.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    ::sync_file_range(job.copy.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
     if (digest) {
         struct stat after {};
         struct stat copied {};
-        if (::fstat(source.get(), &after) == 0 && record->find(after) == digest &&
-            ::fstat(copy.get(), &copied) == 0 && copied.st_size == after.st_size) {
+        if (::fstat(job.source.get(), &after) == 0 && record->find(after) == digest &&
+            ::fstat(job.copy.get(), &copied) == 0 && copied.st_size == after.st_size) {
             record->note(copied, std::move(*digest));
         }
     }
 }
 
-// Copies the contents of the folder open at from into the new folder open at to.
-void copyFolder(int from, int to, const fs::path& fromPath, DigestRecord* record) {
+// Walks the folder open at from, creating its folders below the new folder open at to, and
+// hands each of its regular files, opened at both ends, to push (false stops the walk).
+template <typename Push>
+bool copyFolder(int from, int to, const fs::path& fromPath, const Push& push) {
     for (const std::string& name : namesIn(from, fromPath)) {
-        const fs::path path = fromPath / name;
+        fs::path path = fromPath / name;
         struct stat status {};
         if (::fstatat(from, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
             throwSystemError("stat", path);
@@ -106,18 +108,35 @@ void copyFolder(int from, int to, const fs::path& fromPath, DigestRecord* record
             if (!source.valid() || !copy.valid()) {
                 throwSystemError("open", path);
             }
-            copyFolder(source.get(), copy.get(), path, record);
+            if (!copyFolder(source.get(), copy.get(), path, push)) {
+                return false;
+            }
             // The folder's own mode comes last, so that a read-only folder can be filled.
             if (::fchmod(copy.get(), mode) != 0) {
                 throwSystemError("set permissions", path);
             }
         } else if (S_ISREG(status.st_mode)) {
-            copyFile(from, to, name.c_str(), mode, path, record);
+            CopyJob job;
+            job.source.reset(::openat(from, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+            if (!job.source.valid()) {
+                throwSystemError("open", path);
+            }
+            job.copy.reset(::openat(to, name.c_str(),
+                                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+            if (!job.copy.valid()) {
+                throwSystemError("create", path);
+            }
+            job.mode = mode;
+            job.path = std::move(path);
+            if (!push(std::move(job))) {
+                return false;
+            }
         } else {
             errno = EINVAL;
             throwSystemError("copy a link or special file", path);
         }
     }
+    return true;
 }
 
 FileDescriptor openFolder(const fs::path& path) {
@@ -222,7 +241,44 @@ void FileOperations::copyTree(const fs::path& from, const fs::path& to,
         throwSystemError("create folder", to);
     }
     const FileDescriptor copy = openFolder(to);
-    copyFolder(source.get(), copy.get(), from, record);
+    // One thread walks the tree, creating folders and opening files; the copying, where the
+    // time goes, is spread over the processors.
+    const std::size_t workers = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    WorkQueue<CopyJob> queue(64);
+    std::exception_ptr failure;
+    std::mutex failureMutex;
+    const auto keep = [&] {
+        const std::lock_guard lock(failureMutex);
+        if (!failure) {
+            failure = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t i = 0; i < workers; ++i) {
+            threads.emplace_back([&] {
+                try {
+                    while (std::optional<CopyJob> job = queue.pop()) {
+                        copyFile(*job, record);
+                    }
+                } catch (...) {
+                    keep();
+                    queue.fail();
+                }
+            });
+        }
+        try {
+            copyFolder(source.get(), copy.get(), from,
+                       [&](CopyJob job) { return queue.push(std::move(job)); });
+        } catch (...) {
+            keep();
+            queue.fail();
+        }
+        queue.close();
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
     if (::fchmod(copy.get(), status.st_mode & 07777) != 0) {
         throwSystemError("set permissions", to);
     }
