@@ -1,12 +1,11 @@
 // The low-power question over a real D-Bus daemon that stands in for the system bus, with a
 // power-profiles service registered by the test.
 #include "low_power.h"
+#include "private_bus.h"
 
 #include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 
 namespace tesmo {
@@ -27,7 +26,7 @@ class PowerModeTest : public QObject {
     Q_OBJECT
 
 private:
-    QProcess m_daemon;
+    test::PrivateBus m_bus;
     QString m_address;
 
     // Asks as the program does and waits for the answer.
@@ -43,25 +42,17 @@ private:
 
 private slots:
     void initTestCase() {
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+        const QString daemon = test::PrivateBus::program();
         if (daemon.isEmpty()) {
             QSKIP("dbus-daemon is not installed");
         }
-        m_daemon.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                QStringLiteral("--print-address=1")});
-        QVERIFY(m_daemon.waitForReadyRead(10000));
-        m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+        m_address = m_bus.start(daemon);
         QVERIFY(!m_address.isEmpty());
         // The program asks the system bus; here that is the test's own daemon.
         qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_address.toUtf8());
     }
 
-    void cleanupTestCase() {
-        if (m_daemon.state() != QProcess::NotRunning) {
-            m_daemon.terminate();
-            m_daemon.waitForFinished(5000);
-        }
-    }
+    void cleanupTestCase() { m_bus.stop(); }
 
     void withoutTheServiceThePowerModeIsNormal() { QCOMPARE(ask(), PowerMode::normal); }
 

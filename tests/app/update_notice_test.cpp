@@ -3,6 +3,7 @@
 #include "app.h"
 #include "catalog_fixture.h"
 #include "https_server.h"
+#include "private_bus.h"
 #include "private_home.h"
 #include "update_notice.h"
 
@@ -11,9 +12,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDir>
-#include <QProcess>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,7 +51,7 @@ public:
 
 private:
     QTemporaryDir m_home;
-    QProcess m_daemon;
+    test::PrivateBus m_bus;
     QString m_address;
     test::CatalogSigner m_signer;
     QObject m_serviceObject;
@@ -96,25 +95,17 @@ private slots:
     void initTestCase() {
         QVERIFY(m_home.isValid());
         test::usePrivateHome(m_home);
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+        const QString daemon = test::PrivateBus::program();
         if (daemon.isEmpty()) {
             QSKIP("dbus-daemon is not installed");
         }
-        m_daemon.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                QStringLiteral("--print-address=1")});
-        QVERIFY(m_daemon.waitForReadyRead(10000));
-        m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+        m_address = m_bus.start(daemon);
         QVERIFY(!m_address.isEmpty());
         // The program's session bus is the test's daemon.
         qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
     }
 
-    void cleanupTestCase() {
-        if (m_daemon.state() != QProcess::NotRunning) {
-            m_daemon.kill();
-            m_daemon.waitForFinished();
-        }
-    }
+    void cleanupTestCase() { m_bus.stop(); }
 
     void onlyOffersTheCatalogDidNotMakeBeforeAreNew() {
         const Release release = test::validRelease(AppID::lettrova);
