@@ -12,10 +12,34 @@ namespace {
 QPushButton* button(const QString& title, QWidget* parent) {
     auto* result = new QPushButton(title, parent);
     result->setFont(monospacedFont(12));
+    // Return presses the focused button, as Space does.
+    result->setAutoDefault(true);
     return result;
 }
 
 } // namespace
+
+QString actionAccessibleName(const QString& actionTitle, const QString& appTitle) {
+    struct Phrase {
+        QString title;
+        QString before;
+        QString after;
+    };
+    const Phrase phrases[] = {
+        {QStringLiteral("Cancel"), QStringLiteral("Cancel installing "), QString()},
+        {QStringLiteral("Installing\u2026"), QStringLiteral("Installing "),
+         QStringLiteral("\u2026")},
+        {QStringLiteral("Up to date"), QString(), QStringLiteral(" is up to date")},
+        {QStringLiteral("Unavailable"), QString(), QStringLiteral(" is unavailable")},
+    };
+    for (const Phrase& phrase : phrases) {
+        if (actionTitle == phrase.title) {
+            return phrase.before + appTitle + phrase.after;
+        }
+    }
+    // "Install" and "Update" are verbs already.
+    return actionTitle + QLatin1Char(' ') + appTitle;
+}
 
 Card::Card(AppID app, QWidget* parent) : QWidget(parent), m_app(app) {
     const QString title = QString::fromStdString(app.title());
@@ -25,15 +49,32 @@ Card::Card(AppID app, QWidget* parent) : QWidget(parent), m_app(app) {
     m_version = label(QStringLiteral("Checking installed version\u2026"), 12, Palette::muted, this);
     m_detail = label(QString(), 12, Palette::muted, this);
     m_detail->setMaximumLines(2);
-    m_action = button(QStringLiteral("Install"), this);
-    m_action->setAccessibleName(QStringLiteral("Install or update ") + title);
+    m_action = button(QString(), this);
+    setActionTitle(QStringLiteral("Install"));
     m_open = button(QStringLiteral("Open"), this);
     m_open->setAccessibleName(QStringLiteral("Open ") + title);
     m_progress = new QProgressBar(this);
     m_progress->setRange(0, progressMaximum);
     m_progress->setValue(0);
     m_progress->setTextVisible(false);
+    m_progress->setAccessibleName(title + QStringLiteral(" download"));
     m_progress->hide();
+
+    setAccessibleName(title);
+    describe();
+    connect(m_version, &Label::textChanged, this, &Card::describe);
+    connect(m_detail, &Label::textChanged, this, &Card::describe);
+}
+
+void Card::setActionTitle(const QString& title) {
+    m_action->setText(title);
+    m_action->setAccessibleName(actionAccessibleName(title, m_title->text()));
+}
+
+void Card::describe() {
+    const QString& detail = m_detail->text();
+    setAccessibleDescription(detail.isEmpty() ? m_version->text()
+                                              : m_version->text() + QLatin1Char('\n') + detail);
 }
 
 void Card::layout() {

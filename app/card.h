@@ -11,8 +11,11 @@ namespace tesmo {
 
 // The panel that shows one managed app: its name, summary, installed version, release notes
 // or progress, and its two buttons. The window sets the texts and states; the card only
-// places and draws them.
+// places and draws them. Assistive technology meets it as a group named after the app, whose
+// description is the version line and the detail, and whose controls name the app.
 class Card : public QWidget {
+    Q_OBJECT
+
 public:
     explicit Card(AppID app, QWidget* parent = nullptr);
 
@@ -23,6 +26,8 @@ public:
     Label* version() const { return m_version; }
     Label* detail() const { return m_detail; }
     QPushButton* action() const { return m_action; }
+    // Sets the action button's title and the name a screen reader says for it.
+    void setActionTitle(const QString& title);
     QPushButton* open() const { return m_open; }
     // Runs from 0 to progressMaximum, the whole download.
     QProgressBar* progress() const { return m_progress; }
@@ -38,6 +43,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void describe();
+
     AppID m_app;
     Label* m_title;
     Label* m_summary;
@@ -47,5 +54,9 @@ private:
     QPushButton* m_open;
     QProgressBar* m_progress;
 };
+
+// What assistive technology calls the action button of the app appTitle while it shows
+// actionTitle: what pressing it does, to which app.
+QString actionAccessibleName(const QString& actionTitle, const QString& appTitle);
 
 } // namespace tesmo

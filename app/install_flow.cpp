@@ -96,7 +96,7 @@ void InstallFlow::press(Card* card, const std::optional<Release>& release) {
     m_revision = newUUIDText();
     const std::string token = m_revision;
     m_active = card->app();
-    card->action()->setText(QStringLiteral("Cancel"));
+    card->setActionTitle(QStringLiteral("Cancel"));
     card->action()->setEnabled(true);
     card->progress()->setRange(0, 0);
     card->progress()->show();
@@ -227,7 +227,7 @@ void InstallFlow::commit() {
     m_jobs.setCommitting(true);
     Card* card = m_install->card;
     card->action()->setEnabled(false);
-    card->action()->setText(QStringLiteral("Installing\u2026"));
+    card->setActionTitle(QStringLiteral("Installing\u2026"));
     card->detail()->setText(QStringLiteral("Verifying and installing\u2026"));
 
     // A task of its own, whose stop source nobody holds: cancelling the job does not stop

@@ -38,8 +38,10 @@ void Label::setText(const QString& text) {
         return;
     }
     m_text = text;
+    // The name change is what a screen reader hears of a new text.
     setAccessibleName(text);
     update();
+    emit textChanged(m_text);
 }
 
 void Label::setMaximumLines(int lines) {

@@ -1,5 +1,6 @@
 #include "window.h"
 
+#include "accessible_views.h"
 #include "png.h"
 
 #include <QCloseEvent>
@@ -10,6 +11,8 @@
 #include <QPixmap>
 #include <QSaveFile>
 #include <QScreen>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 #include <algorithm>
 #include <initializer_list>
@@ -26,15 +29,40 @@ QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
+// A flat button draws no bezel, and the style then shows no focus either: the keyboard's
+// place is drawn here with the style's own focus frame.
+class FlatButton : public QPushButton {
+public:
+    explicit FlatButton(const QString& title) : QPushButton(title) { setFlat(true); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        if (!hasFocus()) {
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.backgroundColor = palette().color(QPalette::Window);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+    }
+};
+
 } // namespace
 
 Window::Window(const std::string& host) : m_host(text(host)) {
+    installAccessibleViews();
     m_page = new Page;
     m_heading = label(m_host + QStringLiteral(" / apps"), 20, Palette::ink);
     m_subtitle = label(QStringLiteral("computer friend"), 12, Palette::muted);
     m_status = label(QStringLiteral("Installed apps work offline."), 12, Palette::muted);
+    // Its changes are announced: it says how a check or an installation ended.
+    m_status->setAccessibleRole(QAccessible::StatusBar);
     m_check = new QPushButton(checkTitle);
-    m_website = new QPushButton(m_host + QStringLiteral(" \u2197"));
+    m_website = new FlatButton(m_host + QStringLiteral(" \u2197"));
+    m_website->setAccessibleName(QStringLiteral("Open ") + m_host +
+                                 QStringLiteral(" in the browser"));
     for (AppID app : AppID::allCases) {
         // The launcher never replaces itself from its own window.
         if (app != AppID::launcher) {
@@ -63,7 +91,6 @@ void Window::placeControls() {
     m_check->setGeometry(568, 27, 164, 32);
     m_check->setFont(monospacedFont(12));
     m_website->setGeometry(570, 64, 160, 22);
-    m_website->setFlat(true);
     m_website->setFont(defaultFont(13));
     m_status->setGeometry(28, 552, 704, 38);
     m_status->setMaximumLines(2);
@@ -73,6 +100,23 @@ void Window::placeControls() {
         card->setGeometry(28, 110 + 214 * static_cast<int>(i), 704, 198);
         card->layout();
     }
+    orderKeyboardFocus();
+}
+
+void Window::orderKeyboardFocus() {
+    // Return presses the focused button, as Space does.
+    m_check->setAutoDefault(true);
+    m_website->setAutoDefault(true);
+    m_check->installEventFilter(this);
+    // Top to bottom, and left to right within a card.
+    QWidget* previous = m_website;
+    QWidget::setTabOrder(m_check, m_website);
+    for (Card* card : m_cards) {
+        QWidget::setTabOrder(previous, card->open());
+        QWidget::setTabOrder(card->open(), card->action());
+        previous = card->action();
+    }
+    m_check->setFocus();
 }
 
 void Window::buildMenu() {
@@ -103,7 +147,12 @@ void Window::showCentered() {
 }
 
 void Window::showChecking(bool checking) {
+    if (checking) {
+        m_checkHeldFocus = focusWidget() == m_check;
+    }
     m_check->setText(checking ? QStringLiteral("Checking\u2026") : checkTitle);
+    m_check->setAccessibleName(checking ? QStringLiteral("Checking for updates\u2026")
+                                        : checkTitle);
 }
 
 void Window::showCard(Card* card, const CardState& state) {
@@ -118,7 +167,7 @@ void Window::showCard(Card* card, const CardState& state) {
     card->detail()->setText(text(texts.detail));
     // Notes cut off after two lines can still be read in full.
     card->detail()->setToolTip(text(texts.detail));
-    card->action()->setText(text(texts.actionTitle));
+    card->setActionTitle(text(texts.actionTitle));
     card->action()->setEnabled(texts.actionEnabled);
     card->action()->setToolTip(text(texts.actionTooltip));
 }
@@ -142,7 +191,7 @@ bool Window::writeSnapshot(const QString& path) {
         card->version()->setText(first ? QStringLiteral("Installed 0.1.0 \u00b7 update available")
                                        : QStringLiteral("Not installed"));
         card->detail()->setText(releases);
-        card->action()->setText(first ? QStringLiteral("Update") : QStringLiteral("Install"));
+        card->setActionTitle(first ? QStringLiteral("Update") : QStringLiteral("Install"));
         card->action()->setEnabled(true);
     }
 
@@ -160,6 +209,26 @@ bool Window::writeSnapshot(const QString& path) {
         return false;
     }
     return file.commit();
+}
+
+bool Window::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_check && event->type() == QEvent::EnabledChange) {
+        returnFocusToCheck();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Window::returnFocusToCheck() {
+    // Qt has already passed the focus on when the button is disabled: remember to whom.
+    if (!m_check->isEnabled()) {
+        m_focusStandIn = m_checkHeldFocus ? focusWidget() : nullptr;
+        return;
+    }
+    if (m_focusStandIn != nullptr && focusWidget() == m_focusStandIn) {
+        m_check->setFocus(Qt::OtherFocusReason);
+    }
+    m_focusStandIn = nullptr;
+    m_checkHeldFocus = false;
 }
 
 void Window::closeEvent(QCloseEvent* event) {

@@ -65,8 +65,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Tab runs from the heading's buttons through each card's; the check button starts.
+    void orderKeyboardFocus();
+    // A check started from the keyboard disables its button, and Qt moves the focus on; it
+    // comes back when the check ends, unless the user has moved it since.
+    void returnFocusToCheck();
+
     QString m_host;
     Page* m_page;
     Label* m_heading;
@@ -79,6 +86,8 @@ private:
     QAction* m_checkAction = nullptr;
     QAction* m_quitAction = nullptr;
     std::function<bool()> m_closeRule;
+    bool m_checkHeldFocus = false;
+    QWidget* m_focusStandIn = nullptr;
 };
 
 } // namespace tesmo

@@ -211,6 +211,8 @@ private slots:
         QCOMPARE(app.installFlow().active(), std::optional<AppID>(AppID::lettrova));
         QVERIFY(app.installFlow().revision() != revision);
         QCOMPARE(card->action()->text(), QStringLiteral("Cancel"));
+        // A screen reader hears what the button does now, and to which app.
+        QCOMPARE(card->action()->accessibleName(), QStringLiteral("Cancel installing Lettrova"));
         QVERIFY(card->action()->isEnabled());
         QVERIFY(!card->progress()->isHidden());
         QCOMPARE(card->detail()->text(), QStringLiteral("Downloading verified release\u2026"));
@@ -417,6 +419,7 @@ private slots:
 
         QVERIFY(app.installFlow().committing());
         QCOMPARE(card->action()->text(), QStringLiteral("Installing\u2026"));
+        QCOMPARE(card->action()->accessibleName(), QStringLiteral("Installing Lettrova\u2026"));
         QVERIFY(!card->action()->isEnabled());
         QCOMPARE(card->detail()->text(), QStringLiteral("Verifying and installing\u2026"));
         QVERIFY(!app.window().close());

@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(card.action()->text(), QStringLiteral("Install"));
         QCOMPARE(card.open()->text(), QStringLiteral("Open"));
         QVERIFY(card.progress()->isHidden());
-        QCOMPARE(card.action()->accessibleName(), QStringLiteral("Install or update Lettrova"));
+        QCOMPARE(card.action()->accessibleName(), QStringLiteral("Install Lettrova"));
         QCOMPARE(card.open()->accessibleName(), QStringLiteral("Open Lettrova"));
         for (const QPushButton* button : {card.action(), card.open()}) {
             const QString mismatch = monospacedMismatch(button->font(), 12);
