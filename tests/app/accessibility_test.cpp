@@ -454,6 +454,14 @@ private slots:
 int main(int argc, char** argv) {
     // Qt connects to the display and the session bus as the application starts: both must
     // be the test's own by then.
+    // The accessibility bus that the session bus starts puts its socket in the runtime
+    // folder it inherits: one of this run's own.
+    const QTemporaryDir runtime(QDir::tempPath() + QStringLiteral("/tesmo-a11y-runtime-XXXXXX"));
+    if (!runtime.isValid()) {
+        std::fputs("no runtime folder for the test's buses\n", stderr);
+        return 1;
+    }
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
     tesmo::test::PrivateDisplay display;
     tesmo::test::PrivateBus bus;
     const QString server = tesmo::test::PrivateDisplay::program();
