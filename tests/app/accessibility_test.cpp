@@ -4,6 +4,7 @@
 #include "catalog_fixture.h"
 #include "close_alert.h"
 #include "https_server.h"
+#include "installed_bundle.h"
 #include "private_bus.h"
 #include "private_display.h"
 #include "private_home.h"
@@ -142,14 +143,8 @@ private:
 
         std::filesystem::create_directories(result.catalogFolder);
         std::ofstream(result.catalogFolder / "catalog.json") << catalogOf(server);
-        const std::filesystem::path contents = result.installRoot / "Dovrel Mail.app/Contents";
-        std::filesystem::create_directories(contents);
-        std::ofstream(contents / "Info.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-               "<key>CFBundleIdentifier</key><string>com.halvric.dovrelmail</string>"
-               "<key>CFBundleShortVersionString</key><string>1.0</string>"
-               "<key>TesmoBuild</key><string>3</string>"
-               "<key>TesmoSource</key><string>local</string></dict></plist>\n";
+        test::installBundle(result.installRoot, "Dovrel Mail.app", "com.halvric.dovrelmail", "1.0",
+                            "3", "local");
         return result;
     }
 
@@ -161,6 +156,14 @@ private:
 
     static QString notes() {
         return QString::fromStdString(test::validRelease(AppID::lettrova).notes);
+    }
+
+    // Shows the app's window, launched as the program launches it, without its automatic
+    // check.
+    static void showWindow(App& app) {
+        app.launch();
+        app.window().showCentered();
+        QVERIFY(QTest::qWaitForWindowActive(&app.window()));
     }
 
     void readTree(QJsonArray& tree) {
@@ -194,9 +197,10 @@ private slots:
     void everyControlIsNamedAfterWhatItActsOn() {
         test::HttpsServer server;
         App app(settingsFor(server));
-        app.launch();
-        app.window().showCentered();
-        QVERIFY(QTest::qWaitForWindowExposed(&app.window()));
+        showWindow(app);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         // A download under way shows its share on Lettrova's bar.
         QProgressBar* bar = app.window().cards()[1]->progress();
         bar->show();
@@ -291,9 +295,10 @@ private slots:
         slow.pieceDelay = 400ms;
         server.serve(catalogPath, slow);
         App app(settingsFor(server));
-        app.launch();
-        app.window().showCentered();
-        QVERIFY(QTest::qWaitForWindowExposed(&app.window()));
+        showWindow(app);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
 
         QString error;
         const QByteArray json = readAccessibility({QStringLiteral("press"), processId(),
@@ -319,9 +324,10 @@ private slots:
     void theCloseAlertIsADialogWhoseTextIsReadAndEscapeCancels() {
         test::HttpsServer server;
         App app(settingsFor(server));
-        app.launch();
-        app.window().showCentered();
-        QVERIFY(QTest::qWaitForWindowExposed(&app.window()));
+        showWindow(app);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         std::unique_ptr<QMessageBox> alert =
             makeCloseAlert(&app.window(), QStringLiteral("Dovrel Mail"));
 
@@ -423,9 +429,10 @@ private slots:
         test::HttpsServer server;
         server.serve(catalogPath, catalogOf(server));
         App app(settingsFor(server));
-        app.launch();
-        app.window().showCentered();
-        QVERIFY(QTest::qWaitForWindowActive(&app.window()));
+        showWindow(app);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         QPushButton* check = app.window().checkButton();
         QCOMPARE(QApplication::focusWidget(), check);
 

@@ -4,6 +4,7 @@
 #include "card_state.h"
 #include "catalog_fixture.h"
 #include "https_server.h"
+#include "installed_bundle.h"
 #include "palette.h"
 #include "platform/launcher_error.h"
 #include "private_home.h"
@@ -130,18 +131,7 @@ private:
     // An app bundle whose Info.plist holds these texts.
     void installBundle(const char* location, const char* identifier, const char* version,
                        const char* build, const char* source) const {
-        const std::filesystem::path contents = installRoot() / location / "Contents";
-        std::filesystem::create_directories(contents);
-        std::ofstream(contents / "Info.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-               "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-               "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-               "<plist version=\"1.0\"><dict>"
-            << "<key>CFBundleIdentifier</key><string>" << identifier << "</string>"
-            << "<key>CFBundleShortVersionString</key><string>" << version << "</string>"
-            << "<key>TesmoBuild</key><string>" << build << "</string>"
-            << "<key>TesmoSource</key><string>" << source << "</string>"
-            << "</dict></plist>\n";
+        test::installBundle(installRoot(), location, identifier, version, build, source);
     }
 
     static void waitForThreads(const App& app) { QTRY_COMPARE(app.backgroundThreads(), 0); }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QProcess>
+#include "serving_process.h"
+
 #include <QStandardPaths>
 #include <QString>
-#include <QStringList>
 
 namespace tesmo::test {
 
@@ -11,11 +11,6 @@ namespace tesmo::test {
 // never to the machine's buses. Stopped when it goes.
 class PrivateBus {
 public:
-    PrivateBus() = default;
-    PrivateBus(const PrivateBus&) = delete;
-    PrivateBus& operator=(const PrivateBus&) = delete;
-    ~PrivateBus() { stop(); }
-
     // The daemon's program, or nothing when it is not installed.
     static QString program() {
         return QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
@@ -23,23 +18,14 @@ public:
 
     // Starts the daemon and answers its address; empty when it did not start.
     QString start(const QString& program) {
-        m_daemon.start(program, {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                 QStringLiteral("--print-address=1")});
-        if (!m_daemon.waitForReadyRead(10000)) {
-            return {};
-        }
-        return QString::fromUtf8(m_daemon.readLine()).trimmed();
+        return m_daemon.start(program, {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                        QStringLiteral("--print-address=1")});
     }
 
-    void stop() {
-        if (m_daemon.state() != QProcess::NotRunning) {
-            m_daemon.terminate();
-            m_daemon.waitForFinished(5000);
-        }
-    }
+    void stop() { m_daemon.stop(); }
 
 private:
-    QProcess m_daemon;
+    ServingProcess m_daemon;
 };
 
 } // namespace tesmo::test

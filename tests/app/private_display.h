@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QProcess>
+#include "serving_process.h"
+
 #include <QStandardPaths>
 #include <QString>
 
@@ -10,11 +11,6 @@ namespace tesmo::test {
 // window under test shows on it and never on the user's screen. Stopped when it goes.
 class PrivateDisplay {
 public:
-    PrivateDisplay() = default;
-    PrivateDisplay(const PrivateDisplay&) = delete;
-    PrivateDisplay& operator=(const PrivateDisplay&) = delete;
-    ~PrivateDisplay() { stop(); }
-
     // The server's program, or nothing when it is not installed.
     static QString program() { return QStandardPaths::findExecutable(QStringLiteral("Xvfb")); }
 
@@ -22,25 +18,17 @@ public:
     QString start(const QString& program) {
         // The server writes the number it chose to the descriptor -displayfd names, here
         // its standard output, once it accepts connections.
-        m_server.start(program, {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                 QStringLiteral("-screen"), QStringLiteral("0"),
-                                 QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                                 QStringLiteral("tcp")});
-        if (!m_server.waitForReadyRead(10000)) {
-            return {};
-        }
-        return QLatin1Char(':') + QString::fromUtf8(m_server.readLine()).trimmed();
+        const QString number = m_server.start(
+            program, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                      QStringLiteral("0"), QStringLiteral("1024x768x24"),
+                      QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        return number.isEmpty() ? QString() : QLatin1Char(':') + number;
     }
 
-    void stop() {
-        if (m_server.state() != QProcess::NotRunning) {
-            m_server.terminate();
-            m_server.waitForFinished(5000);
-        }
-    }
+    void stop() { m_server.stop(); }
 
 private:
-    QProcess m_server;
+    ServingProcess m_server;
 };
 
 } // namespace tesmo::test
