@@ -17,6 +17,16 @@ public:
     QAccessible::Role role() const override {
         return static_cast<const Label*>(widget())->accessibleRole();
     }
+    // A tooltip that repeats the text, there so that a cut line can be read whole, is not
+    // said twice: the name is already the whole text.
+    QString text(QAccessible::Text which) const override {
+        const QString said = QAccessibleWidget::text(which);
+        if (which == QAccessible::Description &&
+            said == QAccessibleWidget::text(QAccessible::Name)) {
+            return {};
+        }
+        return said;
+    }
 };
 
 // Qt asks with each class name of the object's hierarchy, the most derived first; an answer

@@ -228,7 +228,9 @@ private slots:
             {"push button", QStringLiteral("Check for updates"), QString(), true},
             {"push button", QStringLiteral("Open ") + host + QStringLiteral(" in the browser"),
              QString(), true},
-            {"status bar", status, status, false},
+            // Its tooltip, which repeats the text, is not said twice.
+            {"status bar", status, QStringLiteral(""), false},
+            {"label", notes(), QStringLiteral(""), false},
             // A group is a panel on AT-SPI: its name is the app's, its description what the
             // card says of it.
             {"panel", QStringLiteral("Dovrel Mail"),
