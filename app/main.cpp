@@ -106,9 +106,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         break;
     case tesmo::Command::Kind::run:
-        // A later start hands its token to the running window, which comes forward with it.
+        // A later start hands its token to the running window, which comes forward with it;
+        // the first one leaves it to Qt, which uses it when the window first shows.
         activationToken = environment("XDG_ACTIVATION_TOKEN").value_or("");
-        qunsetenv("XDG_ACTIVATION_TOKEN");
         if (const std::optional<std::string> platform =
                 tesmo::choosePlatform({environment("QT_QPA_PLATFORM"), environment("DISPLAY"),
                                        environment("WAYLAND_DISPLAY")},
