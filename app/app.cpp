@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QUrl>
 
 namespace tesmo {
@@ -95,7 +97,21 @@ void App::launch() {
 }
 
 void App::show() {
+    m_window->page()->installEventFilter(this);
     m_window->showCentered();
+}
+
+bool App::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && watched == m_window->page()) {
+        watched->removeEventFilter(this);
+        // After this paint reaches the screen.
+        QTimer::singleShot(0, this, [this] { afterFirstPaint(); });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void App::afterFirstPaint() {
+    m_verified.beginChecks();
     // The preview never gets here: it changes nothing on disk.
     m_installer.removeStalePartials(m_catalog, m_settings.clock());
     m_checks->runAutomatic();

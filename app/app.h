@@ -32,7 +32,9 @@ public:
     // Places the controls and cards, loads the cached catalog, shows it and builds the menu.
     // Shows no window.
     void launch();
-    // Shows the window and runs the automatic check rule.
+    // Shows the window; once it has been painted, runs what the first paint does not need:
+    // the installed copies' signature checks, the clean-up of stale downloads and the
+    // automatic check rule (with its power and network queries).
     void show();
     // Sets the preview texts, renders the page and writes it as PNG to path. Makes no
     // network request. Whether a file was written; a failure to write is not reported.
@@ -58,7 +60,11 @@ public:
     // Background threads that have not ended, cancelled or not.
     int backgroundThreads() const { return m_jobs.threads(); }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void afterFirstPaint();
     // A check has ended: tells the notice what the window offers now.
     void checkEnded();
 

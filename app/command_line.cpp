@@ -6,10 +6,6 @@ namespace tesmo {
 
 namespace {
 
-bool nonEmpty(const std::optional<std::string>& value) {
-    return value && !value->empty();
-}
-
 Command command(Command::Kind kind, std::string snapshot = {}, std::string problem = {}) {
     Command result;
     result.kind = kind;
@@ -76,33 +72,6 @@ std::string helpText(std::string_view releaseHost) {
            "                   needs no display, makes no network request and no install\n"
            "  -h, --help       show this help and quit\n"
            "  --version        show the version and quit\n";
-}
-
-bool displayAvailable(const DisplayEnvironment& environment) {
-    bool x11 = true;
-    bool wayland = true;
-    if (nonEmpty(environment.platform)) {
-        // A list of platforms to try in turn, each perhaps with options after a colon.
-        x11 = false;
-        wayland = false;
-        std::string_view rest = *environment.platform;
-        while (!rest.empty()) {
-            const std::size_t end = std::min(rest.find(';'), rest.size());
-            const std::string_view entry = rest.substr(0, end);
-            const std::string_view name = entry.substr(0, entry.find(':'));
-            rest.remove_prefix(std::min(end + 1, rest.size()));
-            if (name == "xcb") {
-                x11 = true;
-            } else if (name.starts_with("wayland")) {
-                wayland = true;
-            } else if (!name.empty()) {
-                // Offscreen, a framebuffer or a VNC server: Qt needs no display for it.
-                return true;
-            }
-        }
-    }
-    return (x11 && nonEmpty(environment.x11Display)) ||
-           (wayland && nonEmpty(environment.waylandDisplay));
 }
 
 } // namespace tesmo

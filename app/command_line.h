@@ -30,14 +30,4 @@ Command parseCommandLine(const std::vector<std::string>& arguments);
 std::string usageText();
 std::string helpText(std::string_view releaseHost);
 
-// Whether Qt can find a display in this environment: a platform chosen in QT_QPA_PLATFORM
-// that needs none (offscreen, for example), or an X11 or Wayland display named by DISPLAY
-// or WAYLAND_DISPLAY. Each value is absent when the variable is unset.
-struct DisplayEnvironment {
-    std::optional<std::string> platform;
-    std::optional<std::string> x11Display;
-    std::optional<std::string> waylandDisplay;
-};
-bool displayAvailable(const DisplayEnvironment& environment);
-
 } // namespace tesmo

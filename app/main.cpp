@@ -1,5 +1,6 @@
 #include "app.h"
 #include "command_line.h"
+#include "display.h"
 #include "single_instance.h"
 
 #include <QApplication>
@@ -52,24 +53,15 @@ std::optional<std::string> environment(const char* name) {
 constexpr char noDisplay[] =
     "tesmo-apps: no display found; --snapshot PATH writes a preview image without one\n";
 
-// Qt ends the program when it cannot reach the display it was given. While the application
-// object is made, that end is one line and exit code 2, and the platform's warnings that
-// come before it are held back; they are passed on when the application starts after all.
-struct HeldMessage {
-    QtMsgType type;
-    QString text;
-};
-std::vector<HeldMessage>* heldMessages = nullptr;
-QtMessageHandler previousHandler = nullptr;
-
-void holdPlatformMessages(QtMsgType type, const QMessageLogContext& context,
-                          const QString& message) {
+// Qt ends the program when no platform it was given starts. While the application object
+// is made, that end is the line above and exit code 2; Qt's other messages pass as usual.
+void endWithoutDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg) {
         std::fputs(noDisplay, stderr);
         std::_Exit(2);
     }
-    heldMessages->push_back({type, message});
-    (void)context;
+    std::fprintf(stderr, "%s\n",
+                 qFormatLogMessage(type, context, message).toLocal8Bit().constData());
 }
 
 QIcon applicationIcon() {
@@ -80,7 +72,12 @@ QIcon applicationIcon() {
     return icon;
 }
 
-void bringToFront(QWidget* window) {
+void bringToFront(QWidget* window, const QString& activationToken) {
+    // A Wayland compositor lets a window come forward only with the token of the start that
+    // asked for it; Qt hands the one in the environment over with the next activation.
+    if (!activationToken.isEmpty()) {
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
+    }
     window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     window->show();
     window->raise();
@@ -92,6 +89,7 @@ void bringToFront(QWidget* window) {
 int main(int argc, char** argv) {
     const tesmo::Command command =
         tesmo::parseCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+    std::string activationToken;
     switch (command.kind) {
     case tesmo::Command::Kind::refused:
         std::fprintf(stderr, "%s\n%s", command.problem.c_str(), tesmo::usageText().c_str());
@@ -108,8 +106,15 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         break;
     case tesmo::Command::Kind::run:
-        if (!tesmo::displayAvailable({environment("QT_QPA_PLATFORM"), environment("DISPLAY"),
-                                      environment("WAYLAND_DISPLAY")})) {
+        // A later start hands its token to the running window, which comes forward with it;
+        // the first one leaves it to Qt, which uses it when the window first shows.
+        activationToken = environment("XDG_ACTIVATION_TOKEN").value_or("");
+        if (const std::optional<std::string> platform =
+                tesmo::choosePlatform({environment("QT_QPA_PLATFORM"), environment("DISPLAY"),
+                                       environment("WAYLAND_DISPLAY")},
+                                      tesmo::systemDisplayProbes())) {
+            qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*platform));
+        } else {
             std::fputs(noDisplay, stderr);
             return 2;
         }
@@ -117,15 +122,9 @@ int main(int argc, char** argv) {
     }
     const bool snapshot = command.kind == tesmo::Command::Kind::snapshot;
 
-    std::vector<HeldMessage> held;
-    heldMessages = &held;
-    previousHandler = qInstallMessageHandler(holdPlatformMessages);
+    qInstallMessageHandler(endWithoutDisplay);
     QApplication application(argc, argv);
-    qInstallMessageHandler(previousHandler);
-    for (const HeldMessage& message : held) {
-        qt_message_output(message.type, QMessageLogContext(), message.text);
-    }
-    heldMessages = nullptr;
+    qInstallMessageHandler(nullptr);
 
     QApplication::setOrganizationName(QStringLiteral("tesmo"));
     QApplication::setApplicationName(QStringLiteral("tesmo Apps"));
@@ -140,12 +139,12 @@ int main(int argc, char** argv) {
     if (!snapshot) {
         const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
         if (!runtime.isEmpty()) {
-            instance.emplace(runtime, instanceName, [&window] {
+            instance.emplace(runtime, instanceName, [&window](const QString& token) {
                 if (window != nullptr) {
-                    bringToFront(window);
+                    bringToFront(window, token);
                 }
             });
-            switch (instance->claim()) {
+            switch (instance->claim(QString::fromStdString(activationToken))) {
             case tesmo::SingleInstance::Role::forwarded:
                 return 0;
             case tesmo::SingleInstance::Role::unanswered:
@@ -180,8 +179,11 @@ int main(int argc, char** argv) {
         tesmo::App app(std::move(appSettings));
         app.launch();
         if (snapshot) {
-            // A failure to write the preview is not reported; the program ends either way.
-            app.writeSnapshot(QString::fromLocal8Bit(command.snapshot.c_str()));
+            if (!app.writeSnapshot(QString::fromLocal8Bit(command.snapshot.c_str()))) {
+                std::fprintf(stderr, "tesmo-apps: cannot write the preview image to %s\n",
+                             command.snapshot.c_str());
+                return 1;
+            }
             return 0;
         }
         window = &app.window();

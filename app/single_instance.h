@@ -1,17 +1,26 @@
 #pragma once
 
-#include <QLocalServer>
-#include <QLockFile>
+#include <QByteArray>
+#include <QSocketNotifier>
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <optional>
+
+#include <sys/types.h>
 
 namespace tesmo {
 
 // One window per user session. The first start holds a lock file in the user's private
 // runtime folder for as long as it runs and listens on a local socket beside it; a later
 // start finds the lock taken and asks the running one, through the socket, to bring its
-// window to the front.
+// window to the front, handing over the activation token it was started with.
+//
+// Whatever another program left at the lock's or the socket's path (a FIFO, a folder, a
+// link, another user's file) is replaced, never opened or followed. The running copy
+// serves a few callers at a time, each for a short while, and keeps listening when it
+// runs out of descriptors: nobody can switch it off by holding connections open.
 class SingleInstance {
 public:
     enum class Role {
@@ -25,22 +34,50 @@ public:
         unavailable,
     };
 
-    // activate is called on the main thread each time a later start asks for the window.
-    SingleInstance(const QString& folder, const QString& name, std::function<void()> activate);
+    // Callers served at once; a later one is let go at once and tries again.
+    static constexpr int maxPeers = 8;
+    // How long a caller may take to send its request.
+    static constexpr int peerMilliseconds = 2000;
+
+    // activate is called on the main thread each time a later start asks for the window,
+    // with the activation token that start was given (empty when it had none).
+    SingleInstance(const QString& folder, const QString& name,
+                   std::function<void(const QString& token)> activate);
+    ~SingleInstance();
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
-    // Becomes the running copy, or asks the running copy to come to the front.
-    Role claim();
+    // Becomes the running copy, or asks the running copy to come to the front and hands it
+    // activationToken.
+    Role claim(const QString& activationToken = {});
+
+    // Whether this copy listens for later starts.
+    bool listening() const { return m_listener != nullptr; }
+
+    // The request a later start sends, and the token a request carries; nothing when the
+    // request is malformed. A token that no compositor would give (empty, too long, spaces or
+    // control characters) is left out of the request.
+    static QByteArray request(const QString& activationToken);
+    static std::optional<QString> tokenOfRequest(const QByteArray& line);
 
 private:
-    void serve();
-    static bool fromThisUser(qintptr descriptor);
+    enum class Lock { taken, held, unavailable };
+    Lock takeLock();
+    bool listen();
+    void acceptPeers();
+    void serve(int descriptor);
+    Role ask(const QString& activationToken) const;
 
+    QString m_lockPath;
     QString m_socketPath;
-    QLockFile m_lock;
-    QLocalServer m_server;
-    std::function<void()> m_activate;
+    std::function<void(const QString&)> m_activate;
+    int m_lock = -1;
+    int m_listening = -1;
+    // The socket file this copy made, removed when it ends if nobody replaced it.
+    dev_t m_socketDevice = 0;
+    ino_t m_socketInode = 0;
+    std::unique_ptr<QSocketNotifier> m_listener;
+    int m_peers = 0;
 };
 
 } // namespace tesmo

@@ -70,25 +70,42 @@ void VerifiedDetails::show(Card* card, const std::optional<Catalog>& catalog,
         ++entry.generation;
     }
     entry.installed = installed;
-    if (installed && !entry.check) {
-        // The signature is read from disk: another program may have changed the copy since.
-        entry.check = Job::start(m_mailbox,
-                                 [this, card, app = card->app(), bundle = installed->url,
-                                  certificate = m_certificate,
-                                  generation = entry.generation](std::stop_token) -> Job::Delivery {
-                                     bool verified = false;
-                                     try {
-                                         checkSignature(bundle, app, certificate);
-                                         verified = true;
-                                     } catch (const std::exception&) {
-                                         verified = false;
-                                     }
-                                     return [this, card, generation, verified] {
-                                         finish(card, generation, verified);
-                                     };
-                                 });
+    m_cards[card->app()] = card;
+    if (m_checking) {
+        check(card, entry);
     }
     apply(card, entry);
+}
+
+void VerifiedDetails::beginChecks() {
+    m_checking = true;
+    for (auto& [app, card] : m_cards) {
+        Entry& entry = m_entries[app];
+        check(card, entry);
+        apply(card, entry);
+    }
+}
+
+void VerifiedDetails::check(Card* card, Entry& entry) {
+    if (!entry.installed || entry.check) {
+        return;
+    }
+    // The signature is read from disk: another program may have changed the copy since.
+    entry.check = Job::start(m_mailbox,
+                             [this, card, app = card->app(), bundle = entry.installed->url,
+                              certificate = m_certificate,
+                              generation = entry.generation](std::stop_token) -> Job::Delivery {
+                                 bool verified = false;
+                                 try {
+                                     checkSignature(bundle, app, certificate);
+                                     verified = true;
+                                 } catch (const std::exception&) {
+                                     verified = false;
+                                 }
+                                 return [this, card, generation, verified] {
+                                     finish(card, generation, verified);
+                                 };
+                             });
 }
 
 void VerifiedDetails::apply(Card* card, const Entry& entry) const {

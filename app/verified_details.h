@@ -25,10 +25,10 @@ QString verifiedDetails(const std::optional<Catalog>& catalog,
                         const std::optional<Installed>& installed, InstalledSignature signature,
                         const std::string& host);
 
-// Keeps the version line's tooltip of every card. Each show() reads the installed copy and
-// starts at most one check of its code signature, on a background thread of the mailbox;
-// while one runs for a card, no other starts. The answer updates the tooltip on the main
-// thread. Visible texts and frames are never touched.
+// Keeps the version line's tooltip of every card. Each show() reads the installed copy and,
+// once checks have begun, starts at most one check of its code signature, on a background
+// thread of the mailbox; while one runs for a card, no other starts. The answer updates the
+// tooltip on the main thread. Visible texts and frames are never touched.
 class VerifiedDetails {
 public:
     VerifiedDetails(Mailbox& mailbox, std::string host, std::string certificate);
@@ -37,6 +37,9 @@ public:
     // signature unless a check for it runs already.
     void show(Card* card, const std::optional<Catalog>& catalog,
               const std::optional<Installed>& installed);
+    // From now on installed copies are checked: those shown so far, and each one shown later.
+    // Until then the tooltips say the check is pending; a preview never begins them.
+    void beginChecks();
 
 private:
     struct Entry {
@@ -48,6 +51,7 @@ private:
         int generation = 0;
         std::unique_ptr<Job> check;
     };
+    void check(Card* card, Entry& entry);
     void apply(Card* card, const Entry& entry) const;
     void finish(Card* card, int generation, bool verified);
 
@@ -55,6 +59,8 @@ private:
     std::string m_host;
     std::string m_certificate;
     std::unordered_map<AppID, Entry> m_entries;
+    std::unordered_map<AppID, Card*> m_cards;
+    bool m_checking = false;
 };
 
 } // namespace tesmo

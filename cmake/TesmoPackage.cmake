@@ -25,8 +25,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
-# The window's texts are drawn in the monospaced system font.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core | fonts-noto-mono")
+# The window's texts are drawn in the monospaced system font; on a Wayland desktop it is
+# shown through Qt's Wayland platform plugin, which the Qt libraries do not bring.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core | fonts-noto-mono, qt6-wayland")
 # The power mode is read from power-profiles-daemon when it runs.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS power-profiles-daemon)
 

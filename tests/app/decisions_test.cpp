@@ -3,6 +3,7 @@
 #include "card_state.h"
 #include "check_rule.h"
 #include "command_line.h"
+#include "display.h"
 #include "platform/characters.h"
 
 #include <QTest>
@@ -239,29 +240,52 @@ private slots:
         QVERIFY(helpText("example.org").starts_with(usageText()));
     }
 
-    void aDisplayIsFoundForThePlatformQtWillUse() {
+    void thePlatformIsOneWhoseDisplayAnswers() {
         using Value = std::optional<std::string>;
         const Value unset;
+        // ":0" and "wayland-0" answer; ":1" and "wayland-1" are named but nobody serves them.
+        const DisplayProbes probes{
+            .x11 = [](const std::string& display) { return display == ":0"; },
+            .wayland =
+                [](const std::string& display) {
+                    return display == "wayland-0";
+                }};
         struct Case {
             const char* name;
             DisplayEnvironment environment;
-            bool available;
+            Value platform;
         };
         const Case cases[] = {
-            {"nothing set", {unset, unset, unset}, false},
-            {"empty values", {Value(""), Value(""), Value("")}, false},
-            {"X11", {unset, Value(":0"), unset}, true},
-            {"Wayland", {unset, unset, Value("wayland-0")}, true},
-            {"offscreen needs none", {Value("offscreen"), unset, unset}, true},
-            {"a platform with options", {Value("vnc:size=800x600"), unset, unset}, true},
-            {"xcb without DISPLAY", {Value("xcb"), unset, Value("wayland-0")}, false},
-            {"wayland without its display", {Value("wayland"), Value(":0"), unset}, false},
-            {"wayland-egl", {Value("wayland-egl"), unset, Value("wayland-1")}, true},
-            {"a list falls back", {Value("wayland;xcb"), Value(":1"), unset}, true},
-            {"a list with nothing to reach", {Value("wayland;xcb"), unset, unset}, false},
+            {"nothing set", {unset, unset, unset}, unset},
+            {"empty values", {Value(""), Value(""), Value("")}, unset},
+            {"X11", {unset, Value(":0"), unset}, Value("xcb")},
+            {"Wayland", {unset, unset, Value("wayland-0")}, Value("wayland")},
+            {"Wayland first, X11 behind it",
+             {unset, Value(":0"), Value("wayland-0")},
+             Value("wayland;xcb")},
+            {"a Wayland display that does not answer",
+             {unset, Value(":0"), Value("wayland-1")},
+             Value("xcb")},
+            {"neither answers", {unset, Value(":1"), Value("wayland-1")}, unset},
+            {"offscreen needs none", {Value("offscreen"), unset, unset}, Value("offscreen")},
+            {"a platform with options",
+             {Value("vnc:size=800x600"), unset, unset},
+             Value("vnc:size=800x600")},
+            {"xcb without DISPLAY", {Value("xcb"), unset, Value("wayland-0")}, unset},
+            {"wayland without its display", {Value("wayland"), Value(":0"), unset}, unset},
+            {"wayland-egl",
+             {Value("wayland-egl"), unset, Value("wayland-0")},
+             Value("wayland-egl")},
+            {"a list keeps what answers",
+             {Value("wayland;xcb"), Value(":0"), Value("wayland-1")},
+             Value("xcb")},
+            {"a list in its own order",
+             {Value("xcb;wayland"), Value(":0"), Value("wayland-0")},
+             Value("xcb;wayland")},
+            {"a list with nothing to reach", {Value("wayland;xcb"), unset, unset}, unset},
         };
         for (const Case& c : cases) {
-            QVERIFY2(displayAvailable(c.environment) == c.available, c.name);
+            QVERIFY2(choosePlatform(c.environment, probes) == c.platform, c.name);
         }
     }
 };

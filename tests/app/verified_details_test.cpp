@@ -7,6 +7,7 @@
 #include "verified_details.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -85,6 +86,9 @@ private slots:
         test::makeBundle(home() / "Applications" / "tesmo" / "Lettrova.app",
                          test::infoFor(test::testRelease(AppID::lettrova, 5)));
 
+        // A check was made just now: no automatic check joins the signature checks.
+        QSettings(QStringLiteral("tesmo"), QStringLiteral("tesmo Apps"))
+            .setValue(QStringLiteral("lastCheck"), QDateTime::currentDateTimeUtc());
         App app(settings());
         app.launch();
         Card* mailCard = app.window().cards().at(0);
@@ -92,6 +96,12 @@ private slots:
         QCOMPARE(mailCard->app(), AppID::dovrelMail);
         const QString mailText = mailCard->version()->text();
         const QRect mailFrame = mailCard->version()->geometry();
+        // The window's first paint needs no signature: nothing is checked before it, and a
+        // preview, which is never shown, checks nothing.
+        QCOMPARE(app.backgroundThreads(), 0);
+        QVERIFY(mailCard->version()->toolTip().endsWith(
+            QStringLiteral("checking its code signature\u2026")));
+        app.show();
         // Refreshing while a check runs starts no second one for the same card.
         for (int i = 0; i < 5; ++i) {
             app.refresh();
