@@ -4,6 +4,7 @@
 #include "platform/app_launcher.h"
 #include "platform/cancelled.h"
 #include "platform/launcher_error.h"
+#include "platform/property_list.h"
 #include "platform/system_info.h"
 #include "platform/uuid.h"
 
@@ -39,8 +40,14 @@ std::string openFailure(const OpenResult& result, const std::filesystem::path& b
         return bundle.string() +
                ": CFBundleExecutable is not a file name in Contents/MacOS, or it leads out of "
                "the bundle";
-    case OpenOutcome::launchFailed:
-        return bundle.string() + ": " + result.error.message();
+    case OpenOutcome::launchFailed: {
+        // The program, as far as the bundle says which it is.
+        const std::optional<PropertyList> info = PropertyList::read(bundle / "Contents/Info.plist");
+        const std::optional<std::string> name =
+            info ? info->text("CFBundleExecutable") : std::nullopt;
+        const std::filesystem::path program = name ? bundle / "Contents/MacOS" / *name : bundle;
+        return program.string() + ": " + result.error.message();
+    }
     case OpenOutcome::started:
     case OpenOutcome::alreadyRunning:
         break;
