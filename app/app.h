@@ -4,6 +4,7 @@
 #include "catalog/catalog.h"
 #include "check_flow.h"
 #include "install_flow.h"
+#include "installer/desktop_entries.h"
 #include "installer/installer.h"
 #include "job_slot.h"
 #include "update_notice.h"
@@ -33,9 +34,12 @@ public:
     // Shows no window.
     void launch();
     // Shows the window; once it has been painted, runs what the first paint does not need:
-    // the installed copies' signature checks, the clean-up of stale downloads and the
-    // automatic check rule (with its power and network queries).
+    // the desktop entries of the installed apps, their signature checks, the clean-up of stale
+    // downloads and the automatic check rule (with its power and network queries).
     void show();
+    // From now on keeps one desktop entry per installed app whose signature verifies, and
+    // none for the others. The preview never calls it: it changes nothing on disk.
+    void integrateWithDesktop();
     // Sets the preview texts, renders the page and writes it as PNG to path. Makes no
     // network request. Whether a file was written; a failure to write is not reported.
     bool writeSnapshot(const QString& path);
@@ -67,6 +71,11 @@ private:
     void afterFirstPaint();
     // A check has ended: tells the notice what the window offers now.
     void checkEnded();
+    // Writes or removes app's desktop entry by what is known of its installed copy.
+    void keepDesktopEntry(AppID app, const std::optional<Installed>& installed,
+                          InstalledSignature signature);
+    // Whether a card's "Move to Trash…" can run now.
+    bool canMoveToTrash(AppID app, bool installed) const;
 
     AppSettings m_settings;
     Installer m_installer;
@@ -90,6 +99,8 @@ private:
     }};
     std::unique_ptr<CheckFlow> m_checks;
     std::unique_ptr<InstallFlow> m_installs;
+    // Present once the window integrates with the desktop.
+    std::optional<DesktopEntries> m_desktop;
 };
 
 } // namespace tesmo

@@ -2,6 +2,7 @@
 
 #include "palette.h"
 
+#include <QContextMenuEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -59,6 +60,8 @@ Card::Card(AppID app, QWidget* parent) : QWidget(parent), m_app(app) {
     m_progress->setTextVisible(false);
     m_progress->setAccessibleName(title + QStringLiteral(" download"));
     m_progress->hide();
+    m_menu = new QMenu(this);
+    m_moveToTrash = m_menu->addAction(QStringLiteral("Move to Trash\u2026"));
 
     setAccessibleName(title);
     describe();
@@ -100,6 +103,13 @@ void Card::paintEvent(QPaintEvent*) {
 void Card::resizeEvent(QResizeEvent* event) {
     layout();
     QWidget::resizeEvent(event);
+}
+
+void Card::contextMenuEvent(QContextMenuEvent* event) {
+    // The buttons leave the event to the card, so the menu key works wherever the focus is
+    // on it. Whoever wired the menu sets its items' states when it is about to show.
+    m_menu->popup(event->globalPos());
+    event->accept();
 }
 
 void Card::changeEvent(QEvent* event) {

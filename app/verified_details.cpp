@@ -75,6 +75,9 @@ void VerifiedDetails::show(Card* card, const std::optional<Catalog>& catalog,
         check(card, entry);
     }
     apply(card, entry);
+    if (!installed && m_known) {
+        m_known(card->app(), installed, entry.signature);
+    }
 }
 
 void VerifiedDetails::beginChecks() {
@@ -117,12 +120,18 @@ void VerifiedDetails::apply(Card* card, const Entry& entry) const {
 void VerifiedDetails::finish(Card* card, int generation, bool verified) {
     Entry& entry = m_entries[card->app()];
     entry.check.reset();
-    // An answer about a copy that has been replaced since says nothing about this one; the
-    // next refresh checks again.
-    if (entry.generation == generation) {
-        entry.signature = verified ? InstalledSignature::verified : InstalledSignature::rejected;
+    if (entry.generation != generation) {
+        // An answer about a copy that has been replaced since says nothing about this one:
+        // this one is checked now.
+        check(card, entry);
+        apply(card, entry);
+        return;
     }
+    entry.signature = verified ? InstalledSignature::verified : InstalledSignature::rejected;
     apply(card, entry);
+    if (m_known) {
+        m_known(card->app(), entry.installed, entry.signature);
+    }
 }
 
 } // namespace tesmo

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,7 +32,14 @@ QString verifiedDetails(const std::optional<Catalog>& catalog,
 // tooltip on the main thread. Visible texts and frames are never touched.
 class VerifiedDetails {
 public:
+    // Told on the main thread what is known of an app's installed copy: none installed, or
+    // the answer of its signature check, whenever one arrives for the copy that is there.
+    using Known = std::function<void(AppID app, const std::optional<Installed>& installed,
+                                     InstalledSignature signature)>;
+
     VerifiedDetails(Mailbox& mailbox, std::string host, std::string certificate);
+
+    void setKnown(Known known) { m_known = std::move(known); }
 
     // Sets card's tooltip from catalog and the installed copy, and checks that copy's
     // signature unless a check for it runs already.
@@ -61,6 +69,7 @@ private:
     std::unordered_map<AppID, Entry> m_entries;
     std::unordered_map<AppID, Card*> m_cards;
     bool m_checking = false;
+    Known m_known;
 };
 
 } // namespace tesmo
