@@ -629,6 +629,9 @@ void writeToSite(const std::vector<ArchiveMove>& moves, const NextCatalog& next,
     makeFolder(paths.apps);
     makeFolder(paths.releases);
     makeFolder(paths.updates);
+    // Folders that this run may have made stay made after a power cut.
+    FileOperations::system().syncFolder(paths.site);
+    FileOperations::system().syncFolder(paths.apps);
     removeStaleCatalogFiles(paths);
     std::vector<std::filesystem::path> placed;
     try {

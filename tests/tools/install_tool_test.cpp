@@ -133,6 +133,12 @@ TEST_F(InstallTool, LeavesNoWorkspaceAndTakesOnlyItsArguments) {
     const Case cases[] = {
         {"no root", {"install", first.first.string(), "--release", first.second.string()}},
         {"no release", {"install", first.first.string(), "--root", root.string()}},
+        {"a release and a catalog",
+         {"install", first.first.string(), "--release", first.second.string(), "--catalog",
+          first.second.string(), "--root", root.string()}},
+        {"a key without a catalog",
+         {"install", first.first.string(), "--release", first.second.string(), "--key", "AAAA",
+          "--root", root.string()}},
         {"no archive", {"install", "--release", first.second.string(), "--root", root.string()}},
         {"a short certificate",
          {"install", first.first.string(), "--release", first.second.string(), "--root",
@@ -144,7 +150,8 @@ TEST_F(InstallTool, LeavesNoWorkspaceAndTakesOnlyItsArguments) {
     }
     const test::ProcessResult help = test::runTool({"install", "--help"});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_NE(help.out.find("install ARCHIVE --release RELEASE.json --root DIR"),
+    EXPECT_NE(help.out.find("install ARCHIVE (--release RELEASE.json | --catalog CATALOG.json "
+                            "[--key BASE64]...) --root DIR"),
               std::string::npos);
 }
 

@@ -389,6 +389,15 @@ protected:
         return test::runTool(words);
     }
 
+    // The site's first publish: the mail app's build 12 and the word processor's build 3.
+    void publishBoth() {
+        const Release mail = test::testRelease(AppID::dovrelMail, 12);
+        const Release writer = test::testRelease(AppID::lettrova, 3);
+        const test::ProcessResult first =
+            publish({bundleOf(mail, test::infoFor(mail)), bundleOf(writer, test::infoFor(writer))});
+        ASSERT_EQ(first.exitCode, 0) << first.err;
+    }
+
     Catalog published(std::int64_t minimum) const {
         return Catalog::verify(test::readFile(site / "apps/updates/catalog.json"),
                                encodeBase64(key.publicKey()), std::chrono::system_clock::now(),
@@ -463,11 +472,7 @@ TEST_F(PublishCommand, PublishingOneAppKeepsTheOthersReleaseAndTakesTheNextRevis
 
 TEST_F(PublishCommand, RefusesWithTheLaunchersMessageAndLeavesTheSiteAndTheBundlesAsTheyWere) {
     const Release mail = test::testRelease(AppID::dovrelMail, 12);
-    const Release writer = test::testRelease(AppID::lettrova, 3);
-    ASSERT_EQ(
-        publish({bundleOf(mail, test::infoFor(mail)), bundleOf(writer, test::infoFor(writer))})
-            .exitCode,
-        0);
+    ASSERT_NO_FATAL_FAILURE(publishBoth());
     const Release next = test::testRelease(AppID::dovrelMail, 13);
     PropertyDictionary zeroBuild = test::infoFor(next);
     zeroBuild["TesmoBuild"] = std::string("0");
@@ -621,12 +626,7 @@ TEST_F(PublishCommand, ALinkInTheSitesFoldersIsRefusedBeforeAnythingIsCreated) {
 }
 
 TEST_F(PublishCommand, TwoPublishesAtOnceBothReachTheCatalog) {
-    const Release mail = test::testRelease(AppID::dovrelMail, 12);
-    const Release writer = test::testRelease(AppID::lettrova, 3);
-    ASSERT_EQ(
-        publish({bundleOf(mail, test::infoFor(mail)), bundleOf(writer, test::infoFor(writer))})
-            .exitCode,
-        0);
+    ASSERT_NO_FATAL_FAILURE(publishBoth());
     const Release nextMail = test::testRelease(AppID::dovrelMail, 13);
     const Release nextWriter = test::testRelease(AppID::lettrova, 4);
     const std::string mailBundle = bundleOf(nextMail, test::infoFor(nextMail));
@@ -664,10 +664,15 @@ TEST_F(PublishCommand, TwoPublishesAtOnceBothReachTheCatalog) {
 TEST_F(PublishCommand, AnotherPublishThatHoldsTheSiteIsWaitedFor) {
     const Release mail = test::testRelease(AppID::dovrelMail, 12);
     ASSERT_EQ(publish({bundleOf(mail, test::infoFor(mail))}).exitCode, 0);
-    // A publish in progress holds the site's lock; this one says that it waits, and goes on
-    // when the lock is let go.
+    // A publish in progress holds the site's lock until somebody waits for it; this one says
+    // that it waits, and goes on when the lock is let go.
+    const std::string lockFile = (site / ".tesmo-publish-lock").string();
     auto holder = std::async(std::launch::async, [&] {
-        return test::runProcess({"flock", (site / ".tesmo-publish-lock").string(), "sleep", "3"});
+        return test::runProcess(
+            {"flock", lockFile, "timeout", "120", "sh", "-c",
+             "inode=$(stat -c %i \"$0\"); until grep -e '->' /proc/locks | grep -q \":$inode \"; "
+             "do sleep 0.1; done",
+             lockFile});
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const Release next = test::testRelease(AppID::dovrelMail, 13);
@@ -747,12 +752,7 @@ TEST_F(PublishCommand, ASiteCatalogFromAClockThatRanAheadIsRenewed) {
 }
 
 TEST_F(PublishCommand, InstallTakesTheArchivesReleaseFromTheSitesCatalog) {
-    const Release mail = test::testRelease(AppID::dovrelMail, 12);
-    const Release writer = test::testRelease(AppID::lettrova, 3);
-    ASSERT_EQ(
-        publish({bundleOf(mail, test::infoFor(mail)), bundleOf(writer, test::infoFor(writer))})
-            .exitCode,
-        0);
+    ASSERT_NO_FATAL_FAILURE(publishBoth());
     const std::filesystem::path root = folder / "Applications";
     const auto install = [&](const std::filesystem::path& archive, const std::string& trusting) {
         return test::runTool({"install", archive.string(), "--catalog",
