@@ -325,7 +325,7 @@ void checkSiteFolders(const SitePaths& paths) {
             throwSystemError("lstat", folder);
         }
         if (!S_ISDIR(status.st_mode)) {
-            throw std::runtime_error(folder.string() + " is not a folder;" + nothingPublished);
+            throw std::runtime_error(folder.string() + " is not a folder." + nothingPublished);
         }
     }
 }
@@ -340,7 +340,7 @@ std::optional<std::string> readCatalogDocument(const std::filesystem::path& path
             return std::nullopt;
         }
         if (errno == ELOOP) {
-            throw std::runtime_error(path.string() + " is a link;" + nothingPublished);
+            throw std::runtime_error(path.string() + " is a link." + nothingPublished);
         }
         throwSystemError("open", path);
     }
@@ -348,7 +348,7 @@ std::optional<std::string> readCatalogDocument(const std::filesystem::path& path
     std::optional<std::string> document =
         readRegularFile(file.get(), Catalog::maximumSize + 1, path);
     if (!document) {
-        throw std::runtime_error(path.string() + " is not a plain file;" + nothingPublished);
+        throw std::runtime_error(path.string() + " is not a plain file." + nothingPublished);
     }
     return document;
 }
@@ -479,7 +479,7 @@ void makeFolder(const std::filesystem::path& path) {
         throwSystemError("lstat", path);
     }
     if (!S_ISDIR(status.st_mode)) {
-        throw std::runtime_error(path.string() + " is not a folder;" + nothingPublished);
+        throw std::runtime_error(path.string() + " is not a folder." + nothingPublished);
     }
 }
 
@@ -495,7 +495,7 @@ public:
                    O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600));
         if (!m_file.valid()) {
             if (errno == ELOOP) {
-                throw std::runtime_error(paths.lock.string() + " is a link;" + nothingPublished);
+                throw std::runtime_error(paths.lock.string() + " is a link." + nothingPublished);
             }
             throwSystemError("open", paths.lock);
         }
@@ -595,7 +595,7 @@ std::vector<ArchiveMove> planArchiveMoves(const std::map<AppID::Case, MadeReleas
             continue;
         }
         if (!S_ISREG(status.st_mode)) {
-            throw std::runtime_error(target.string() + " is not a plain file;" + nothingPublished);
+            throw std::runtime_error(target.string() + " is not a plain file." + nothingPublished);
         }
         if (static_cast<std::int64_t>(status.st_size) == next.release.bytes &&
             Installer::digest(target) == next.release.sha256) {

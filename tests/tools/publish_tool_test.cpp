@@ -620,9 +620,25 @@ TEST_F(PublishCommand, ALinkInTheSitesFoldersIsRefusedBeforeAnythingIsCreated) {
     const test::ProcessResult refused = publish({bundleOf(mail, test::infoFor(mail))});
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_EQ(refused.err,
-              (site / "apps/updates").string() + " is not a folder; Nothing was published.\n");
+              (site / "apps/updates").string() + " is not a folder. Nothing was published.\n");
     EXPECT_EQ(test::readTree(host), before);
     EXPECT_EQ(test::folderNames(folder / "elsewhere"), std::vector<std::string>{});
+}
+
+TEST_F(PublishCommand, ALockFileThatIsALinkIsNeverFollowed) {
+    const std::filesystem::path target = folder / "somebody-elses-file";
+    test::writeFile(target, "kept");
+    std::filesystem::permissions(target, std::filesystem::perms(0644));
+    std::filesystem::create_directories(site);
+    std::filesystem::create_symlink(target, site / ".tesmo-publish-lock");
+    const Release mail = test::testRelease(AppID::dovrelMail, 12);
+    const test::ProcessResult refused = publish({bundleOf(mail, test::infoFor(mail))});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.err,
+              (site / ".tesmo-publish-lock").string() + " is a link. Nothing was published.\n");
+    EXPECT_EQ(test::readFile(target), "kept");
+    EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0644));
+    EXPECT_EQ(test::folderNames(site), std::vector<std::string>{".tesmo-publish-lock"});
 }
 
 TEST_F(PublishCommand, TwoPublishesAtOnceBothReachTheCatalog) {
