@@ -6,6 +6,7 @@
 #include "platform/read_file.h"
 
 #include <chrono>
+#include <ctime>
 #include <iostream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -50,8 +51,23 @@ std::chrono::system_clock::time_point parseInstant(const std::string& text) {
 
 } // namespace
 
+std::string utcDate(std::int64_t seconds) {
+    // Years of four digits: a date outside them would read as something else.
+    constexpr std::int64_t first = -62'167'219'200; // 0000-01-01
+    constexpr std::int64_t last = 253'402'300'799;  // 9999-12-31 23:59:59
+    const std::time_t time = static_cast<std::time_t>(seconds);
+    std::tm parts{};
+    char text[32];
+    if (seconds < first || seconds > last || ::gmtime_r(&time, &parts) == nullptr ||
+        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &parts) == 0) {
+        return std::to_string(seconds);
+    }
+    return text;
+}
+
 void printCatalog(std::ostream& out, const Catalog& catalog) {
-    out << "revision: " << catalog.revision << '\n' << "expires: " << catalog.expires << '\n';
+    out << "revision: " << catalog.revision << '\n'
+        << "expires: " << catalog.expires << " (" << utcDate(catalog.expires) << ")\n";
     for (const Release& release : catalog.releases) {
         // Texts are quoted as JSON strings so that no signed text can break the lines.
         out << "release: " << release.app.rawValue() << ' '

@@ -79,7 +79,13 @@ std::string readNotes(const std::string& path);
 // trust works (tests and key rotations do it), but the maker is told on standard error.
 void warnIfUntrustedCertificate(const std::string& certificate);
 void warnIfUntrustedCatalogKey(const std::string& publicKey);
-// What a signed catalog holds, one line each: revision, expiry, releases.
+// The raw values of every app, as a usage message lists them: "a, b or c".
+std::string appNames();
+// An instant in seconds since 1970 as a UTC date and time, "2026-12-17 05:49:14 UTC"; the
+// number itself when it lies beyond what a calendar date can show.
+std::string utcDate(std::int64_t seconds);
+// What a signed catalog holds, one line each: revision, expiry (in seconds and as a date),
+// releases.
 void printCatalog(std::ostream& out, const Catalog& catalog);
 
 } // namespace tesmo::tool

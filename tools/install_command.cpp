@@ -5,7 +5,12 @@
 #include "catalog/release_trust.h"
 #include "installer/installer.h"
 #include "platform/json_reader.h"
+#include "platform/launcher_error.h"
 #include "platform/read_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
 
 #include <iostream>
 
@@ -18,8 +23,37 @@ void checkCertificateOption(const std::string& certificate) {
     }
 }
 
+namespace {
+
+// The release of archive that a verified catalog names: the one with its digest and size.
+Release releaseFromCatalog(const std::string& catalogPath, const CatalogKeys& keys,
+                           const std::filesystem::path& archive) {
+    // One byte past the limit is enough for verify to refuse a longer document.
+    const Catalog catalog = Catalog::verify(readAtMost(catalogPath, Catalog::maximumSize + 1), keys,
+                                            std::chrono::system_clock::now(), 0);
+    const std::string digest = Installer::digest(archive);
+    for (const Release& release : catalog.releases) {
+        std::string named = release.sha256;
+        std::transform(named.begin(), named.end(), named.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (named == digest) {
+            return release;
+        }
+    }
+    // What the launcher says of an archive that is not the release it was promised.
+    throw LauncherError("Download integrity check failed. Installed app was kept.",
+                        "the catalog names no release with the archive's SHA-256 " + digest);
+}
+
+} // namespace
+
 int installCommand(Arguments& arguments) {
-    const std::string releasePath = arguments.requiredOption("--release");
+    const std::optional<std::string> releasePath = arguments.option("--release");
+    const std::optional<std::string> catalogPath = arguments.option("--catalog");
+    std::vector<std::string> keys;
+    while (auto key = arguments.option("--key")) {
+        keys.push_back(std::move(*key));
+    }
     const std::string root = arguments.requiredOption("--root");
     const std::string certificate =
         arguments.option("--certificate").value_or(ReleaseTrust::builtIn().certificate);
@@ -29,10 +63,20 @@ int installCommand(Arguments& arguments) {
     if (root.empty()) {
         throw UsageError("--root takes the folder to install into");
     }
+    if (releasePath.has_value() == catalogPath.has_value()) {
+        throw UsageError("either --release or --catalog names the release");
+    }
+    if (!keys.empty() && !catalogPath) {
+        throw UsageError("--key goes with --catalog");
+    }
 
     // A release is one member of a catalog, so a catalog's limit bounds it too.
     const Release release =
-        readRelease(parseJson(readAtMost(releasePath, Catalog::maximumSize)), "");
+        releasePath ? readRelease(parseJson(readAtMost(*releasePath, Catalog::maximumSize)), "")
+                    : releaseFromCatalog(*catalogPath,
+                                         keys.empty() ? ReleaseTrust::builtIn().publicKeys
+                                                      : CatalogKeys(std::move(keys)),
+                                         archive);
     const Installer installer(root, certificate);
     const Prepared prepared = installer.prepareLocal(archive, release);
     try {

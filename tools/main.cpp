@@ -45,21 +45,26 @@ const Command table[] = {
      "print its size and SHA-256; with --resume, continue what an earlier fetch of the file of "
      "exactly N bytes and this digest left, as the launcher continues a release",
      fetchCommand},
-    {"install", "install ARCHIVE --release RELEASE.json --root DIR [--certificate HEX]",
+    {"install",
+     "install ARCHIVE (--release RELEASE.json | --catalog CATALOG.json [--key BASE64]...) "
+     "--root DIR [--certificate HEX]",
      "prepare a release archive as the launcher does and install its app into DIR, with the "
-     "same refusals, downgrade rule and rollback",
+     "same refusals, downgrade rule and rollback; the release is the given one, or the one of "
+     "the archive in a catalog that verifies (under any given key, or under a key built in)",
      installCommand},
     {"package", "package BUNDLE_DIR --out ARCHIVE.zip",
      "write a deterministic release archive of a bundle folder; prints its sha256 and bytes",
      packageCommand},
     {"publish",
      "publish SITE --catalog-key KEY.pem --expires-in-days N [--codesign-key K --codesign-cert C] "
-     "[--notes APP=FILE]... [--minimum-os N] [--arch A[,B]] [BUNDLE...]",
-     "sign (with a code-signing key), package and describe each bundle, keep the site's other "
-     "releases, and write the archives into SITE/apps/releases/ and then the next signed catalog "
-     "into SITE/apps/updates/catalog.json (without a bundle, sign the site's releases again); "
-     "nothing "
-     "in SITE changes when anything is refused",
+     "[--notes APP=FILE]... [--minimum-os N] [--arch A[,B]] [--allow-untrusted] [BUNDLE...]",
+     "sign (with a code-signing key) a copy of each bundle, package and describe it, keep the "
+     "site's other releases, and write the archives into SITE/apps/releases/ and then the next "
+     "signed catalog into SITE/apps/updates/catalog.json (without a bundle, sign the site's "
+     "releases again); refuses a certificate or catalog key that this build does not trust "
+     "(--allow-untrusted only warns, for a site of another build) and a build not higher than "
+     "the site's; one publish to a SITE at a time; nothing in SITE or the bundles changes when "
+     "anything is refused",
      publishCommand},
     {"recover", "recover --root DIR [--certificate HEX]",
      "finish or undo what an installation into DIR left when it was cut short, printing one "

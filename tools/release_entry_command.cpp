@@ -42,6 +42,15 @@ std::string requiredKey(const PropertyList& info, const std::string& key) {
 
 } // namespace
 
+std::string appNames() {
+    std::string names;
+    const std::size_t count = std::size(AppID::allCases);
+    for (std::size_t i = 0; i < count; ++i) {
+        names += (i == 0 ? "" : i + 1 == count ? " or " : ", ") + AppID::allCases[i].rawValue();
+    }
+    return names;
+}
+
 std::vector<std::string> splitArchitectures(const std::string& text) {
     std::vector<std::string> names;
     std::size_t start = 0;
@@ -106,7 +115,7 @@ int releaseEntryCommand(Arguments& arguments) {
     arguments.finish();
     const std::optional<AppID> app = AppID::fromRawValue(raw);
     if (!app) {
-        throw UsageError("--app takes dovrelmail, lettrova-rell or launcher: " + raw);
+        throw UsageError("--app takes " + appNames() + ": " + raw);
     }
 
     Release release;

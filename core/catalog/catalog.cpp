@@ -123,8 +123,10 @@ std::optional<std::string> catalogRefusal(const Catalog& catalog, std::int64_t s
                    : "expired " + span(distance(seconds, catalog.expires)) + " ago";
     }
     if (catalog.expires > seconds + maximumLifetime) {
-        return "expires in " + span(distance(catalog.expires, seconds)) + ", at most " +
-               number(maximumLifetime / 86'400);
+        // Read in days, as the limit is: a part of a day counts as a day begun.
+        const std::int64_t ahead = distance(catalog.expires, seconds);
+        const std::int64_t days = ahead / 86'400 + (ahead % 86'400 != 0 ? 1 : 0);
+        return "expires in " + number(days) + " days, at most " + number(maximumLifetime / 86'400);
     }
     if (catalog.releases.size() > maximumReleases) {
         return std::to_string(catalog.releases.size()) + " releases, at most " +

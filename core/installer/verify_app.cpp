@@ -1,4 +1,5 @@
 #include "codesign/bundle_signature_service.h"
+#include "installer/bundle_program.h"
 #include "installer/installer.h"
 #include "platform/launcher_error.h"
 #include "platform/property_list.h"
@@ -103,6 +104,9 @@ void verifyApp(const std::filesystem::path& app, const Release& release,
                                                      "\", the release says \"" + value + "\"");
         }
     }
+    // A release whose program cannot start would replace a working app with one that does
+    // not open.
+    checkBundleProgram(app, *info);
     checkSignature(app, release.app, certificate, service);
 }
 

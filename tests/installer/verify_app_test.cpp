@@ -175,3 +175,71 @@ TEST_F(VerifyApp, TheSignatureHalfJudgesABundleOnItsOwn) {
 }
 
 } // namespace tesmo
+
+namespace tesmo {
+
+TEST_F(VerifyApp, RefusesABundleWhoseProgramCannotStartAndNamesTheRule) {
+    using Change = std::function<void(const fs::path& program)>;
+    PropertyDictionary noProgramKey = test::infoFor(release);
+    noProgramKey.erase("CFBundleExecutable");
+    PropertyDictionary pathAsProgram = test::infoFor(release);
+    pathAsProgram["CFBundleExecutable"] = std::string("../MacOS/app");
+    struct Case {
+        const char* name;
+        PropertyDictionary info;
+        Change change;
+        std::string detail;
+    };
+    const Case cases[] = {
+        {"no CFBundleExecutable", noProgramKey, {}, "Info.plist lacks CFBundleExecutable"},
+        {"a path in CFBundleExecutable",
+         pathAsProgram,
+         {},
+         "CFBundleExecutable \"../MacOS/app\" is not a file name in Contents/MacOS"},
+        {"a missing program", test::infoFor(release),
+         [](const fs::path& program) { fs::remove(program); }, "Contents/MacOS/app is missing"},
+        {"a program without an execute bit", test::infoFor(release),
+         [](const fs::path& program) { fs::permissions(program, fs::perms(0644)); },
+         "Contents/MacOS/app has mode 0644, expected one with the owner's execute bit"},
+        {"a program that others alone may run", test::infoFor(release),
+         [](const fs::path& program) { fs::permissions(program, fs::perms(0645)); },
+         "Contents/MacOS/app has mode 0645, expected one with the owner's execute bit"},
+        {"a link to a program", test::infoFor(release),
+         [](const fs::path& program) {
+             fs::remove(program);
+             fs::create_symlink("/bin/sh", program);
+         },
+         "Contents/MacOS/app is a symbolic link, expected a regular file"},
+        {"a folder as program", test::infoFor(release),
+         [](const fs::path& program) {
+             fs::remove(program);
+             fs::create_directory(program);
+         },
+         "Contents/MacOS/app is a folder, expected a regular file"},
+        {"a link as the program folder", test::infoFor(release),
+         [](const fs::path& program) {
+             fs::rename(program.parent_path(), program.parent_path().parent_path() / "Real");
+             fs::create_directory_symlink("Real", program.parent_path());
+         },
+         "Contents/MacOS is not a folder"},
+    };
+    int count = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path app = directory / std::to_string(++count) / release.app.fileName();
+        test::makeBundle(app, c.info);
+        test::signBundle(app);
+        if (c.change) {
+            c.change(app / "Contents/MacOS/app");
+        }
+        try {
+            verifyApp(app, release, certificate);
+            ADD_FAILURE() << "accepted";
+        } catch (const LauncherError& error) {
+            EXPECT_EQ(error.message(), "App program cannot start. Installed app was kept.");
+            EXPECT_EQ(error.detail(), c.detail);
+        }
+    }
+}
+
+} // namespace tesmo

@@ -75,9 +75,11 @@ TEST_F(CatalogTool, SignsTheExactPayloadBytesAndVerifyListsTheReleases) {
     EXPECT_EQ(decodeBase64(readEnvelope(test::readFile(catalog)).payload), payload);
     // What was signed and with which key; a key this build does not trust is named with the
     // keys it does, and the signing still happens.
-    const std::string summary = "revision: 5\nexpires: " + std::to_string(T + day) +
-                                "\nrelease: lettrova-rell \"1.2.0\" build 7 4096 bytes " +
-                                release.url + "\n";
+    // The expiry also as a date, so that nobody has to count seconds since 1970.
+    const std::string summary =
+        "revision: 5\nexpires: " + std::to_string(T + day) +
+        " (2023-11-15 22:13:20 UTC)\nrelease: lettrova-rell \"1.2.0\" build 7 4096 bytes " +
+        release.url + "\n";
     EXPECT_EQ(signedResult.out, summary + "key: " + publicKey + "\n");
     std::string trusted;
     for (const std::string& builtIn : ReleaseTrust::builtIn().publicKeys) {

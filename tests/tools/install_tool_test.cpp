@@ -1,8 +1,10 @@
 #include "bundle_fixture.h"
 #include "file_tree.h"
+#include "installer/installer.h"
 #include "process.h"
 #include "release_fixture.h"
 #include "temporary_directory.h"
+#include "zip_builder.h"
 
 #include <future>
 #include <gtest/gtest.h>
@@ -74,6 +76,40 @@ TEST_F(InstallTool, InstallsUpdatesAndRefusesADowngradeAndAForeignOccupant) {
     EXPECT_EQ(test::folderNames(root), std::vector<std::string>{"Dovrel Mail.app"});
 }
 
+TEST_F(InstallTool, AReleaseWhoseArchiveCarriesNoUnixModesIsRefusedAndTheInstalledAppKept) {
+    const auto first = release(5);
+    ASSERT_EQ(install(first).exitCode, 0);
+    const fs::path target = root / "Dovrel Mail.app";
+    const auto installed = test::readTree(target);
+
+    // A signed build 6 whose archive, like one that Java's jar writes, has no Unix modes: its
+    // program is extracted without an execute bit.
+    const Release next = test::testRelease(AppID::dovrelMail, 6);
+    const fs::path bundle = folder / "jar" / next.app.fileName();
+    test::makeSignedApp(bundle, next);
+    std::vector<test::ZipEntry> entries{test::ZipEntry::folder(next.app.fileName() + "/", 0)};
+    for (const auto& [name, item] : test::readTree(bundle)) {
+        const std::string path = next.app.fileName() + "/" + name;
+        entries.push_back(item.type == 'd' ? test::ZipEntry::folder(path + "/", 0)
+                                           : test::ZipEntry::file(path, item.content, 8, 0));
+    }
+    const fs::path archive = folder / "jar.zip";
+    test::writeFile(archive, test::buildZip(entries));
+    Release described = next;
+    described.sha256 = Installer::digest(archive);
+    described.bytes = static_cast<std::int64_t>(fs::file_size(archive));
+    const fs::path json = folder / "jar.json";
+    test::writeFile(json, test::releaseJson(described));
+
+    const test::ProcessResult refused = install({archive, json});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.err, "App program cannot start. Installed app was kept.\n"
+                           "  Contents/MacOS/app has mode 0644, expected one with the owner's "
+                           "execute bit\n");
+    EXPECT_EQ(test::readTree(target), installed);
+    EXPECT_EQ(test::folderNames(root), std::vector<std::string>{"Dovrel Mail.app"});
+}
+
 TEST_F(InstallTool, LeavesNoWorkspaceAndTakesOnlyItsArguments) {
     const auto first = release(5);
     const fs::path temporary = folder / "tmp";
@@ -97,6 +133,12 @@ TEST_F(InstallTool, LeavesNoWorkspaceAndTakesOnlyItsArguments) {
     const Case cases[] = {
         {"no root", {"install", first.first.string(), "--release", first.second.string()}},
         {"no release", {"install", first.first.string(), "--root", root.string()}},
+        {"a release and a catalog",
+         {"install", first.first.string(), "--release", first.second.string(), "--catalog",
+          first.second.string(), "--root", root.string()}},
+        {"a key without a catalog",
+         {"install", first.first.string(), "--release", first.second.string(), "--key", "AAAA",
+          "--root", root.string()}},
         {"no archive", {"install", "--release", first.second.string(), "--root", root.string()}},
         {"a short certificate",
          {"install", first.first.string(), "--release", first.second.string(), "--root",
@@ -108,7 +150,8 @@ TEST_F(InstallTool, LeavesNoWorkspaceAndTakesOnlyItsArguments) {
     }
     const test::ProcessResult help = test::runTool({"install", "--help"});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_NE(help.out.find("install ARCHIVE --release RELEASE.json --root DIR"),
+    EXPECT_NE(help.out.find("install ARCHIVE (--release RELEASE.json | --catalog CATALOG.json "
+                            "[--key BASE64]...) --root DIR"),
               std::string::npos);
 }
 

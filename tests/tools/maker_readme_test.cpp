@@ -5,9 +5,13 @@
 #include "process.h"
 #include "temporary_directory.h"
 
+#include <arpa/inet.h>
 #include <chrono>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <regex>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace tesmo {
 
@@ -28,14 +32,26 @@ std::vector<std::string> makerSteps() {
     return steps;
 }
 
-// The README's placeholder host, which this build's release host takes the place of.
-std::string withHost(std::string text, const std::string& host) {
-    const std::string placeholder = "apps.example.org";
+// Every placeholder in text replaced by its stand-in.
+std::string replaced(std::string text, const std::string& placeholder, const std::string& standIn) {
     for (std::size_t at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + host.size())) {
-        text.replace(at, placeholder.size(), host);
+         at = text.find(placeholder, at + standIn.size())) {
+        text.replace(at, placeholder.size(), standIn);
     }
     return text;
+}
+
+// A port of 127.0.0.1 that nothing listens on now, for the README's local release host.
+std::string freePort() {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    EXPECT_EQ(::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    ::close(socket);
+    return std::to_string(ntohs(address.sin_port));
 }
 
 } // namespace
@@ -44,13 +60,20 @@ TEST(MakerReadme, StepsRunAsWrittenEndInAVerifiedCatalogAndASiteTree) {
     const std::vector<std::string> steps = makerSteps();
     // Keys, bundles, notes, publishing, a later release and the single commands.
     ASSERT_GE(steps.size(), 5u);
-    std::string script = "set -euo pipefail\n";
+    // The local release host that the steps start ends with the script, also when a step
+    // fails.
+    std::string script = "set -euo pipefail\ntrap 'kill $(jobs -p) 2>/dev/null || true' EXIT\n";
     for (const std::string& step : steps) {
         EXPECT_EQ(step.find("cmake"), std::string::npos) << step;
         script += step;
     }
+    // This build's release host stands in for the README's, a free port for its port, and
+    // this build, which trusts the maker's new identity only when told to, for theirs.
     const std::string host = ReleaseTrust::builtIn().host;
-    script = withHost(script, host);
+    script = replaced(script, "apps.example.org", host);
+    script = replaced(script, ":8443", ":" + freePort());
+    script = replaced(script, "tesmo-release publish site",
+                      "tesmo-release publish site --allow-untrusted");
 
     // A throwaway home: the steps make their folder and a new identity there.
     const test::TemporaryDirectory home;
@@ -66,7 +89,7 @@ TEST(MakerReadme, StepsRunAsWrittenEndInAVerifiedCatalogAndASiteTree) {
     for (const auto& [name, item] : test::readTree(site)) {
         names.push_back(name + (item.type == 'd' ? "/" : ""));
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"apps/", "apps/releases/",
+    EXPECT_EQ(names, (std::vector<std::string>{".tesmo-publish-lock", "apps/", "apps/releases/",
                                                "apps/releases/dovrelmail-1.1-110.zip",
                                                "apps/releases/dovrelmail-1.2-120.zip",
                                                "apps/releases/lettrova-rell-2.4-240.zip",
@@ -95,15 +118,28 @@ TEST(MakerReadme, StepsRunAsWrittenEndInAVerifiedCatalogAndASiteTree) {
         EXPECT_EQ(static_cast<std::int64_t>(std::filesystem::file_size(archive)), release.bytes);
     }
 
-    // The single commands for scripts end in a catalog of their own, and package the bundle
-    // publish signed into the very bytes publish put on the site.
-    EXPECT_EQ(test::readFile(maker / "scripted/lettrova-rell-2.4-240.zip"),
-              test::readFile(site / "apps/releases/lettrova-rell-2.4-240.zip"));
+    // The single commands for scripts end in a catalog of their own, whose archive is the
+    // one they packaged.
     const Catalog scripted =
         Catalog::verify(test::readFile(maker / "scripted/catalog.json"), publicKey, now, 3);
     ASSERT_EQ(scripted.releases.size(), 1u);
     EXPECT_EQ(scripted.releases[0].url,
               "https://" + host + "/apps/releases/lettrova-rell-2.4-240.zip");
+    EXPECT_EQ(scripted.releases[0].sha256,
+              Installer::digest(maker / "scripted/lettrova-rell-2.4-240.zip"));
+
+    // Tried before uploading: fetched from the local host and installed into a scratch root,
+    // where the program runs.
+    const std::filesystem::path installed = maker / "try/Applications/Dovrel Mail.app";
+    EXPECT_EQ(test::readFile(maker / "try/dovrelmail.zip"),
+              test::readFile(site / "apps/releases/dovrelmail-1.2-120.zip"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(installed / "Contents/MacOS/DovrelMail"));
+    EXPECT_NE(result.out.find("expires: "), std::string::npos);
+    EXPECT_NE(result.out.find(" UTC)\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("installed dovrelmail \"1.2\" build 120 at try/Applications/"),
+              std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("\nDovrel Mail\n"), std::string::npos) << result.out;
 }
 
 } // namespace tesmo

@@ -12,7 +12,11 @@
 #include "temporary_directory.h"
 
 #include <chrono>
+#include <functional>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace tesmo {
@@ -363,8 +367,11 @@ protected:
         return bundle.string();
     }
 
+    // This build trusts neither the test's certificate nor its catalog key: publish warns
+    // about them only when it is told that the site is for another build.
     test::ProcessResult publish(const std::vector<std::string>& bundles,
-                                const std::string& days = "30") {
+                                const std::string& days = "30",
+                                const std::vector<std::string>& extra = {"--allow-untrusted"}) {
         std::vector<std::string> words{"publish",
                                        site.string(),
                                        "--catalog-key",
@@ -377,8 +384,18 @@ protected:
                                        codesignCertificate.string(),
                                        "--arch",
                                        "arm64,x86_64"};
+        words.insert(words.end(), extra.begin(), extra.end());
         words.insert(words.end(), bundles.begin(), bundles.end());
         return test::runTool(words);
+    }
+
+    // The site's first publish: the mail app's build 12 and the word processor's build 3.
+    void publishBoth() {
+        const Release mail = test::testRelease(AppID::dovrelMail, 12);
+        const Release writer = test::testRelease(AppID::lettrova, 3);
+        const test::ProcessResult first =
+            publish({bundleOf(mail, test::infoFor(mail)), bundleOf(writer, test::infoFor(writer))});
+        ASSERT_EQ(first.exitCode, 0) << first.err;
     }
 
     Catalog published(std::int64_t minimum) const {
@@ -407,10 +424,15 @@ std::string firstLine(const std::string& text) {
 TEST_F(PublishCommand, PublishingOneAppKeepsTheOthersReleaseAndTakesTheNextRevision) {
     const Release mail = test::testRelease(AppID::dovrelMail, 12);
     const Release writer = test::testRelease(AppID::lettrova, 3);
+    const std::string mailBundle = bundleOf(mail, test::infoFor(mail));
+    const auto unsigned_ = test::readTree(mailBundle);
     const test::ProcessResult first =
-        publish({bundleOf(mail, test::infoFor(mail)), bundleOf(writer, test::infoFor(writer))});
+        publish({mailBundle, bundleOf(writer, test::infoFor(writer))});
     ASSERT_EQ(first.exitCode, 0) << first.err;
-    // Signed and published with an identity the build does not trust: said, not refused.
+    // A private copy was signed: the maker's folder is as it was.
+    EXPECT_EQ(test::readTree(mailBundle), unsigned_);
+    // Signed and published with an identity the build does not trust, for a site of another
+    // build: said, not refused.
     EXPECT_NE(first.err.find("warning: signed with certificate " +
                              test::testIdentity().certificateHash +
                              ", but this build trusts "
@@ -448,20 +470,26 @@ TEST_F(PublishCommand, PublishingOneAppKeepsTheOthersReleaseAndTakesTheNextRevis
     EXPECT_EQ(test::folderNames(host), std::vector<std::string>{"site"});
 }
 
-TEST_F(PublishCommand, RefusesWithTheLaunchersMessageAndLeavesTheSiteAsItWas) {
+TEST_F(PublishCommand, RefusesWithTheLaunchersMessageAndLeavesTheSiteAndTheBundlesAsTheyWere) {
     const Release mail = test::testRelease(AppID::dovrelMail, 12);
-    const Release writer = test::testRelease(AppID::lettrova, 3);
-    ASSERT_EQ(
-        publish({bundleOf(mail, test::infoFor(mail)), bundleOf(writer, test::infoFor(writer))})
-            .exitCode,
-        0);
+    ASSERT_NO_FATAL_FAILURE(publishBoth());
     const Release next = test::testRelease(AppID::dovrelMail, 13);
     PropertyDictionary zeroBuild = test::infoFor(next);
     zeroBuild["TesmoBuild"] = std::string("0");
     PropertyDictionary noSource = test::infoFor(next);
     noSource.erase("TesmoSource");
-    const std::string otherCatalog = (folder / "other.json").string();
-    const std::string archivePath = (site / "apps/releases/dovrelmail-1.2.3-12.zip").string();
+    PropertyDictionary noProgramKey = test::infoFor(next);
+    noProgramKey.erase("CFBundleExecutable");
+    const Release lower = test::testRelease(AppID::dovrelMail, 11);
+    const std::string programRefused = "App program cannot start. Installed app was kept.\n";
+    const std::string notHigher =
+        "The site already has this build or a higher one of this app; nothing was published.\n";
+    const auto changed = [&](const PropertyDictionary& info,
+                             const std::function<void(const std::filesystem::path&)>& change) {
+        const std::string bundle = bundleOf(next, info);
+        change(std::filesystem::path(bundle) / "Contents/MacOS/app");
+        return bundle;
+    };
 
     const struct {
         const char* description;
@@ -476,6 +504,24 @@ TEST_F(PublishCommand, RefusesWithTheLaunchersMessageAndLeavesTheSiteAsItWas) {
          "30",
          1,
          "App identity/version differs from its signed release.\n"},
+        {"no CFBundleExecutable", {bundleOf(next, noProgramKey)}, "30", 1, programRefused},
+        {"a missing program",
+         {changed(test::infoFor(next),
+                  [](const auto& program) { std::filesystem::remove(program); })},
+         "30",
+         1,
+         programRefused},
+        {"a program of mode 0644",
+         {changed(test::infoFor(next),
+                  [](const auto& program) {
+                      std::filesystem::permissions(program, std::filesystem::perms(0644));
+                  })},
+         "30",
+         1,
+         programRefused},
+        {"a lower build", {bundleOf(lower, test::infoFor(lower))}, "30", 1, notHigher},
+        // Same version and build, other bytes: that build is published already.
+        {"the published build again", {bundleOf(mail, test::infoFor(mail))}, "30", 1, notHigher},
         {"an expiry beyond 60 days",
          {bundleOf(next, test::infoFor(next))},
          "61",
@@ -486,37 +532,270 @@ TEST_F(PublishCommand, RefusesWithTheLaunchersMessageAndLeavesTheSiteAsItWas) {
          "30",
          1,
          catalogRefused},
-        // Same version and build, other bytes: the published archive's name is taken.
-        {"a published archive's name with other bytes",
-         {bundleOf(mail, test::infoFor(mail))},
-         "30",
-         1,
-         archivePath +
-             " already exists with other bytes; a published archive never changes, so publish "
-             "the app with a new build number. Nothing was published.\n"},
         {"a folder that is no app's bundle", {(folder / "Other.app").string()}, "30", 2, ""},
     };
     const auto before = test::readTree(host);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.description);
+        std::vector<std::map<std::string, test::TreeItem>> bundles;
+        for (const std::string& bundle : c.bundles) {
+            bundles.push_back(std::filesystem::exists(bundle) ? test::readTree(bundle)
+                                                              : decltype(bundles)::value_type{});
+        }
         const test::ProcessResult result = publish(c.bundles, c.days);
         EXPECT_EQ(result.exitCode, c.exitCode) << result.err;
         if (c.exitCode == 1) {
-            EXPECT_EQ(firstLine(result.err) + "\n", c.error);
+            EXPECT_EQ(firstLine(result.err) + "\n", c.error) << result.err;
         }
         EXPECT_EQ(test::readTree(host), before);
+        for (std::size_t i = 0; i < bundles.size(); ++i) {
+            if (!bundles[i].empty()) {
+                EXPECT_EQ(test::readTree(c.bundles[i]), bundles[i]);
+            }
+        }
     }
+    // The rule is named with both builds.
+    const test::ProcessResult refused = publish({bundleOf(lower, test::infoFor(lower))});
+    EXPECT_EQ(refused.err,
+              notHigher + "  dovrelmail build 11, the site's current release is build 12\n");
 
     // A site whose catalog does not verify under a key this build or this run trusts.
     const Ed25519PrivateKey stranger = Ed25519PrivateKey::generate();
     test::writeFile(site / "apps/updates/catalog.json",
                     signedEnvelope(toJson(published(1)).dump(2), stranger));
     const auto tampered = test::readTree(host);
-    const test::ProcessResult refused = publish({bundleOf(next, test::infoFor(next))});
-    EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_EQ(firstLine(refused.err) + "\n",
-              "Update signature rejected. Installed apps were kept.\n");
+    const test::ProcessResult foreign = publish({bundleOf(next, test::infoFor(next))});
+    EXPECT_EQ(foreign.exitCode, 1);
+    EXPECT_EQ(firstLine(foreign.err) + "\n",
+              "The site's catalog is not signed with a catalog key that this build trusts or that "
+              "this run signs with; nothing was published.\n");
     EXPECT_EQ(test::readTree(host), tampered);
+}
+
+TEST_F(PublishCommand, RefusesAnIdentityThisBuildDoesNotTrustUnlessTheSiteIsForAnotherBuild) {
+    const Release mail = test::testRelease(AppID::dovrelMail, 12);
+    ASSERT_EQ(publish({bundleOf(mail, test::infoFor(mail))}).exitCode, 0);
+    const Release next = test::testRelease(AppID::dovrelMail, 13);
+    const std::string bundle = bundleOf(next, test::infoFor(next));
+    const auto hostBefore = test::readTree(host);
+    const auto unsigned_ = test::readTree(bundle);
+    const std::string publicKey = encodeBase64(key.publicKey());
+    std::string trustedKeys;
+    for (const std::string& trusted : ReleaseTrust::builtIn().publicKeys) {
+        trustedKeys += (trustedKeys.empty() ? "" : ", ") + trusted;
+    }
+    const std::string escape = " (--allow-untrusted publishes for a site of another build)\n";
+
+    // With a code-signing key, the certificate is judged first; without one, the bundle comes
+    // signed and the catalog key is what this build does not trust.
+    const test::ProcessResult certificate = publish({bundle}, "30", {});
+    EXPECT_EQ(certificate.exitCode, 1);
+    EXPECT_EQ(certificate.err,
+              "This build does not trust the code-signing certificate; nothing was published.\n"
+              "  certificate " +
+                  test::testIdentity().certificateHash + ", this build trusts certificate " +
+                  ReleaseTrust::builtIn().certificate + escape);
+    const test::ProcessResult catalogKeyOnly =
+        test::runTool({"publish", site.string(), "--catalog-key", catalogKey.string(),
+                       "--expires-in-days", "30", bundle});
+    EXPECT_EQ(catalogKeyOnly.exitCode, 1);
+    EXPECT_EQ(catalogKeyOnly.err,
+              "This build does not trust the catalog key; nothing was published.\n  catalog key " +
+                  publicKey + ", this build trusts " + trustedKeys + escape);
+    EXPECT_EQ(test::readTree(host), hostBefore);
+    EXPECT_EQ(test::readTree(bundle), unsigned_);
+
+    const test::ProcessResult allowed = publish({bundle});
+    ASSERT_EQ(allowed.exitCode, 0) << allowed.err;
+    EXPECT_NE(allowed.err.find("warning: signed with catalog key " + publicKey), std::string::npos);
+    EXPECT_EQ(published(2).releases[0].build, 13);
+}
+
+TEST_F(PublishCommand, ALinkInTheSitesFoldersIsRefusedBeforeAnythingIsCreated) {
+    std::filesystem::create_directories(site / "apps");
+    std::filesystem::create_directory(folder / "elsewhere");
+    std::filesystem::create_directory_symlink(folder / "elsewhere", site / "apps/updates");
+    const auto before = test::readTree(host);
+    const Release mail = test::testRelease(AppID::dovrelMail, 12);
+    const test::ProcessResult refused = publish({bundleOf(mail, test::infoFor(mail))});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.err,
+              (site / "apps/updates").string() + " is not a folder. Nothing was published.\n");
+    EXPECT_EQ(test::readTree(host), before);
+    EXPECT_EQ(test::folderNames(folder / "elsewhere"), std::vector<std::string>{});
+}
+
+TEST_F(PublishCommand, ALockFileThatIsALinkIsNeverFollowed) {
+    const std::filesystem::path target = folder / "somebody-elses-file";
+    test::writeFile(target, "kept");
+    std::filesystem::permissions(target, std::filesystem::perms(0644));
+    std::filesystem::create_directories(site);
+    std::filesystem::create_symlink(target, site / ".tesmo-publish-lock");
+    const Release mail = test::testRelease(AppID::dovrelMail, 12);
+    const test::ProcessResult refused = publish({bundleOf(mail, test::infoFor(mail))});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.err,
+              (site / ".tesmo-publish-lock").string() + " is a link. Nothing was published.\n");
+    EXPECT_EQ(test::readFile(target), "kept");
+    EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0644));
+    EXPECT_EQ(test::folderNames(site), std::vector<std::string>{".tesmo-publish-lock"});
+}
+
+TEST_F(PublishCommand, TwoPublishesAtOnceBothReachTheCatalog) {
+    ASSERT_NO_FATAL_FAILURE(publishBoth());
+    const Release nextMail = test::testRelease(AppID::dovrelMail, 13);
+    const Release nextWriter = test::testRelease(AppID::lettrova, 4);
+    const std::string mailBundle = bundleOf(nextMail, test::infoFor(nextMail));
+    const std::string writerBundle = bundleOf(nextWriter, test::infoFor(nextWriter));
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        auto first = std::async(std::launch::async, [&] { return publish({mailBundle}); });
+        auto second = std::async(std::launch::async, [&] { return publish({writerBundle}); });
+        const test::ProcessResult one = first.get();
+        const test::ProcessResult other = second.get();
+        if (round == 0) {
+            ASSERT_EQ(one.exitCode, 0) << one.err;
+            ASSERT_EQ(other.exitCode, 0) << other.err;
+            const Catalog both = published(3);
+            EXPECT_EQ(both.revision, 3);
+            ASSERT_EQ(both.releases.size(), 2u);
+            EXPECT_EQ(both.releases[0].build, 13);
+            EXPECT_EQ(both.releases[1].build, 4);
+        } else {
+            // Published already: each is refused, whoever waited.
+            EXPECT_EQ(one.exitCode, 1);
+            EXPECT_EQ(other.exitCode, 1);
+            EXPECT_EQ(published(3).revision, 3);
+        }
+    }
+    const struct stat lock = [&] {
+        struct stat status {};
+        EXPECT_EQ(::lstat((site / ".tesmo-publish-lock").c_str(), &status), 0);
+        return status;
+    }();
+    EXPECT_TRUE(S_ISREG(lock.st_mode));
+    EXPECT_EQ(lock.st_mode & 07777, 0600u);
+}
+
+TEST_F(PublishCommand, AnotherPublishThatHoldsTheSiteIsWaitedFor) {
+    const Release mail = test::testRelease(AppID::dovrelMail, 12);
+    ASSERT_EQ(publish({bundleOf(mail, test::infoFor(mail))}).exitCode, 0);
+    // A publish in progress holds the site's lock until somebody waits for it; this one says
+    // that it waits, and goes on when the lock is let go.
+    const std::string lockFile = (site / ".tesmo-publish-lock").string();
+    auto holder = std::async(std::launch::async, [&] {
+        return test::runProcess(
+            {"flock", lockFile, "timeout", "120", "sh", "-c",
+             "inode=$(stat -c %i \"$0\"); until grep -e '->' /proc/locks | grep -q \":$inode \"; "
+             "do sleep 0.1; done",
+             lockFile});
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const Release next = test::testRelease(AppID::dovrelMail, 13);
+    const test::ProcessResult waited = publish({bundleOf(next, test::infoFor(next))});
+    ASSERT_EQ(waited.exitCode, 0) << waited.err;
+    EXPECT_NE(waited.err.find("waiting for another publish to " + site.string() + " to finish\n"),
+              std::string::npos)
+        << waited.err;
+    EXPECT_EQ(published(2).releases[0].build, 13);
+    EXPECT_EQ(holder.get().exitCode, 0);
+}
+
+TEST_F(PublishCommand, APublishKilledBeforeItsCatalogIsRepeatedWithOtherBytes) {
+    const Release mail = test::testRelease(AppID::dovrelMail, 12);
+    ASSERT_EQ(publish({bundleOf(mail, test::infoFor(mail))}).exitCode, 0);
+    const Release next = test::testRelease(AppID::dovrelMail, 13);
+    const std::string bundle = bundleOf(next, test::infoFor(next));
+
+    // What a publish killed after placing its archive leaves: that archive, named by no
+    // catalog, and its temporary catalog that was never renamed.
+    const std::filesystem::path scratch = folder / "scratch";
+    std::filesystem::copy(host, scratch, std::filesystem::copy_options::recursive);
+    const test::ProcessResult killed = test::runTool(
+        {"publish", (scratch / "site").string(), "--catalog-key", catalogKey.string(),
+         "--expires-in-days", "30", "--codesign-key", codesignKey.string(), "--codesign-cert",
+         codesignCertificate.string(), "--arch", "arm64,x86_64", "--allow-untrusted", bundle});
+    ASSERT_EQ(killed.exitCode, 0) << killed.err;
+    const std::string name = "apps/releases/dovrelmail-1.2.3-13.zip";
+    std::filesystem::copy_file(scratch / "site" / name, site / name);
+    std::filesystem::copy_file(
+        scratch / "site/apps/updates/catalog.json",
+        site / "apps/updates/.catalog.json-0B1F3E0C-7A51-4C55-9E10-2F9B1D1C0A11");
+    const std::string orphan = test::readFile(site / name);
+
+    const test::ProcessResult repeated = publish({bundle});
+    ASSERT_EQ(repeated.exitCode, 0) << repeated.err;
+    const Catalog after = published(2);
+    EXPECT_EQ(after.releases[0].build, 13);
+    // Signed again, so other bytes: they replaced the archive that was never published.
+    EXPECT_NE(test::readFile(site / name), orphan);
+    EXPECT_EQ(Installer::digest(site / name), after.releases[0].sha256);
+    EXPECT_EQ(test::folderNames(site / "apps/updates"), std::vector<std::string>{"catalog.json"});
+
+    // Once a catalog names it, the archive is published and never changes.
+    const std::string kept = test::readFile(site / name);
+    const test::ProcessResult again = publish({bundle});
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_EQ(test::readFile(site / name), kept);
+}
+
+TEST_F(PublishCommand, ASiteCatalogFromAClockThatRanAheadIsRenewed) {
+    const Release mail = test::testRelease(AppID::dovrelMail, 12);
+    ASSERT_EQ(publish({bundleOf(mail, test::infoFor(mail))}).exitCode, 0);
+    Catalog ahead = published(1);
+    ahead.revision = 7;
+    const std::int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count();
+    ahead.expires = now + 63 * 86'400;
+    test::writeFile(site / "apps/updates/catalog.json", signedEnvelope(toJson(ahead).dump(2), key));
+    // The launcher's verification reads the rule in days.
+    const test::ProcessResult verified =
+        test::runTool({"catalog-verify", (site / "apps/updates/catalog.json").string(), "--key",
+                       encodeBase64(key.publicKey())});
+    EXPECT_EQ(verified.exitCode, 1);
+    EXPECT_EQ(verified.err, catalogRefused + "  expires in 63 days, at most 60\n");
+
+    const test::ProcessResult renewed = publish({});
+    ASSERT_EQ(renewed.exitCode, 0) << renewed.err;
+    EXPECT_NE(renewed.err.find("warning: the site's catalog (revision 7) expires at "),
+              std::string::npos)
+        << renewed.err;
+    const Catalog after = published(8);
+    EXPECT_EQ(after.revision, 8);
+    EXPECT_EQ(after.releases, ahead.releases);
+    EXPECT_NEAR(static_cast<double>(after.expires), static_cast<double>(now + 30 * 86'400), 60.0);
+}
+
+TEST_F(PublishCommand, InstallTakesTheArchivesReleaseFromTheSitesCatalog) {
+    ASSERT_NO_FATAL_FAILURE(publishBoth());
+    const std::filesystem::path root = folder / "Applications";
+    const auto install = [&](const std::filesystem::path& archive, const std::string& trusting) {
+        return test::runTool({"install", archive.string(), "--catalog",
+                              (site / "apps/updates/catalog.json").string(), "--key", trusting,
+                              "--root", root.string(), "--certificate",
+                              test::testIdentity().certificateHash});
+    };
+    const std::string trusted = encodeBase64(key.publicKey());
+    const test::ProcessResult installed =
+        install(site / "apps/releases/lettrova-rell-1.2.3-3.zip", trusted);
+    ASSERT_EQ(installed.exitCode, 0) << installed.err;
+    EXPECT_EQ(installed.out, "installed lettrova-rell \"1.2.3\" build 3 at " +
+                                 (root / AppID(AppID::lettrova).installPath()).string() + "\n");
+
+    const std::string stray = (folder / "stray.zip").string();
+    test::writeFile(stray, "not named by the catalog");
+    const test::ProcessResult unnamed = install(stray, trusted);
+    EXPECT_EQ(unnamed.exitCode, 1);
+    EXPECT_EQ(unnamed.err, "Download integrity check failed. Installed app was kept.\n"
+                           "  the catalog names no release with the archive's SHA-256 " +
+                               Installer::digest(stray) + "\n");
+    const test::ProcessResult otherKey =
+        install(site / "apps/releases/dovrelmail-1.2.3-12.zip",
+                encodeBase64(Ed25519PrivateKey::generate().publicKey()));
+    EXPECT_EQ(otherKey.exitCode, 1);
+    EXPECT_EQ(firstLine(otherKey.err), "Update signature rejected. Installed apps were kept.");
+    EXPECT_EQ(test::folderNames(root), std::vector<std::string>{"tesmo"});
 }
 
 } // namespace tesmo
