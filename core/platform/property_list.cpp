@@ -390,6 +390,35 @@ std::uint64_t bigEndian(std::string_view bytes, std::size_t at, std::size_t widt
     return value;
 }
 
+// The binary form's trailer: the widths of offsets and references, the number of objects,
+// the top object and where the offset table starts, all within the bytes.
+struct BinaryTrailer {
+    std::size_t offsetSize;
+    std::size_t referenceSize;
+    std::uint64_t objects;
+    std::uint64_t top;
+    std::uint64_t table;
+};
+
+std::optional<BinaryTrailer> binaryTrailer(std::string_view bytes) {
+    constexpr std::size_t trailerSize = 32;
+    if (bytes.size() < binaryMagic.size() + trailerSize) {
+        return std::nullopt;
+    }
+    const std::size_t trailer = bytes.size() - trailerSize;
+    const BinaryTrailer found{static_cast<unsigned char>(bytes[trailer + 6]),
+                              static_cast<unsigned char>(bytes[trailer + 7]),
+                              bigEndian(bytes, trailer + 8, 8), bigEndian(bytes, trailer + 16, 8),
+                              bigEndian(bytes, trailer + 24, 8)};
+    if (found.offsetSize < 1 || found.offsetSize > 8 || found.referenceSize < 1 ||
+        found.referenceSize > 8 || found.objects == 0 || found.top >= found.objects ||
+        found.table < binaryMagic.size() || found.table > trailer ||
+        found.objects > (trailer - found.table) / found.offsetSize) {
+        return std::nullopt;
+    }
+    return found;
+}
+
 // Walks the binary form's object graph from its top object without recursion, and answers
 // whether it nests at most limit arrays, sets and dictionaries deep and holds no cycle. The
 // parser reads an object once for every reference to it, so the nodes it would make are
@@ -398,21 +427,11 @@ std::uint64_t bigEndian(std::string_view bytes, std::size_t at, std::size_t widt
 // parser's cost growing with them (an Info.plist makes a few thousand). Anything malformed
 // on the way is refused.
 bool binaryNestingWithin(std::string_view bytes, std::size_t limit) {
-    constexpr std::size_t trailerSize = 32;
-    if (bytes.size() < binaryMagic.size() + trailerSize) {
+    const std::optional<BinaryTrailer> trailer = binaryTrailer(bytes);
+    if (!trailer) {
         return false;
     }
-    const std::size_t trailer = bytes.size() - trailerSize;
-    const std::size_t offsetSize = static_cast<unsigned char>(bytes[trailer + 6]);
-    const std::size_t referenceSize = static_cast<unsigned char>(bytes[trailer + 7]);
-    const std::uint64_t objects = bigEndian(bytes, trailer + 8, 8);
-    const std::uint64_t top = bigEndian(bytes, trailer + 16, 8);
-    const std::uint64_t table = bigEndian(bytes, trailer + 24, 8);
-    if (offsetSize < 1 || offsetSize > 8 || referenceSize < 1 || referenceSize > 8 ||
-        objects == 0 || top >= objects || table < binaryMagic.size() || table > trailer ||
-        objects > (trailer - table) / offsetSize) {
-        return false;
-    }
+    const BinaryTrailer& t = *trailer;
     const std::uint64_t nodeLimit = std::min<std::uint64_t>(bytes.size(), maximumBinaryNodes);
 
     // Where an object's references start, how many there are; none for a leaf.
@@ -422,8 +441,9 @@ bool binaryNestingWithin(std::string_view bytes, std::size_t limit) {
         std::uint64_t count = 0;
     };
     const auto container = [&](std::uint64_t object) -> std::optional<Container> {
-        const std::uint64_t offset = bigEndian(bytes, table + object * offsetSize, offsetSize);
-        if (offset < binaryMagic.size() || offset >= table) {
+        const std::uint64_t offset =
+            bigEndian(bytes, t.table + object * t.offsetSize, t.offsetSize);
+        if (offset < binaryMagic.size() || offset >= t.table) {
             return std::nullopt;
         }
         const auto marker = static_cast<unsigned char>(bytes[offset]);
@@ -436,7 +456,7 @@ bool binaryNestingWithin(std::string_view bytes, std::size_t limit) {
         std::size_t at = offset + 1;
         found.count = marker & 0x0F;
         if (found.count == 0x0F) {
-            if (at >= table) {
+            if (at >= t.table) {
                 return std::nullopt;
             }
             const auto sizeMarker = static_cast<unsigned char>(bytes[at]);
@@ -444,18 +464,18 @@ bool binaryNestingWithin(std::string_view bytes, std::size_t limit) {
                 return std::nullopt;
             }
             const std::size_t width = std::size_t{1} << (sizeMarker & 0x0F);
-            if (width > table - at - 1) {
+            if (width > t.table - at - 1) {
                 return std::nullopt;
             }
             found.count = bigEndian(bytes, at + 1, width);
             at += 1 + width;
         }
         if (type == 0xD) {
-            if (found.count > (table - at) / referenceSize / 2) {
+            if (found.count > (t.table - at) / t.referenceSize / 2) {
                 return std::nullopt;
             }
             found.count *= 2;
-        } else if (found.count > (table - at) / referenceSize) {
+        } else if (found.count > (t.table - at) / t.referenceSize) {
             return std::nullopt;
         }
         found.references = at;
@@ -484,15 +504,15 @@ bool binaryNestingWithin(std::string_view bytes, std::size_t limit) {
         frame.nodes += nodes;
         return frame.nodes <= nodeLimit;
     };
-    const std::optional<Container> first = container(top);
+    const std::optional<Container> first = container(t.top);
     if (!first) {
         return false;
     }
     if (first->leaf) {
         return true;
     }
-    path.push_back(Frame{top, *first});
-    open.insert(top);
+    path.push_back(Frame{t.top, *first});
+    open.insert(t.top);
     while (!path.empty()) {
         Frame& frame = path.back();
         if (frame.next == frame.container.count) {
@@ -506,9 +526,9 @@ bool binaryNestingWithin(std::string_view bytes, std::size_t limit) {
             continue;
         }
         const std::uint64_t child = bigEndian(
-            bytes, frame.container.references + frame.next * referenceSize, referenceSize);
+            bytes, frame.container.references + frame.next * t.referenceSize, t.referenceSize);
         ++frame.next;
-        if (child >= objects || open.contains(child)) {
+        if (child >= t.objects || open.contains(child)) {
             return false;
         }
         if (const auto found = read.find(child); found != read.end()) {
@@ -543,13 +563,7 @@ bool binaryNestingWithin(std::string_view bytes, std::size_t limit) {
 // and a value that is a string is kept. Strings are ASCII or UTF-16 (big endian) and become
 // UTF-8. Nothing when the top object is not a dictionary or a string is malformed.
 std::optional<std::unordered_map<std::string, std::string>> binaryTopTexts(std::string_view bytes) {
-    constexpr std::size_t trailerSize = 32;
-    const std::size_t trailer = bytes.size() - trailerSize;
-    const std::size_t offsetSize = static_cast<unsigned char>(bytes[trailer + 6]);
-    const std::size_t referenceSize = static_cast<unsigned char>(bytes[trailer + 7]);
-    const std::uint64_t objects = bigEndian(bytes, trailer + 8, 8);
-    const std::uint64_t top = bigEndian(bytes, trailer + 16, 8);
-    const std::uint64_t table = bigEndian(bytes, trailer + 24, 8);
+    const BinaryTrailer t = *binaryTrailer(bytes);
 
     // Where object's content starts and how many items or units it has; its type.
     struct Head {
@@ -558,18 +572,19 @@ std::optional<std::unordered_map<std::string, std::string>> binaryTopTexts(std::
         std::uint64_t count;
     };
     const auto head = [&](std::uint64_t object) -> std::optional<Head> {
-        if (object >= objects) {
+        if (object >= t.objects) {
             return std::nullopt;
         }
-        const std::uint64_t offset = bigEndian(bytes, table + object * offsetSize, offsetSize);
-        if (offset < binaryMagic.size() || offset >= table) {
+        const std::uint64_t offset =
+            bigEndian(bytes, t.table + object * t.offsetSize, t.offsetSize);
+        if (offset < binaryMagic.size() || offset >= t.table) {
             return std::nullopt;
         }
         const auto marker = static_cast<unsigned char>(bytes[offset]);
         Head found{static_cast<unsigned>(marker >> 4), static_cast<std::size_t>(offset) + 1,
                    marker & 0x0Fu};
         if (found.count == 0x0F && (found.type == 0x5 || found.type == 0x6 || found.type == 0xD)) {
-            if (found.content >= table) {
+            if (found.content >= t.table) {
                 return std::nullopt;
             }
             const auto sizeMarker = static_cast<unsigned char>(bytes[found.content]);
@@ -577,7 +592,7 @@ std::optional<std::unordered_map<std::string, std::string>> binaryTopTexts(std::
                 return std::nullopt;
             }
             const std::size_t width = std::size_t{1} << (sizeMarker & 0x0F);
-            if (width > table - found.content - 1) {
+            if (width > t.table - found.content - 1) {
                 return std::nullopt;
             }
             found.count = bigEndian(bytes, found.content + 1, width);
@@ -587,7 +602,7 @@ std::optional<std::unordered_map<std::string, std::string>> binaryTopTexts(std::
     };
     // The string that object is, as UTF-8; nothing for an object of another type.
     const auto text = [&](const Head& at) -> std::optional<std::string> {
-        const std::uint64_t room = table - at.content;
+        const std::uint64_t room = t.table - at.content;
         if (at.type == 0x5) {
             if (at.count > room) {
                 return std::nullopt;
@@ -617,18 +632,19 @@ std::optional<std::unordered_map<std::string, std::string>> binaryTopTexts(std::
         return out;
     };
 
-    const std::optional<Head> dictionary = head(top);
+    const std::optional<Head> dictionary = head(t.top);
     if (!dictionary || dictionary->type != 0xD ||
-        dictionary->count > (table - dictionary->content) / referenceSize / 2) {
+        dictionary->count > (t.table - dictionary->content) / t.referenceSize / 2) {
         return std::nullopt;
     }
     std::unordered_map<std::string, std::string> texts;
     std::unordered_set<std::string> keys;
     for (std::uint64_t i = 0; i < dictionary->count; ++i) {
         const std::optional<Head> key =
-            head(bigEndian(bytes, dictionary->content + i * referenceSize, referenceSize));
-        const std::optional<Head> value = head(bigEndian(
-            bytes, dictionary->content + (dictionary->count + i) * referenceSize, referenceSize));
+            head(bigEndian(bytes, dictionary->content + i * t.referenceSize, t.referenceSize));
+        const std::optional<Head> value =
+            head(bigEndian(bytes, dictionary->content + (dictionary->count + i) * t.referenceSize,
+                           t.referenceSize));
         if (!key || !value) {
             return std::nullopt;
         }
