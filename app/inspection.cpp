@@ -36,7 +36,9 @@ void Inspection::start() {
                        reading->found = std::move(found);
                    }
                    reading->ended.notify_all();
-                   return [this, reading] { finish(reading); };
+                   return [this, reading] {
+                       finish(reading);
+                   };
                });
 }
 
@@ -74,8 +76,8 @@ void Inspection::finish(const std::shared_ptr<Reading>& reading) {
 
 std::optional<Installed> Inspection::installed(AppID app) const {
     const Found& all = found();
-    const auto entry = std::find_if(all.begin(), all.end(),
-                                    [app](const auto& item) { return item.first == app; });
+    const auto entry =
+        std::find_if(all.begin(), all.end(), [app](const auto& item) { return item.first == app; });
     return entry == all.end() ? std::nullopt : entry->second;
 }
 
