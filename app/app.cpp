@@ -10,11 +10,19 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <chrono>
+
 namespace tesmo {
 
 namespace {
 
 const QString committingText = QStringLiteral("Finishing installation. Please wait.");
+
+// How long the start waits for the installed copies to be read, so that the first view
+// shows them; a reading that takes longer shows when it ends. The preview, which shows
+// nothing later, waits longer.
+constexpr std::chrono::milliseconds startWait{3000};
+constexpr std::chrono::milliseconds previewWait{10000};
 
 QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
@@ -91,6 +99,7 @@ void App::launch() {
 
     m_catalog = m_checks->cached();
     refresh();
+    m_inspection.wait(startWait);
 
     window.buildMenu();
     QAction* check = window.checkAction();
@@ -165,16 +174,28 @@ bool App::canMoveToTrash(AppID app, bool installed) const {
 }
 
 bool App::writeSnapshot(const QString& path) {
+    // What is installed decides the cards' open buttons in the preview too.
+    m_inspection.wait(previewWait);
     return m_window->writeSnapshot(path);
 }
 
 void App::refresh() {
+    m_inspection.start();
+    showCards();
+}
+
+void App::showCards() {
     const JobPresence job = m_jobs.busy() ? JobPresence::running : JobPresence::none;
     for (Card* card : m_window->cards()) {
-        const std::optional<Installed> installed = m_installer.installed(card->app());
+        const std::optional<Release> release = releaseFor(m_catalog, card->app());
+        if (!m_inspection.known()) {
+            m_window->showCard(card,
+                               uninspectedCardState(card->app(), release, m_installs->active()));
+            continue;
+        }
+        const std::optional<Installed> installed = m_inspection.installed(card->app());
         m_window->showCard(card,
-                           cardState(card->app(), installed, releaseFor(m_catalog, card->app()),
-                                     job, m_installs->active()));
+                           cardState(card->app(), installed, release, job, m_installs->active()));
         m_verified.show(card, m_catalog, installed);
         card->moveToTrashAction()->setEnabled(canMoveToTrash(card->app(), installed.has_value()));
     }
@@ -186,11 +207,9 @@ void App::refresh() {
 }
 
 void App::checkEnded() {
-    std::vector<std::pair<AppID, std::optional<Installed>>> installed;
-    for (Card* card : m_window->cards()) {
-        installed.emplace_back(card->app(), m_installer.installed(card->app()));
-    }
-    m_notice.checkEnded(m_catalog, installed, m_window->isActiveWindow());
+    // What the last reading found: before the first one, no app counts as installed or not,
+    // and nothing is offered.
+    m_notice.checkEnded(m_catalog, m_inspection.found(), m_window->isActiveWindow());
 }
 
 void App::openWebsite() {

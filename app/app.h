@@ -3,6 +3,7 @@
 #include "app_settings.h"
 #include "catalog/catalog.h"
 #include "check_flow.h"
+#include "inspection.h"
 #include "install_flow.h"
 #include "installer/desktop_entries.h"
 #include "installer/installer.h"
@@ -44,7 +45,9 @@ public:
     // network request. Whether a file was written; a failure to write is not reported.
     bool writeSnapshot(const QString& path);
 
-    // Recomputes every card from the catalog, what is installed now and the job.
+    // Recomputes every card from the catalog, what is installed and the job: shows what the
+    // last reading of the installed copies found at once, and again when a new reading,
+    // started here on a background thread, has ended.
     void refresh();
     void openWebsite();
 
@@ -69,6 +72,8 @@ protected:
 
 private:
     void afterFirstPaint();
+    // Shows every card from the catalog, the last reading of what is installed and the job.
+    void showCards();
     // A check has ended: tells the notice what the window offers now.
     void checkEnded();
     // Writes or removes app's desktop entry by what is known of its installed copy.
@@ -83,6 +88,11 @@ private:
     // Declared before the flows: their deliveries arrive through it.
     JobSlot m_jobs;
     std::unique_ptr<Window> m_window;
+    // What is installed, read on a background thread; its findings arrive through the job
+    // slot's mailbox.
+    Inspection m_inspection{m_jobs.mailbox(), m_installer, [this] {
+                                showCards();
+                            }};
     // The tooltip of each card's version line: what was verified. Its signature checks
     // deliver through the job slot's mailbox.
     VerifiedDetails m_verified{m_jobs.mailbox(), m_settings.trust.host,

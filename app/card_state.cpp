@@ -9,6 +9,13 @@ namespace {
 // The installed version line shows at most this many characters of the provenance label.
 constexpr std::size_t sourceShown = 12;
 
+constexpr const char* noRelease = "No verified release is cached. Check for updates.";
+
+std::string actionTooltip(AppID app) {
+    return "Download, verify and install " + app.title() +
+           " in ~/Applications. Save prompts are respected.";
+}
+
 } // namespace
 
 std::optional<Release> releaseFor(const std::optional<Catalog>& catalog, AppID app) {
@@ -36,7 +43,7 @@ CardState cardState(AppID app, const std::optional<Installed>& installed,
     texts.version = installed ? "Installed " + installed->version + " \u00b7 " +
                                     firstCharacters(installed->source, sourceShown)
                               : "Not installed";
-    texts.detail = release ? release->notes : "No verified release is cached. Check for updates.";
+    texts.detail = release ? release->notes : noRelease;
 
     // Builds decide, never version texts: a local build newer than the catalog's is not
     // offered a downgrade.
@@ -52,9 +59,22 @@ CardState cardState(AppID app, const std::optional<Installed>& installed,
     } else {
         texts.actionTitle = "Up to date";
     }
-    texts.actionTooltip = "Download, verify and install " + app.title() +
-                          " in ~/Applications. Save prompts are respected.";
+    texts.actionTooltip = actionTooltip(app);
     state.texts = std::move(texts);
+    return state;
+}
+
+CardState uninspectedCardState(AppID app, const std::optional<Release>& release,
+                               std::optional<AppID> active) {
+    CardState state;
+    if (active == app) {
+        return state;
+    }
+    state.texts = CardTexts{.version = "Reading the installed version\u2026",
+                            .detail = release ? release->notes : noRelease,
+                            .actionTitle = release ? "Checking\u2026" : "Unavailable",
+                            .actionEnabled = false,
+                            .actionTooltip = actionTooltip(app)};
     return state;
 }
 

@@ -38,4 +38,10 @@ CardState cardState(AppID app, const std::optional<Installed>& installed,
                     const std::optional<Release>& release, JobPresence job,
                     std::optional<AppID> active);
 
+// What the card of app shows before the installed copies have been read for the first time:
+// the release's notes, and no action yet, since installing and updating depend on what is
+// installed.
+CardState uninspectedCardState(AppID app, const std::optional<Release>& release,
+                               std::optional<AppID> active);
+
 } // namespace tesmo

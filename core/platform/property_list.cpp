@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
+#include <memory>
 #include <plist/plist.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -19,6 +21,7 @@ namespace tesmo {
 namespace {
 
 constexpr std::string_view binaryMagic = "bplist00";
+constexpr std::uint64_t maximumBinaryNodes = std::uint64_t{1} << 17;
 
 // The XML form begins with markup, possibly after a byte order mark and blanks.
 bool looksLikeXML(std::string_view bytes) {
@@ -29,139 +32,147 @@ bool looksLikeXML(std::string_view bytes) {
     return first != std::string_view::npos && bytes[first] == '<';
 }
 
-// The parser recurses once for each level of arrays and dictionaries, both while it reads
-// and while it frees what it read, so a list nested a hundred thousand deep overflows the
-// stack. The nesting is therefore measured first, without recursion.
-
 bool isXMLSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-// Reads the XML form's markup the way the parser does, as far as nesting goes: processing
-// instructions, comments and the document type are skipped, the content of a value element
-// (with its comments and CDATA sections) is skipped up to its end tag, and every array and
-// dictionary that is not empty opens one level until its end tag. Whatever the parser would
-// refuse is refused here too, so that no markup can hide a level from this count.
-class XMLNesting {
-public:
-    explicit XMLNesting(std::string_view text) : m_text(text) {}
+// Appends a Unicode scalar value as UTF-8.
+void appendUTF8(std::string& out, std::uint32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | code >> 6);
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | code >> 12);
+        out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | code >> 18);
+        out += static_cast<char>(0x80 | (code >> 12 & 0x3F));
+        out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
 
-    bool within(std::size_t limit) {
-        std::size_t depth = 0;
+// Reads the XML form in one pass, without recursion, and keeps the text values of the top
+// dictionary. Every step moves forward through the text and does a bounded amount of work per
+// byte (a key is hashed once to find a duplicate), so the cost is linear in the length
+// whatever the shape: entity references, keys, items, nesting and long texts alike. Markup
+// that a property list does not use (attributes on values, entities other than the XML ones,
+// elements other than the property-list ones, a second value) makes the list unreadable.
+class XMLReader {
+public:
+    explicit XMLReader(std::string_view text) : m_text(text) {}
+
+    // The texts of the top dictionary, or nothing when the list is unreadable, nests deeper
+    // than depthLimit or its top level is not a dictionary.
+    std::optional<std::unordered_map<std::string, std::string>> read(std::size_t depthLimit) {
         if (m_text.starts_with("\xEF\xBB\xBF")) {
             m_at = 3;
         }
-        for (;;) {
-            while (m_at < m_text.size() && isXMLSpace(m_text[m_at])) {
-                ++m_at;
-            }
-            if (m_at == m_text.size()) {
-                return true;
-            }
-            if (m_text[m_at] != '<' || ++m_at == m_text.size()) {
-                return false;
-            }
-            if (m_text[m_at] == '?') {
-                if (!skipPast("?>", Quotes::skip)) {
-                    return false;
+        if (!skipMisc(Prolog::allowed) || !startsWith("<plist") ||
+            !isTagEnd(m_text.size() > m_at + 6 ? m_text[m_at + 6] : '\0')) {
+            return std::nullopt;
+        }
+        m_at += 6;
+        // The attributes of the plist element (its version) are skipped, quotes respected.
+        while (m_at < m_text.size() && m_text[m_at] != '>') {
+            if (m_text[m_at] == '"' || m_text[m_at] == '\'') {
+                const std::size_t close = m_text.find(m_text[m_at], m_at + 1);
+                if (close == std::string_view::npos) {
+                    return std::nullopt;
                 }
-                continue;
-            }
-            if (m_text[m_at] == '!') {
-                if (!skipDeclaration()) {
-                    return false;
-                }
-                continue;
-            }
-            const std::size_t start = m_at;
-            while (m_at < m_text.size() && !isXMLSpace(m_text[m_at]) && m_text[m_at] != '<' &&
-                   m_text[m_at] != '>') {
-                ++m_at;
-            }
-            std::string_view name = m_text.substr(start, m_at - start);
-            if (!skipTo(">")) {
-                return false;
-            }
-            const bool empty = m_text[m_at - 1] == '/';
-            if (empty && name.ends_with('/')) {
-                name.remove_suffix(1);
+                m_at = close;
+            } else if (m_text[m_at] == '<') {
+                return std::nullopt;
             }
             ++m_at;
-            if (name == "array" || name == "dict") {
-                if (!empty && ++depth > limit) {
-                    return false;
-                }
-            } else if (name == "/array" || name == "/dict") {
-                if (depth == 0) {
-                    return false;
-                }
-                --depth;
-            } else if (name == "key" || name == "string" || name == "integer" || name == "real" ||
-                       name == "true" || name == "false" || name == "data" || name == "date") {
-                if (!empty && !skipValueContent()) {
-                    return false;
-                }
-            } else if (name != "plist" && name != "/plist") {
-                return false;
-            }
         }
+        if (m_at == m_text.size() || m_text[m_at - 1] == '/') {
+            return std::nullopt;
+        }
+        ++m_at;
+        if (!readValue(depthLimit) || !skipMisc(Prolog::refused) || !startsWith("</plist") ||
+            !closeTag(7) || !skipMisc(Prolog::refused) || m_at != m_text.size()) {
+            return std::nullopt;
+        }
+        if (!m_topIsDictionary) {
+            return std::nullopt;
+        }
+        return std::move(m_texts);
     }
 
 private:
-    enum class Quotes { skip, keep };
+    enum class Prolog { allowed, refused };
+    enum class Kind { dictionary, array };
+    struct Open {
+        Kind kind;
+        // In a dictionary: the key read and not yet given its value, and every key so far.
+        std::optional<std::string> key;
+        std::unordered_set<std::string> keys;
+    };
 
-    // Moves past the next end, stepping over double-quoted text when asked.
-    bool skipPast(std::string_view end, Quotes quotes = Quotes::keep) {
-        if (!skipTo(end, quotes)) {
+    bool startsWith(std::string_view prefix) const {
+        return m_text.substr(m_at).starts_with(prefix);
+    }
+
+    static bool isTagEnd(char c) { return isXMLSpace(c) || c == '>' || c == '/'; }
+
+    // Moves past the next occurrence of end.
+    bool skipPast(std::string_view end) {
+        const std::size_t found = m_text.find(end, m_at);
+        if (found == std::string_view::npos) {
             return false;
         }
-        m_at += end.size();
+        m_at = found + end.size();
         return true;
     }
 
-    // Moves to the next end (or, for ">", to the next "<" or ">").
-    bool skipTo(std::string_view end, Quotes quotes = Quotes::skip) {
-        while (m_at < m_text.size()) {
-            const char c = m_text[m_at];
-            if (quotes == Quotes::skip && c == '"') {
-                const std::size_t close = m_text.find('"', m_at + 1);
-                if (close == std::string_view::npos) {
-                    return false;
-                }
-                m_at = close + 1;
-                continue;
-            }
-            if (end == ">" && (c == '<' || c == '>')) {
-                return c == '>';
-            }
-            if (m_text.substr(m_at).starts_with(end)) {
-                return true;
-            }
+    void skipSpace() {
+        while (m_at < m_text.size() && isXMLSpace(m_text[m_at])) {
             ++m_at;
         }
-        return false;
     }
 
-    bool skipDeclaration() {
-        const std::string_view rest = m_text.substr(m_at);
-        if (rest.starts_with("!--")) {
-            m_at += 3;
-            return skipPast("-->");
+    // Blanks, comments and processing instructions, and before the plist element the
+    // document type (whose internal subset, if any, is skipped: it defines nothing here).
+    bool skipMisc(Prolog prolog) {
+        for (;;) {
+            skipSpace();
+            if (startsWith("<!--")) {
+                m_at += 4;
+                if (!skipPast("-->")) {
+                    return false;
+                }
+            } else if (startsWith("<?")) {
+                m_at += 2;
+                if (!skipPast("?>")) {
+                    return false;
+                }
+            } else if (prolog == Prolog::allowed && startsWith("<!DOCTYPE")) {
+                m_at += 9;
+                if (!skipDocumentType()) {
+                    return false;
+                }
+            } else {
+                return true;
+            }
         }
-        if (!rest.starts_with("!DOCTYPE")) {
-            return false;
-        }
-        m_at += 8;
+    }
+
+    bool skipDocumentType() {
         while (m_at < m_text.size()) {
             const char c = m_text[m_at];
-            if (c == '"') {
-                const std::size_t close = m_text.find('"', m_at + 1);
+            if (c == '"' || c == '\'') {
+                const std::size_t close = m_text.find(c, m_at + 1);
                 if (close == std::string_view::npos) {
                     return false;
                 }
                 m_at = close + 1;
             } else if (c == '[') {
-                return skipPast("]>", Quotes::skip);
+                return skipPast("]") && (skipSpace(), m_at < m_text.size()) &&
+                       m_text[m_at++] == '>';
             } else if (c == '>') {
                 ++m_at;
                 return true;
@@ -172,36 +183,203 @@ private:
         return false;
     }
 
-    // The text of a value element up to and including its end tag.
-    bool skipValueContent() {
-        for (;;) {
-            const std::size_t open = m_text.find('<', m_at);
-            if (open == std::string_view::npos) {
+    // After "<name" or "</name": optional blanks, then ">" (or "/>" when empty is allowed).
+    // Answers whether the element was empty through empty.
+    bool closeTag(std::size_t nameLength, bool* empty = nullptr) {
+        m_at += nameLength;
+        skipSpace();
+        if (empty != nullptr && startsWith("/>")) {
+            *empty = true;
+            m_at += 2;
+            return true;
+        }
+        if (m_at < m_text.size() && m_text[m_at] == '>') {
+            ++m_at;
+            return true;
+        }
+        return false;
+    }
+
+    // The name of the tag at m_at (just after "<" or "</").
+    std::string_view tagName() const {
+        std::size_t end = m_at;
+        while (end < m_text.size() && !isTagEnd(m_text[end]) && m_text[end] != '<') {
+            ++end;
+        }
+        return m_text.substr(m_at, end - m_at);
+    }
+
+    // One entity reference after its "&", appended to out: the five of XML and character
+    // references to a Unicode scalar value other than NUL.
+    bool readReference(std::string& out) {
+        const std::size_t end = m_text.find(';', m_at);
+        if (end == std::string_view::npos || end - m_at > 10) {
+            return false;
+        }
+        const std::string_view name = m_text.substr(m_at, end - m_at);
+        m_at = end + 1;
+        static constexpr std::pair<std::string_view, char> named[] = {
+            {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}};
+        for (const auto& [entity, character] : named) {
+            if (name == entity) {
+                out += character;
+                return true;
+            }
+        }
+        if (name.size() < 2 || name[0] != '#') {
+            return false;
+        }
+        const bool hex = name[1] == 'x';
+        const std::string_view digits = name.substr(hex ? 2 : 1);
+        if (digits.empty()) {
+            return false;
+        }
+        std::uint32_t code = 0;
+        for (const char c : digits) {
+            unsigned digit = 0;
+            if (c >= '0' && c <= '9') {
+                digit = static_cast<unsigned>(c - '0');
+            } else if (hex && c >= 'a' && c <= 'f') {
+                digit = static_cast<unsigned>(c - 'a' + 10);
+            } else if (hex && c >= 'A' && c <= 'F') {
+                digit = static_cast<unsigned>(c - 'A' + 10);
+            } else {
                 return false;
             }
-            m_at = open;
-            const std::string_view rest = m_text.substr(m_at);
-            if (rest.starts_with("<!--")) {
-                m_at += 4;
+            code = code * (hex ? 16 : 10) + digit;
+            if (code > 0x10FFFF) {
+                return false;
+            }
+        }
+        if (code == 0 || (code >= 0xD800 && code <= 0xDFFF)) {
+            return false;
+        }
+        appendUTF8(out, code);
+        return true;
+    }
+
+    // The content of a value element up to and including its end tag "</name>": character
+    // data with references, CDATA sections and comments.
+    bool readContent(std::string_view name, std::string& out) {
+        for (;;) {
+            const std::size_t stop = m_text.find_first_of("<&", m_at);
+            if (stop == std::string_view::npos) {
+                return false;
+            }
+            out.append(m_text.substr(m_at, stop - m_at));
+            m_at = stop + 1;
+            if (m_text[stop] == '&') {
+                if (!readReference(out)) {
+                    return false;
+                }
+            } else if (startsWith("!--")) {
+                m_at += 3;
                 if (!skipPast("-->")) {
                     return false;
                 }
-            } else if (rest.starts_with("<![CDATA[")) {
-                m_at += 9;
-                if (!skipPast("]]>")) {
+            } else if (startsWith("![CDATA[")) {
+                m_at += 8;
+                const std::size_t close = m_text.find("]]>", m_at);
+                if (close == std::string_view::npos) {
                     return false;
                 }
-            } else if (rest.starts_with("</")) {
-                m_at += 2;
-                return skipPast(">", Quotes::keep);
+                out.append(m_text.substr(m_at, close - m_at));
+                m_at = close + 3;
+            } else if (startsWith("/")) {
+                ++m_at;
+                return tagName() == name && closeTag(name.size());
             } else {
                 return false;
             }
         }
     }
 
+    // The one value inside the plist element, with everything it holds.
+    bool readValue(std::size_t depthLimit) {
+        std::vector<Open> open;
+        for (;;) {
+            if (!skipMisc(Prolog::refused) || m_at == m_text.size() || m_text[m_at] != '<') {
+                return false;
+            }
+            ++m_at;
+            Open* parent = open.empty() ? nullptr : &open.back();
+            if (startsWith("/")) {
+                ++m_at;
+                const std::string_view name = tagName();
+                if (parent == nullptr || parent->key ||
+                    name != (parent->kind == Kind::dictionary ? "dict" : "array") ||
+                    !closeTag(name.size())) {
+                    return false;
+                }
+                open.pop_back();
+                if (open.empty()) {
+                    return true;
+                }
+                continue;
+            }
+            const std::string_view name = tagName();
+            bool empty = false;
+            if (!closeTag(name.size(), &empty)) {
+                return false;
+            }
+            const bool expectsKey =
+                parent != nullptr && parent->kind == Kind::dictionary && !parent->key;
+            if (name == "key") {
+                std::string key;
+                if (!expectsKey || (!empty && !readContent(name, key)) ||
+                    !parent->keys.insert(key).second) {
+                    return false;
+                }
+                parent->key = std::move(key);
+                continue;
+            }
+            if (expectsKey) {
+                return false;
+            }
+            if (name == "dict" || name == "array") {
+                if (open.size() + 1 > depthLimit) {
+                    return false;
+                }
+                if (open.empty()) {
+                    m_topIsDictionary = name == "dict";
+                }
+                if (parent != nullptr) {
+                    parent->key.reset();
+                }
+                if (!empty) {
+                    open.push_back(Open{name == "dict" ? Kind::dictionary : Kind::array, {}, {}});
+                    continue;
+                }
+            } else if (name == "string" || name == "integer" || name == "real" || name == "data" ||
+                       name == "date" || name == "true" || name == "false") {
+                std::string content;
+                if (!empty && !readContent(name, content)) {
+                    return false;
+                }
+                if ((name == "true" || name == "false") &&
+                    content.find_first_not_of(" \t\r\n") != std::string::npos) {
+                    return false;
+                }
+                if (parent != nullptr && parent->key) {
+                    if (name == "string" && open.size() == 1) {
+                        m_texts.insert_or_assign(std::move(*parent->key), std::move(content));
+                    }
+                    parent->key.reset();
+                }
+            } else {
+                return false;
+            }
+            if (open.empty()) {
+                // A value that is not a container is the whole list.
+                return true;
+            }
+        }
+    }
+
     std::string_view m_text;
     std::size_t m_at = 0;
+    bool m_topIsDictionary = false;
+    std::unordered_map<std::string, std::string> m_texts;
 };
 
 std::uint64_t bigEndian(std::string_view bytes, std::size_t at, std::size_t width) {
@@ -212,28 +390,49 @@ std::uint64_t bigEndian(std::string_view bytes, std::size_t at, std::size_t widt
     return value;
 }
 
+// The binary form's trailer: the widths of offsets and references, the number of objects,
+// the top object and where the offset table starts, all within the bytes.
+struct BinaryTrailer {
+    std::size_t offsetSize;
+    std::size_t referenceSize;
+    std::uint64_t objects;
+    std::uint64_t top;
+    std::uint64_t table;
+};
+
+std::optional<BinaryTrailer> binaryTrailer(std::string_view bytes) {
+    constexpr std::size_t trailerSize = 32;
+    if (bytes.size() < binaryMagic.size() + trailerSize) {
+        return std::nullopt;
+    }
+    const std::size_t trailer = bytes.size() - trailerSize;
+    const BinaryTrailer found{static_cast<unsigned char>(bytes[trailer + 6]),
+                              static_cast<unsigned char>(bytes[trailer + 7]),
+                              bigEndian(bytes, trailer + 8, 8), bigEndian(bytes, trailer + 16, 8),
+                              bigEndian(bytes, trailer + 24, 8)};
+    if (found.offsetSize < 1 || found.offsetSize > 8 || found.referenceSize < 1 ||
+        found.referenceSize > 8 || found.objects == 0 || found.top >= found.objects ||
+        found.table < binaryMagic.size() || found.table > trailer ||
+        found.objects > (trailer - found.table) / found.offsetSize) {
+        return std::nullopt;
+    }
+    return found;
+}
+
 // Walks the binary form's object graph from its top object without recursion, and answers
 // whether it nests at most limit arrays, sets and dictionaries deep and holds no cycle. The
 // parser reads an object once for every reference to it, so the nodes it would make are
 // counted too, references included: shared objects must not let a small file expand into
-// more nodes than it has bytes. Anything malformed on the way is refused.
+// more nodes than it has bytes, and no list may make more than maximumBinaryNodes, the
+// parser's cost growing with them (an Info.plist makes a few thousand). Anything malformed
+// on the way is refused.
 bool binaryNestingWithin(std::string_view bytes, std::size_t limit) {
-    constexpr std::size_t trailerSize = 32;
-    if (bytes.size() < binaryMagic.size() + trailerSize) {
+    const std::optional<BinaryTrailer> trailer = binaryTrailer(bytes);
+    if (!trailer) {
         return false;
     }
-    const std::size_t trailer = bytes.size() - trailerSize;
-    const std::size_t offsetSize = static_cast<unsigned char>(bytes[trailer + 6]);
-    const std::size_t referenceSize = static_cast<unsigned char>(bytes[trailer + 7]);
-    const std::uint64_t objects = bigEndian(bytes, trailer + 8, 8);
-    const std::uint64_t top = bigEndian(bytes, trailer + 16, 8);
-    const std::uint64_t table = bigEndian(bytes, trailer + 24, 8);
-    if (offsetSize < 1 || offsetSize > 8 || referenceSize < 1 || referenceSize > 8 ||
-        objects == 0 || top >= objects || table < binaryMagic.size() || table > trailer ||
-        objects > (trailer - table) / offsetSize) {
-        return false;
-    }
-    const std::uint64_t nodeLimit = bytes.size();
+    const BinaryTrailer& t = *trailer;
+    const std::uint64_t nodeLimit = std::min<std::uint64_t>(bytes.size(), maximumBinaryNodes);
 
     // Where an object's references start, how many there are; none for a leaf.
     struct Container {
@@ -242,8 +441,9 @@ bool binaryNestingWithin(std::string_view bytes, std::size_t limit) {
         std::uint64_t count = 0;
     };
     const auto container = [&](std::uint64_t object) -> std::optional<Container> {
-        const std::uint64_t offset = bigEndian(bytes, table + object * offsetSize, offsetSize);
-        if (offset < binaryMagic.size() || offset >= table) {
+        const std::uint64_t offset =
+            bigEndian(bytes, t.table + object * t.offsetSize, t.offsetSize);
+        if (offset < binaryMagic.size() || offset >= t.table) {
             return std::nullopt;
         }
         const auto marker = static_cast<unsigned char>(bytes[offset]);
@@ -256,7 +456,7 @@ bool binaryNestingWithin(std::string_view bytes, std::size_t limit) {
         std::size_t at = offset + 1;
         found.count = marker & 0x0F;
         if (found.count == 0x0F) {
-            if (at >= table) {
+            if (at >= t.table) {
                 return std::nullopt;
             }
             const auto sizeMarker = static_cast<unsigned char>(bytes[at]);
@@ -264,18 +464,18 @@ bool binaryNestingWithin(std::string_view bytes, std::size_t limit) {
                 return std::nullopt;
             }
             const std::size_t width = std::size_t{1} << (sizeMarker & 0x0F);
-            if (width > table - at - 1) {
+            if (width > t.table - at - 1) {
                 return std::nullopt;
             }
             found.count = bigEndian(bytes, at + 1, width);
             at += 1 + width;
         }
         if (type == 0xD) {
-            if (found.count > (table - at) / referenceSize / 2) {
+            if (found.count > (t.table - at) / t.referenceSize / 2) {
                 return std::nullopt;
             }
             found.count *= 2;
-        } else if (found.count > (table - at) / referenceSize) {
+        } else if (found.count > (t.table - at) / t.referenceSize) {
             return std::nullopt;
         }
         found.references = at;
@@ -304,15 +504,15 @@ bool binaryNestingWithin(std::string_view bytes, std::size_t limit) {
         frame.nodes += nodes;
         return frame.nodes <= nodeLimit;
     };
-    const std::optional<Container> first = container(top);
+    const std::optional<Container> first = container(t.top);
     if (!first) {
         return false;
     }
     if (first->leaf) {
         return true;
     }
-    path.push_back(Frame{top, *first});
-    open.insert(top);
+    path.push_back(Frame{t.top, *first});
+    open.insert(t.top);
     while (!path.empty()) {
         Frame& frame = path.back();
         if (frame.next == frame.container.count) {
@@ -326,9 +526,9 @@ bool binaryNestingWithin(std::string_view bytes, std::size_t limit) {
             continue;
         }
         const std::uint64_t child = bigEndian(
-            bytes, frame.container.references + frame.next * referenceSize, referenceSize);
+            bytes, frame.container.references + frame.next * t.referenceSize, t.referenceSize);
         ++frame.next;
-        if (child >= objects || open.contains(child)) {
+        if (child >= t.objects || open.contains(child)) {
             return false;
         }
         if (const auto found = read.find(child); found != read.end()) {
@@ -358,6 +558,112 @@ bool binaryNestingWithin(std::string_view bytes, std::size_t limit) {
     return true;
 }
 
+// The string values of the binary form's top dictionary, read from the objects themselves
+// once the walk above has accepted the list: its keys must be strings, each key appears once,
+// and a value that is a string is kept. Strings are ASCII or UTF-16 (big endian) and become
+// UTF-8. Nothing when the top object is not a dictionary or a string is malformed.
+std::optional<std::unordered_map<std::string, std::string>> binaryTopTexts(std::string_view bytes) {
+    const BinaryTrailer t = *binaryTrailer(bytes);
+
+    // Where object's content starts and how many items or units it has; its type.
+    struct Head {
+        unsigned type;
+        std::size_t content;
+        std::uint64_t count;
+    };
+    const auto head = [&](std::uint64_t object) -> std::optional<Head> {
+        if (object >= t.objects) {
+            return std::nullopt;
+        }
+        const std::uint64_t offset =
+            bigEndian(bytes, t.table + object * t.offsetSize, t.offsetSize);
+        if (offset < binaryMagic.size() || offset >= t.table) {
+            return std::nullopt;
+        }
+        const auto marker = static_cast<unsigned char>(bytes[offset]);
+        Head found{static_cast<unsigned>(marker >> 4), static_cast<std::size_t>(offset) + 1,
+                   marker & 0x0Fu};
+        if (found.count == 0x0F && (found.type == 0x5 || found.type == 0x6 || found.type == 0xD)) {
+            if (found.content >= t.table) {
+                return std::nullopt;
+            }
+            const auto sizeMarker = static_cast<unsigned char>(bytes[found.content]);
+            if ((sizeMarker & 0xF0) != 0x10 || (sizeMarker & 0x0F) > 3) {
+                return std::nullopt;
+            }
+            const std::size_t width = std::size_t{1} << (sizeMarker & 0x0F);
+            if (width > t.table - found.content - 1) {
+                return std::nullopt;
+            }
+            found.count = bigEndian(bytes, found.content + 1, width);
+            found.content += 1 + width;
+        }
+        return found;
+    };
+    // The string that object is, as UTF-8; nothing for an object of another type.
+    const auto text = [&](const Head& at) -> std::optional<std::string> {
+        const std::uint64_t room = t.table - at.content;
+        if (at.type == 0x5) {
+            if (at.count > room) {
+                return std::nullopt;
+            }
+            return std::string(bytes.substr(at.content, static_cast<std::size_t>(at.count)));
+        }
+        if (at.type != 0x6 || at.count > room / 2) {
+            return std::nullopt;
+        }
+        std::string out;
+        for (std::uint64_t i = 0; i < at.count; ++i) {
+            std::uint32_t unit =
+                static_cast<std::uint32_t>(bigEndian(bytes, at.content + 2 * i, 2));
+            if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < at.count) {
+                const auto low =
+                    static_cast<std::uint32_t>(bigEndian(bytes, at.content + 2 * (i + 1), 2));
+                if (low >= 0xDC00 && low < 0xE000) {
+                    unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+                    ++i;
+                }
+            }
+            if (unit >= 0xD800 && unit < 0xE000) {
+                return std::nullopt;
+            }
+            appendUTF8(out, unit);
+        }
+        return out;
+    };
+
+    const std::optional<Head> dictionary = head(t.top);
+    if (!dictionary || dictionary->type != 0xD ||
+        dictionary->count > (t.table - dictionary->content) / t.referenceSize / 2) {
+        return std::nullopt;
+    }
+    std::unordered_map<std::string, std::string> texts;
+    std::unordered_set<std::string> keys;
+    for (std::uint64_t i = 0; i < dictionary->count; ++i) {
+        const std::optional<Head> key =
+            head(bigEndian(bytes, dictionary->content + i * t.referenceSize, t.referenceSize));
+        const std::optional<Head> value =
+            head(bigEndian(bytes, dictionary->content + (dictionary->count + i) * t.referenceSize,
+                           t.referenceSize));
+        if (!key || !value) {
+            return std::nullopt;
+        }
+        std::optional<std::string> name = text(*key);
+        // The same key twice is read differently by different readers.
+        if (!name || !keys.insert(*name).second) {
+            return std::nullopt;
+        }
+        if (value->type == 0x5 || value->type == 0x6) {
+            std::optional<std::string> found = text(*value);
+            if (!found) {
+                return std::nullopt;
+            }
+            texts.emplace(std::move(*name), std::move(*found));
+        }
+    }
+    return texts;
+}
+
 struct BufferFree {
     void (*release)(char*);
     void operator()(char* buffer) const { release(buffer); }
@@ -365,33 +671,34 @@ struct BufferFree {
 
 } // namespace
 
-void PropertyList::Free::operator()(void* node) const {
-    plist_free(static_cast<plist_t>(node));
-}
-
 std::optional<PropertyList> PropertyList::parse(std::string_view bytes) {
     if (bytes.size() > maximumSize) {
         return std::nullopt;
     }
-    const auto length = static_cast<std::uint32_t>(bytes.size());
-    plist_t root = nullptr;
-    if (bytes.starts_with(binaryMagic)) {
-        if (binaryNestingWithin(bytes, maximumDepth)) {
-            plist_from_bin(bytes.data(), length, &root);
+    if (looksLikeXML(bytes)) {
+        std::optional<std::unordered_map<std::string, std::string>> texts =
+            XMLReader(bytes).read(maximumDepth);
+        if (!texts) {
+            return std::nullopt;
         }
-    } else if (looksLikeXML(bytes)) {
-        if (XMLNesting(bytes).within(maximumDepth)) {
-            plist_from_xml(bytes.data(), length, &root);
-        }
+        return PropertyList(std::move(*texts));
     }
-    if (root == nullptr) {
+    if (!bytes.starts_with(binaryMagic) || !binaryNestingWithin(bytes, maximumDepth)) {
         return std::nullopt;
     }
-    PropertyList list(root);
-    if (plist_get_node_type(root) != PLIST_DICT) {
+    // The parser checks every object; its tree is not kept, since the texts are read from
+    // the objects directly.
+    plist_t parsed = nullptr;
+    plist_from_bin(bytes.data(), static_cast<std::uint32_t>(bytes.size()), &parsed);
+    if (parsed == nullptr) {
         return std::nullopt;
     }
-    return list;
+    plist_free(parsed);
+    std::optional<std::unordered_map<std::string, std::string>> texts = binaryTopTexts(bytes);
+    if (!texts) {
+        return std::nullopt;
+    }
+    return PropertyList(std::move(*texts));
 }
 
 std::optional<PropertyList> PropertyList::read(const std::filesystem::path& file) {
@@ -410,17 +717,11 @@ std::optional<PropertyList> PropertyList::read(const std::filesystem::path& file
 }
 
 std::optional<std::string> PropertyList::text(std::string_view key) const {
-    const std::string name(key);
-    plist_t node = plist_dict_get_item(static_cast<plist_t>(m_root.get()), name.c_str());
-    if (node == nullptr || plist_get_node_type(node) != PLIST_STRING) {
+    const auto found = m_texts.find(std::string(key));
+    if (found == m_texts.end()) {
         return std::nullopt;
     }
-    std::uint64_t length = 0;
-    const char* value = plist_get_string_ptr(node, &length);
-    if (value == nullptr) {
-        return std::nullopt;
-    }
-    return std::string(value, static_cast<std::size_t>(length));
+    return found->second;
 }
 
 std::string writePropertyList(const PropertyDictionary& dictionary, PropertyListFormat format) {

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 
 namespace tesmo {
@@ -15,14 +15,18 @@ namespace tesmo {
 // A property list whose top level is a dictionary, read from its XML or binary form.
 class PropertyList {
 public:
-    // An Info.plist is a few kilobytes; nothing longer than this is read.
-    static constexpr std::size_t maximumSize = 16 * 1024 * 1024;
+    // An Info.plist is a few kilobytes, and the longest ones, listing hundreds of document
+    // types, stay below a few hundred; nothing longer than this is read. The bound keeps the
+    // reading of any list, whatever its shape, well below a second.
+    static constexpr std::size_t maximumSize = 1024 * 1024;
     // Arrays and dictionaries nested deeper than this make a list unreadable: an Info.plist
-    // nests a few levels, and the parser recurses once per level.
+    // nests a few levels, and the binary parser recurses once per level.
     static constexpr std::size_t maximumDepth = 512;
 
     // The dictionary in these bytes, or nothing when they are neither an XML nor a binary
-    // property list, nest deeper than maximumDepth, or the top level is not a dictionary.
+    // property list, are longer than maximumSize, nest deeper than maximumDepth, name a key
+    // twice in one dictionary, or the top level is not a dictionary. The XML form is read in
+    // one linear pass; the binary form's objects are counted before the parser sees them.
     static std::optional<PropertyList> parse(std::string_view bytes);
     // The same for a whole file; a file that cannot be read (missing, not a regular file,
     // no permission, too long) gives nothing as well.
@@ -32,12 +36,11 @@ public:
     std::optional<std::string> text(std::string_view key) const;
 
 private:
-    struct Free {
-        void operator()(void* node) const;
-    };
-    explicit PropertyList(void* root) : m_root(root) {}
+    explicit PropertyList(std::unordered_map<std::string, std::string> texts)
+        : m_texts(std::move(texts)) {}
 
-    std::unique_ptr<void, Free> m_root;
+    // The string values of the top dictionary, by key; values of other types are not kept.
+    std::unordered_map<std::string, std::string> m_texts;
 };
 
 // The values a written property list can hold.

@@ -258,9 +258,21 @@ private slots:
         QCOMPARE(app.window().cards()[0]->version()->text(), QStringLiteral("Not installed"));
         installBundle("Dovrel Mail.app", "com.halvric.dovrelmail", "1.0", "3", "local");
         emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
-        QCOMPARE(app.window().cards()[0]->version()->text(),
-                 QStringLiteral("Installed 1.0 \u00b7 local"));
+        // The installed copies are read on a background thread: until that reading ends, the
+        // card shows what the last one found, and then what this one found.
+        QCOMPARE(app.window().cards()[0]->version()->text(), QStringLiteral("Not installed"));
+        QVERIFY(!app.window().cards()[0]->open()->isEnabled());
+        QTRY_COMPARE(app.window().cards()[0]->version()->text(),
+                     QStringLiteral("Installed 1.0 \u00b7 local"));
         QVERIFY(app.window().cards()[0]->open()->isEnabled());
+        // Activated again while a reading runs: one more reading follows it and sees the copy
+        // removed meanwhile.
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+        std::filesystem::remove_all(installRoot() / "Dovrel Mail.app");
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+        QTRY_COMPARE(app.window().cards()[0]->version()->text(), QStringLiteral("Not installed"));
+        QVERIFY(!app.window().cards()[0]->open()->isEnabled());
+        waitForThreads(app);
     }
 
     void theWindowHasItsFixedLayout() {
@@ -318,7 +330,10 @@ private slots:
 
         app.checkFlow().start();
         app.window().checkAction()->trigger();
-        QCOMPARE(app.backgroundThreads(), 1);
+        // The check, and the reading of the installed copies that its start asked for until
+        // that ends.
+        QTRY_COMPARE(app.backgroundThreads(), 1);
+        QVERIFY(app.jobs().busy());
 
         QTRY_VERIFY_WITH_TIMEOUT(!app.jobs().busy(), 60000);
         QVERIFY(app.window().status()->text().startsWith(QStringLiteral("Checked ")));
@@ -490,6 +505,8 @@ private slots:
             app.launch();
             app.checkFlow().start();
             QTRY_COMPARE(server.requests(catalogPath), 1);
+            // The reading of the installed copies that the check's start asked for ends soon.
+            QTRY_COMPARE(app.backgroundThreads(), 1);
             threads = app.backgroundThreads();
         }
         QCOMPARE(threads, 1);
@@ -570,6 +587,43 @@ private slots:
         QCOMPARE(image.pixelColor(38, 474), Palette::panel.resolve(Appearance::light));
         // A dot of the grid, clear of every control.
         QVERIFY(image.pixelColor(720, 90) != Palette::background.resolve(Appearance::light));
+    }
+
+    void anInfoPlistOfMillionsOfReferencesNeitherFreezesTheWindowNorThePreview() {
+        // Two million entity references, 10 MB: refused by its length, unread.
+        std::string hostile = "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>"
+                              "<key>CFBundleIdentifier</key><string>com.halvric.dovrelmail</string>"
+                              "<key>CFBundleShortVersionString</key><string>";
+        for (int i = 0; i < 2'000'000; ++i) {
+            hostile += "&amp;";
+        }
+        hostile += "</string></dict></plist>";
+        const auto plant = [&hostile](const std::filesystem::path& root) {
+            std::filesystem::create_directories(root / "Dovrel Mail.app/Contents");
+            std::ofstream(root / "Dovrel Mail.app/Contents/Info.plist") << hostile;
+        };
+        plant(installRoot());
+        installBundle("tesmo/Lettrova.app", "dev.tesmo.lettrova", "2.1", "7", "local");
+        {
+            App app(settings());
+            app.launch();
+            QCOMPARE(app.window().cards()[0]->version()->text(), QStringLiteral("Not installed"));
+            QCOMPARE(app.window().cards()[1]->version()->text(),
+                     QStringLiteral("Installed 2.1 \u00b7 local"));
+            QVERIFY(!app.window().cards()[0]->open()->isEnabled());
+            QVERIFY(app.window().cards()[1]->open()->isEnabled());
+            waitForThreads(app);
+        }
+
+        // The program, with the hostile copy in the private home's ~/Applications.
+        const std::filesystem::path home = path(m_home.path());
+        plant(home / "Applications");
+        const QString output = m_home.filePath(QStringLiteral("hostile.png"));
+        const test::ProcessResult result =
+            test::runProcess({TESMO_APPS_PROGRAM, "--snapshot", output.toStdString()});
+        std::filesystem::remove_all(home / "Applications");
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(QImage(output).size(), QSize(760, 600));
     }
 
     void theSnapshotShowsThePreviewInTheDarkAppearance() {

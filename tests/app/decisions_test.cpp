@@ -100,6 +100,22 @@ private slots:
         }
     }
 
+    void beforeTheFirstReadingNoActionIsOffered() {
+        // Whether Install or Update applies depends on what is installed, not known yet.
+        const std::string tooltip = "Download, verify and install Lettrova in ~/Applications. "
+                                    "Save prompts are respected.";
+        const CardState offered =
+            uninspectedCardState(AppID::lettrova, release(AppID::lettrova, 7), std::nullopt);
+        QVERIFY(!offered.openEnabled);
+        QVERIFY(offered.texts == (CardTexts{"Reading the installed version\u2026", "Notes",
+                                            "Checking\u2026", false, tooltip}));
+        const CardState none = uninspectedCardState(AppID::lettrova, std::nullopt, std::nullopt);
+        QVERIFY(none.texts == (CardTexts{"Reading the installed version\u2026",
+                                         "No verified release is cached. Check for updates.",
+                                         "Unavailable", false, tooltip}));
+        QVERIFY(!uninspectedCardState(AppID::lettrova, std::nullopt, AppID(AppID::lettrova)).texts);
+    }
+
     void theFirstReleaseOfAnAppCounts() {
         Catalog catalog;
         catalog.releases = {release(AppID::dovrelMail, 1), release(AppID::lettrova, 3, "first"),

@@ -241,7 +241,8 @@ private slots:
         QVERIFY(!app.jobs().busy());
         QVERIFY(!app.installFlow().active());
         QCOMPARE(installedBuild(AppID::lettrova), release.build);
-        QCOMPARE(card->action()->text(), QStringLiteral("Up to date"));
+        // The cards show the new copy once it has been read.
+        QTRY_COMPARE(card->action()->text(), QStringLiteral("Up to date"));
         QVERIFY(card->progress()->isHidden());
         QVERIFY(card->open()->isEnabled());
         waitForThreads(app);

@@ -3,7 +3,11 @@
 #include "temporary_directory.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <sys/stat.h>
+#include <vector>
 
 namespace tesmo {
 
@@ -85,15 +89,17 @@ TEST(PropertyList, ANestingBeyondTheLimitIsUnreadableInBothForms) {
         {PropertyListFormat::binary, limit - 1, true},
         {PropertyListFormat::xml, limit, false},
         {PropertyListFormat::binary, limit, false},
-        // Deep enough to overflow the parser's stack: 3 MB and 1.3 MB.
-        {PropertyListFormat::xml, 200'000, false},
-        {PropertyListFormat::binary, 100'000, false},
+        // Deep enough to overflow a reader that recursed once per level, within the length
+        // limit: 900 kB and 910 kB.
+        {PropertyListFormat::xml, 60'000, false},
+        {PropertyListFormat::binary, 70'000, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.arrays) +
                      (c.format == PropertyListFormat::xml ? " xml" : " binary"));
-        const auto list =
-            PropertyList::parse(test::deepPropertyList(c.format, c.arrays, "dev.tesmo.deep"));
+        const std::string bytes = test::deepPropertyList(c.format, c.arrays, "dev.tesmo.deep");
+        ASSERT_LE(bytes.size(), PropertyList::maximumSize);
+        const auto list = PropertyList::parse(bytes);
         ASSERT_EQ(list.has_value(), c.readable);
         if (list) {
             EXPECT_EQ(list->text("CFBundleIdentifier"), "dev.tesmo.deep");
@@ -194,6 +200,199 @@ TEST(PropertyList, ABinaryListThatRefersBackOrMultipliesItsObjectsIsUnreadable) 
         ASSERT_EQ(parsed.has_value(), c.readable);
         if (parsed) {
             EXPECT_EQ(parsed->text("CFBundleIdentifier"), "a");
+        }
+    }
+}
+
+namespace {
+
+// An XML Info.plist whose dictionary holds "CFBundleIdentifier" = "a" and then as many
+// copies of unit between before and after as keep it within length bytes.
+struct Filled {
+    std::string bytes;
+    std::size_t copies = 0;
+};
+Filled xmlFilling(std::size_t length, std::string_view before, std::string_view unit,
+                  std::string_view after) {
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">"
+                             "<dict><key>CFBundleIdentifier</key><string>a</string>";
+    const std::string tail = "</dict></plist>\n";
+    Filled filled{head + std::string(before)};
+    const std::size_t fixed = filled.bytes.size() + after.size() + tail.size();
+    filled.copies = unit.empty() ? 0 : (length - fixed) / unit.size();
+    filled.bytes.reserve(length);
+    for (std::size_t i = 0; i < filled.copies; ++i) {
+        filled.bytes += unit;
+    }
+    filled.bytes += std::string(after) + tail;
+    return filled;
+}
+
+std::string repeated(std::string_view unit, std::size_t times) {
+    std::string out;
+    out.reserve(unit.size() * times);
+    for (std::size_t i = 0; i < times; ++i) {
+        out += unit;
+    }
+    return out;
+}
+
+// A binary Info.plist with "CFBundleIdentifier" = "a" and "x" = an array of items
+// references to one true.
+std::string binaryWithReferences(std::size_t items) {
+    using test::binaryMarker;
+    using test::binaryReference;
+    std::string array = binaryMarker(0xA, items);
+    array.reserve(array.size() + 4 * items);
+    for (std::size_t i = 0; i < items; ++i) {
+        array += binaryReference(5);
+    }
+    return test::binaryPropertyList({binaryMarker(0xD, 2) + binaryReference(1) +
+                                         binaryReference(2) + binaryReference(3) +
+                                         binaryReference(4),
+                                     test::binaryText("CFBundleIdentifier"), test::binaryText("x"),
+                                     test::binaryText("a"), array, "\x09"});
+}
+
+// A binary Info.plist with "CFBundleIdentifier" = "a" and keys more keys "k<n>" = "v", the
+// last of which repeats the first when duplicate.
+std::string binaryWithKeys(std::size_t keys, bool duplicate = false) {
+    using test::binaryMarker;
+    using test::binaryReference;
+    // 0: the dictionary, 1: "v", 2: "a", 3: "CFBundleIdentifier", then the keys.
+    std::vector<std::string> objects{"", test::binaryText("v"), test::binaryText("a"),
+                                     test::binaryText("CFBundleIdentifier")};
+    std::string dictionary = binaryMarker(0xD, keys + 1) + binaryReference(3);
+    for (std::size_t i = 0; i < keys; ++i) {
+        const std::size_t name = duplicate && i + 1 == keys ? 0 : i;
+        objects.push_back(test::binaryText("k" + std::to_string(name)));
+        dictionary += binaryReference(4 + i);
+    }
+    dictionary += binaryReference(2);
+    for (std::size_t i = 0; i < keys; ++i) {
+        dictionary += binaryReference(1);
+    }
+    objects[0] = dictionary;
+    return test::binaryPropertyList(objects);
+}
+
+} // namespace
+
+TEST(PropertyList, EveryShapeWithinTheLimitsIsReadOrRefusedAndNothingLongerIsParsed) {
+    // Each list below would take the reader seconds to minutes if its cost grew faster than
+    // its length, or if the limits let a longer one in: reaching the end of the table is the
+    // test of speed, and each outcome is checked.
+    constexpr std::size_t limit = PropertyList::maximumSize;
+    std::string keys;
+    for (std::size_t i = 0; keys.size() < limit - 300; ++i) {
+        keys += "<key>" + std::to_string(i) + "</key><true/>";
+    }
+    const Filled ampersands = xmlFilling(limit, "<key>x</key><string>", "&amp;", "</string>");
+    const Filled characters =
+        xmlFilling(limit, "<key>x</key><string>", "&#233;&#x1F44D;", "</string>");
+    const Filled text = xmlFilling(limit, "<key>x</key><string>", "a", "</string>");
+    const Filled pieces =
+        xmlFilling(limit, "<key>x</key><string>b", "<!---->c<![CDATA[]]>", "</string>");
+    const std::string_view ySoFar = "<key>x</key><string>y</string><key>z</key><array>";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool readable;
+        // The text of "x", when it is checked.
+        std::optional<std::string> x;
+    };
+    const Case cases[] = {
+        {"entity references filling the limit", ampersands.bytes, true,
+         std::string(ampersands.copies, '&')},
+        {"character references filling the limit", characters.bytes, true,
+         repeated("\u00e9\U0001F44D", characters.copies)},
+        {"two million entity references",
+         xmlFilling(10'000'000, "<key>x</key><string>", "&amp;", "</string>").bytes,
+         false,
+         {}},
+        {"one byte too long",
+         xmlFilling(limit + 1, "<key>x</key><string>", "a", "</string>").bytes,
+         false,
+         {}},
+        {"a text filling the limit", text.bytes, true, std::string(text.copies, 'a')},
+        {"comments and empty CDATA sections in a text", pieces.bytes, true,
+         "b" + std::string(pieces.copies, 'c')},
+        {"keys filling the limit",
+         xmlFilling(limit, keys + "<key>x</key><string>y</string>", "", "").bytes, true, "y"},
+        {"a key twice", xmlFilling(limit, keys + "<key>0</key><false/>", "", "").bytes, false, {}},
+        {"a key twice in a nested dictionary",
+         xmlFilling(limit, "<key>d</key><dict><key>k</key><true/><key>k</key><true/></dict>", "",
+                    "")
+             .bytes,
+         false,
+         {}},
+        {"items filling the limit", xmlFilling(limit, ySoFar, "<true/>", "</array>").bytes, true,
+         "y"},
+        {"empty dictionaries filling the limit",
+         xmlFilling(limit, ySoFar, "<dict/>", "</array>").bytes, true, "y"},
+        {"open and closed arrays filling the limit",
+         xmlFilling(limit, ySoFar, "<array></array>", "</array>").bytes, true, "y"},
+        {"binary references up to the node limit", binaryWithReferences(100'000), true, {}},
+        {"binary references beyond the node limit", binaryWithReferences(200'000), false, {}},
+        {"binary keys", binaryWithKeys(40'000), true, {}},
+        {"a binary key twice", binaryWithKeys(40'000, true), false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto list = PropertyList::parse(c.bytes);
+        ASSERT_EQ(list.has_value(), c.readable);
+        if (list) {
+            EXPECT_EQ(list->text("CFBundleIdentifier"), "a");
+            if (c.x) {
+                EXPECT_EQ(list->text("x"), c.x);
+            }
+        }
+    }
+}
+
+TEST(PropertyList, OnlyThePropertyListMarkupIsRead) {
+    const auto document = [](std::string_view body) {
+        return "<?xml version=\"1.0\"?>\n<!DOCTYPE plist PUBLIC \"-//x//EN\" \"p.dtd\">\n"
+               "<plist version=\"1.0\"><dict><key>CFBundleIdentifier</key><string>a</string>" +
+               std::string(body) + "</dict></plist>";
+    };
+    struct Case {
+        std::string bytes;
+        // The text of "x"; nothing when the list must be refused.
+        std::optional<std::string> x;
+    };
+    const Case cases[] = {
+        {document("<key>x</key><string>&lt;&gt;&quot;&apos;&amp;&#xe9;&#65;</string>"),
+         "<>\"'&\u00e9A"},
+        {document("<key>x</key><string><![CDATA[<&>]]></string>"), "<&>"},
+        {document("<key>x</key><string/>"), ""},
+        {document("<key>x</key >\n<string >b</string\n>"), "b"},
+        {document("<key>x</key><string>&nbsp;</string>"), std::nullopt},
+        {document("<key>x</key><string>&#0;</string>"), std::nullopt},
+        {document("<key>x</key><string>&#xD800;</string>"), std::nullopt},
+        {document("<key>x</key><string>&#x110000;</string>"), std::nullopt},
+        {document("<key>x</key><string>&amp</string>"), std::nullopt},
+        {document("<key>x</key><string>a<b/></string>"), std::nullopt},
+        {document("<key>x</key><string id=\"1\">a</string>"), std::nullopt},
+        {document("<key>x</key><string>a</strung>"), std::nullopt},
+        {document("<key>x</key><unknown/>"), std::nullopt},
+        {document("<key>x</key>"), std::nullopt},
+        {document("<string>a</string>"), std::nullopt},
+        {document("<key>x</key><true>yes</true>"), std::nullopt},
+        {document("<key>x</key><array><key>k</key></array>"), std::nullopt},
+        {document("<key>x</key><string>b</string>") + "<dict/>", std::nullopt},
+        {document("<key>x</key><string>b</string>") + "</plist>", std::nullopt},
+        {"<plist/>", std::nullopt},
+        {"<plist><dict><key>x</key><string>b</string></dict><dict/></plist>", std::nullopt},
+        {"<plist><dict><key>x</key><string>b</string></dict></plist><!-- end -->\n", "b"},
+        {"\xEF\xBB\xBF<plist><dict><key>x</key><string>b</string></dict></plist>", "b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        const auto list = PropertyList::parse(c.bytes);
+        ASSERT_EQ(list.has_value(), c.x.has_value());
+        if (list) {
+            EXPECT_EQ(list->text("x"), c.x);
         }
     }
 }
