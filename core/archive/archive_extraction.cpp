@@ -1,6 +1,9 @@
 #include "archive/archive.h"
 
+#include "archive/entry_detail.h"
+#include "archive/zip_format.h"
 #include "platform/digest_record.h"
+#include "platform/failure_description.h"
 #include "platform/file_io.h"
 #include "platform/launcher_error.h"
 #include "platform/sha256.h"
@@ -8,6 +11,8 @@
 #include "platform/work_queue.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <exception>
 #include <fcntl.h>
 #include <libdeflate.h>
 #include <memory>
@@ -24,8 +29,18 @@ namespace {
 
 const char* const extractionFailure = "Could not extract this app.";
 
-[[noreturn]] void fail() {
-    throw LauncherError(extractionFailure);
+// Fails extraction for a reason that concerns the entry or path name.
+[[noreturn]] void fail(std::string_view name, std::string_view rule) {
+    throw LauncherError(extractionFailure, entryDetail(name, rule));
+}
+
+// The same for a failed system call, with the step and errno's own words.
+[[noreturn]] void fail(std::string_view name, std::string_view step, std::error_code code) {
+    fail(name, std::string(step) + ": " + rawReason(code));
+}
+
+[[noreturn]] void failCall(std::string_view name, std::string_view step) {
+    fail(name, step, std::error_code(errno, std::generic_category()));
 }
 
 // One file or folder to create. The workspace itself is node 0.
@@ -37,15 +52,14 @@ struct Node {
 };
 
 bool isFolderEntry(const ArchiveEntry& entry) {
-    const std::uint32_t type = entry.mode & 0xF000;
+    const std::uint32_t type = entry.mode & zip::modeTypeMask;
     if (entry.name.ends_with('/')) {
-        // A name that ends in "/" cannot be written as a file.
-        if (type == 0x8000) {
-            fail();
+        if (type == zip::regularFileType) {
+            fail(entry.name, "a name that ends in \"/\" cannot be written as a file");
         }
         return true;
     }
-    return type == 0x4000;
+    return type == zip::folderType;
 }
 
 // Permission bits only: set-id and sticky bits are dropped; entries made without Unix modes
@@ -70,7 +84,7 @@ std::vector<Node> makeTree(const std::vector<ArchiveEntry>& entries) {
         const bool folder = isFolderEntry(entry);
         // A folder produces no data, so it cannot match a declared size above 0.
         if (folder && entry.uncompressedSize != 0) {
-            fail();
+            fail(entry.name, "a folder cannot hold data");
         }
         std::string_view path = entry.name;
         if (path.ends_with('/')) {
@@ -86,7 +100,8 @@ std::vector<Node> makeTree(const std::vector<ArchiveEntry>& entries) {
             if (found != byPath.end()) {
                 Node& node = nodes[found->second];
                 if (!node.folder || (last && (!folder || node.entry != nullptr))) {
-                    fail();
+                    fail(entry.name, "the path is both a file and a folder, lies inside a file, "
+                                     "or is given twice");
                 }
                 if (last) {
                     node.entry = &entry;
@@ -121,7 +136,7 @@ public:
     EntryWriter(int archive, const std::filesystem::path& path, DigestRecord* record)
         : m_archive(archive), m_path(path), m_record(record) {
         if (::inflateInit2(&m_stream, -MAX_WBITS) != Z_OK || !m_decompressor) {
-            fail();
+            throw LauncherError(extractionFailure, "the decompressors could not start");
         }
         if (m_record != nullptr) {
             m_hash.emplace();
@@ -138,22 +153,29 @@ public:
                                   : fitsInMemory(entry) ? inflateWhole(fd, entry)
                                                         : inflateDeflated(fd, entry);
         if (crc != entry.crc32) {
-            fail();
+            fail(entry.name, "the data's CRC-32 is " + crcText(crc) + ", the entry says " +
+                                 crcText(entry.crc32));
         }
         if (::fchmod(fd, fileMode(entry)) != 0) {
-            throwSystemError("fchmod");
+            failCall(entry.name, "setting its mode");
         }
         if (m_record != nullptr) {
             // Taken after the last change the file gets from us.
             struct stat status {};
             if (::fstat(fd, &status) != 0) {
-                throwSystemError("fstat");
+                failCall(entry.name, "reading its status");
             }
             m_record->note(status, m_hash->finish());
         }
     }
 
 private:
+    static std::string crcText(std::uint32_t value) {
+        char text[11];
+        std::snprintf(text, sizeof text, "0x%08x", value);
+        return text;
+    }
+
     static constexpr std::size_t inputSize = 1 << 20;
     static constexpr std::size_t outputSize = 1 << 19;
     // Entries up to this size, compressed and inflated, are inflated in one call from memory
@@ -179,27 +201,39 @@ private:
         if (m_hash) {
             m_hash->update(bytes, count);
         }
-        writeAll(fd, bytes, count, entry.name);
+        try {
+            writeAll(fd, bytes, count, entry.name);
+        } catch (const std::system_error& error) {
+            fail(entry.name, "writing it", error.code());
+        }
         return libdeflate_crc32(crc, bytes, count);
     }
 
     // Reads exactly count bytes of the archive at offset; a short read means the archive
     // changed since it was validated.
-    void readArchive(std::uint64_t offset, unsigned char* buffer, std::size_t count) {
-        if (readAll(m_archive, buffer, count, m_path, offset) != count) {
-            fail();
+    void readArchive(const ArchiveEntry& entry, std::uint64_t offset, unsigned char* buffer,
+                     std::size_t count) {
+        std::size_t read = 0;
+        try {
+            read = readAll(m_archive, buffer, count, m_path, offset);
+        } catch (const std::system_error& error) {
+            fail(entry.name, "reading the archive", error.code());
+        }
+        if (read != count) {
+            fail(entry.name, "the archive ends before its data does: it changed since it was "
+                             "validated");
         }
     }
 
     std::uint32_t copyStored(int fd, const ArchiveEntry& entry) {
         if (entry.compressedSize != entry.uncompressedSize) {
-            fail();
+            fail(entry.name, "a stored entry's sizes differ");
         }
         std::uint32_t crc = 0;
         for (std::uint64_t done = 0; done < entry.uncompressedSize;) {
             const auto count = static_cast<std::size_t>(
                 std::min<std::uint64_t>(inputSize, entry.uncompressedSize - done));
-            readArchive(entry.dataOffset + done, m_input.get(), count);
+            readArchive(entry, entry.dataOffset + done, m_input.get(), count);
             crc = emit(fd, crc, m_input.get(), count, entry);
             done += count;
         }
@@ -211,19 +245,20 @@ private:
         const auto size = static_cast<std::size_t>(entry.uncompressedSize);
         unsigned char* const input = room(m_wholeInput, compressed);
         unsigned char* const output = room(m_wholeOutput, size);
-        readArchive(entry.dataOffset, input, compressed);
+        readArchive(entry, entry.dataOffset, input, compressed);
         // Without a place for the actual size, a stream that inflates to anything but exactly
         // the declared size fails.
         if (libdeflate_deflate_decompress(m_decompressor.get(), input, compressed, output, size,
                                           nullptr) != LIBDEFLATE_SUCCESS) {
-            fail();
+            fail(entry.name, "the data is not a deflate stream of the declared " +
+                                 std::to_string(size) + " bytes");
         }
         return emit(fd, 0, output, size, entry);
     }
 
     std::uint32_t inflateDeflated(int fd, const ArchiveEntry& entry) {
         if (::inflateReset(&m_stream) != Z_OK) {
-            fail();
+            fail(entry.name, "the decompressor could not start");
         }
         std::uint32_t crc = 0;
         std::uint64_t read = 0;
@@ -233,7 +268,7 @@ private:
             if (m_stream.avail_in == 0 && read < entry.compressedSize) {
                 const auto count = static_cast<std::size_t>(
                     std::min<std::uint64_t>(inputSize, entry.compressedSize - read));
-                readArchive(entry.dataOffset + read, m_input.get(), count);
+                readArchive(entry, entry.dataOffset + read, m_input.get(), count);
                 read += count;
                 m_stream.next_in = m_input.get();
                 m_stream.avail_in = static_cast<uInt>(count);
@@ -242,12 +277,13 @@ private:
             m_stream.avail_out = static_cast<uInt>(outputSize);
             const int status = ::inflate(&m_stream, Z_NO_FLUSH);
             if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) {
-                fail();
+                fail(entry.name, "the data is not a deflate stream");
             }
             const std::size_t have = outputSize - m_stream.avail_out;
             // The declared size bounds what is written, whatever the stream holds.
             if (have > entry.uncompressedSize - produced) {
-                fail();
+                fail(entry.name, "the data inflates to more than the declared " +
+                                     std::to_string(entry.uncompressedSize) + " bytes");
             }
             crc = emit(fd, crc, m_output.get(), have, entry);
             produced += have;
@@ -256,11 +292,13 @@ private:
             }
             // No progress and nothing left to give: the stream was cut off.
             if (status == Z_BUF_ERROR && m_stream.avail_in == 0 && read == entry.compressedSize) {
-                fail();
+                fail(entry.name, "the data's deflate stream is cut short");
             }
         }
         if (produced != entry.uncompressedSize) {
-            fail();
+            fail(entry.name, "the data inflates to " + std::to_string(produced) +
+                                 " bytes, not the declared " +
+                                 std::to_string(entry.uncompressedSize));
         }
         return crc;
     }
@@ -307,9 +345,10 @@ public:
         writeAllFiles(root.get());
         // Folder modes come last, innermost first, so that a read-only folder is filled
         // before it closes, and a failure above leaves only folders the caller can remove.
+        std::string path;
         for (const std::uint32_t child : m_nodes.front().children) {
             if (m_nodes[child].folder) {
-                applyFolderModes(root.get(), m_nodes[child]);
+                applyFolderModes(root.get(), m_nodes[child], path);
             }
         }
     }
@@ -324,61 +363,70 @@ private:
         }
         const std::size_t workers =
             std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), 4, files});
+        std::string path;
         if (workers <= 1) {
             EntryWriter writer(m_archive.get(), m_path, m_record);
-            walk(root, m_nodes.front(), [&](FileJob job) {
+            walk(root, m_nodes.front(), path, [&](FileJob job) {
                 writer.write(job.file.get(), *job.entry);
                 return true;
             });
             return;
         }
-        // Created files wait for the workers a bounded number at a time; a failed worker
-        // stops the walk.
+        // Created files wait for the workers a bounded number at a time; the first failure
+        // stops the walk and the other workers, and is the one reported.
         WorkQueue<FileJob> queue(64);
+        std::exception_ptr failure;
+        const auto failWith = [&](std::exception_ptr error) {
+            if (queue.fail()) {
+                failure = std::move(error);
+            }
+        };
         {
             std::vector<std::jthread> threads;
-            for (std::size_t i = 0; i < workers; ++i) {
-                threads.emplace_back([&] {
-                    try {
-                        EntryWriter writer(m_archive.get(), m_path, m_record);
-                        while (std::optional<FileJob> job = queue.pop()) {
-                            writer.write(job->file.get(), *job->entry);
-                        }
-                    } catch (...) {
-                        queue.fail();
-                    }
-                });
-            }
             try {
-                walk(root, m_nodes.front(),
+                for (std::size_t i = 0; i < workers; ++i) {
+                    threads.emplace_back([&] {
+                        try {
+                            EntryWriter writer(m_archive.get(), m_path, m_record);
+                            while (std::optional<FileJob> job = queue.pop()) {
+                                writer.write(job->file.get(), *job->entry);
+                            }
+                        } catch (...) {
+                            failWith(std::current_exception());
+                        }
+                    });
+                }
+                walk(root, m_nodes.front(), path,
                      [&](FileJob job) { return queue.push(std::move(job)); });
             } catch (...) {
-                queue.fail();
+                failWith(std::current_exception());
             }
             queue.close();
         }
-        if (queue.failed()) {
-            fail();
+        if (failure) {
+            std::rethrow_exception(failure);
         }
     }
 
-    // Creates the folders and files below node; each created file goes to handle, which
-    // answers false to stop the walk.
+    // Creates the folders and files below node, whose path relative to the workspace is
+    // path; each created file goes to handle, which answers false to stop the walk.
     template <typename Handle>
-    bool walk(int folder, const Node& node, const Handle& handle) {
+    bool walk(int folder, const Node& node, std::string& path, const Handle& handle) {
         for (const std::uint32_t child : node.children) {
             const Node& item = m_nodes[child];
             const std::string name(item.name);
+            const std::size_t length = path.size();
+            path += (length == 0 ? "" : "/") + name;
             if (item.folder) {
                 if (::mkdirat(folder, name.c_str(), 0700) != 0) {
-                    throwSystemError("mkdirat", name);
+                    failCall(path, "creating the folder");
                 }
                 FileDescriptor inner(::openat(folder, name.c_str(),
                                               O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
                 if (!inner.valid()) {
-                    throwSystemError("openat", name);
+                    failCall(path, "opening the folder");
                 }
-                if (!walk(inner.get(), item, handle)) {
+                if (!walk(inner.get(), item, path, handle)) {
                     return false;
                 }
             } else {
@@ -387,32 +435,36 @@ private:
                                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                                         0600));
                 if (!job.file.valid()) {
-                    throwSystemError("openat", name);
+                    failCall(path, "creating the file");
                 }
                 job.entry = item.entry;
                 if (!handle(std::move(job))) {
                     return false;
                 }
             }
+            path.resize(length);
         }
         return true;
     }
 
-    void applyFolderModes(int parent, const Node& node) {
+    void applyFolderModes(int parent, const Node& node, std::string& path) {
         const std::string name(node.name);
+        const std::size_t length = path.size();
+        path += (length == 0 ? "" : "/") + name;
         FileDescriptor folder(
             ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!folder.valid()) {
-            throwSystemError("openat", name);
+            failCall(path, "opening the folder");
         }
         for (const std::uint32_t child : node.children) {
             if (m_nodes[child].folder) {
-                applyFolderModes(folder.get(), m_nodes[child]);
+                applyFolderModes(folder.get(), m_nodes[child], path);
             }
         }
         if (::fchmod(folder.get(), folderMode(node)) != 0) {
-            throwSystemError("fchmod", name);
+            failCall(path, "setting the folder's mode");
         }
+        path.resize(length);
     }
 
     const std::filesystem::path& m_path;
@@ -429,8 +481,16 @@ void Archive::extract(const std::filesystem::path& archive,
     try {
         Extractor extractor(archive, entries, record);
         extractor.run(workspace);
-    } catch (const std::exception&) {
-        throw LauncherError(extractionFailure);
+    } catch (const LauncherError& error) {
+        if (error.message() == extractionFailure) {
+            throw;
+        }
+        throw LauncherError(extractionFailure, error.message() + " " + error.detail());
+    } catch (const std::exception& error) {
+        // Opening the archive or the workspace, or memory: the cause stays as the detail.
+        const FailureDescription cause = describeFailure(error);
+        throw LauncherError(extractionFailure,
+                            cause.detail.empty() ? cause.sentence : cause.detail);
     }
 }
 

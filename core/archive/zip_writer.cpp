@@ -29,7 +29,7 @@ using zip::versionNeeded;
 // So that equal folders give equal bytes.
 constexpr std::uint16_t fixedTime = 0;
 constexpr std::uint16_t fixedDate = zip::earliestDate;
-constexpr std::uint16_t utf8Flag = 0x0800;
+using zip::utf8Flag;
 
 struct Item {
     std::string name; // the entry name, folders ending in "/"
