@@ -377,24 +377,37 @@ TEST(ArchiveExtraction, ExtractsArchivesOfTheStandardToolsLikeTheirSource) {
     std::filesystem::permissions(bundle / "Contents" / "Read Only", std::filesystem::perms(0555));
     const auto expected = test::readTree(source);
 
+    // Python's zipfile, writing to a file or, through a pipe, to a stream it cannot seek in.
+    const std::string python = R"(
+import os, sys, zipfile
+out = sys.stdout.buffer if sys.argv[1] == "-" else sys.argv[1]
+with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as archive:
+    for folder, folders, files in os.walk(sys.argv[2]):
+        archive.write(folder)
+        for name in files:
+            archive.write(os.path.join(folder, name))
+)";
+    // Each writer runs in the source folder with the archive as $1 and the bundle as $2.
     struct Tool {
         const char* name;
-        std::vector<std::string> command;
+        std::string script;
     };
-    const std::string zipFile = (folder / "zip.zip").string();
-    const std::string bsdtarFile = (folder / "bsdtar.zip").string();
     const Tool tools[] = {
-        {"zip", {"sh", "-c", "cd \"$0\" && zip -qr \"$1\" \"$2\"", source.string(), zipFile, root}},
-        {"bsdtar", {"bsdtar", "-C", source.string(), "--format", "zip", "-cf", bsdtarFile, root}},
-        {"bsdtar stored",
-         {"bsdtar", "-C", source.string(), "--format", "zip", "--options", "zip:compression=store",
-          "-cf", (folder / "stored.zip").string(), root}},
+        {"zip", R"(zip -qr "$1" "$2")"},
+        {"zip to a pipe", R"(zip -qr - "$2" | cat >"$1")"},
+        {"bsdtar", R"(bsdtar --format zip -cf "$1" "$2")"},
+        {"bsdtar stored", R"(bsdtar --format zip --options zip:compression=store -cf "$1" "$2")"},
+        {"7z", R"(7z a -tzip -bd -bso0 "$1" "$2")"},
+        {"python", R"(python3 -c "$3" "$1" "$2")"},
+        {"python to a pipe", R"(python3 -c "$3" - "$2" | cat >"$1")"},
     };
     for (const Tool& tool : tools) {
         SCOPED_TRACE(tool.name);
-        const test::ProcessResult made = test::runProcess(tool.command);
+        const std::filesystem::path archive = folder / (std::string(tool.name) + ".zip");
+        const test::ProcessResult made =
+            test::runProcess({"sh", "-c", "cd \"$0\" && " + tool.script, source.string(),
+                              archive.string(), root, python});
         ASSERT_EQ(made.exitCode, 0) << made.err;
-        const std::filesystem::path archive = tool.command[tool.command.size() - 2];
         const std::filesystem::path workspace = folder / (std::string(tool.name) + " out");
         std::filesystem::create_directory(workspace);
         const auto accepted = Archive::validate(archive, root);
