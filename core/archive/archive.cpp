@@ -82,6 +82,9 @@ std::string_view parentFolder(std::string_view path) {
 
 struct EndRecord {
     std::uint64_t position = 0; // in the file
+    std::uint64_t disk = 0;
+    std::uint64_t directoryDisk = 0;
+    std::uint64_t recordsOnDisk = 0;
     std::uint64_t total = 0;
     std::uint64_t directorySize = 0;
     std::uint64_t directoryOffset = 0;
@@ -299,26 +302,26 @@ private:
         }
         EndRecord end;
         end.position = tailStart + found;
+        end.disk = fields.u16(found + zip::endRecord::disk);
+        end.directoryDisk = fields.u16(found + zip::endRecord::directoryDisk);
+        end.recordsOnDisk = fields.u16(found + zip::endRecord::recordsOnDisk);
         end.total = fields.u16(found + zip::endRecord::total);
         end.directorySize = fields.u32(found + zip::endRecord::directorySize);
         end.directoryOffset = fields.u32(found + zip::endRecord::directoryOffset);
-        checkEndRecord(end,
-                       fields.u16(found + zip::endRecord::disk) != 0 ||
-                           fields.u16(found + zip::endRecord::directoryDisk) != 0,
-                       fields.u16(found + zip::endRecord::recordsOnDisk));
+        checkEndRecord(end);
         return end;
     }
 
-    static void checkEndRecord(const EndRecord& end, bool otherDisks, std::uint64_t onDisk) {
-        if (otherDisks) {
+    static void checkEndRecord(const EndRecord& end) {
+        if (end.disk != 0 || end.directoryDisk != 0) {
             refuse(unsupportedDirectory, "the archive spans several disks");
         }
         if (end.total < 1 || end.total > Archive::maximumEntries) {
             refuse(unsupportedDirectory,
                    number(end.total) + " entries, not 1 to " + number(Archive::maximumEntries));
         }
-        if (onDisk != end.total) {
-            refuse(unsupportedDirectory, "the end record counts " + number(onDisk) +
+        if (end.recordsOnDisk != end.total) {
+            refuse(unsupportedDirectory, "the end record counts " + number(end.recordsOnDisk) +
                                              " records on this disk and " + number(end.total) +
                                              " in all");
         }
@@ -394,7 +397,9 @@ private:
         }
         if (!Archive::safePath(record.name, m_root)) {
             refuseEntry(unsafePath, record.name,
-                        "the name is not a plain path inside " + quotedEntryName(m_root));
+                        "the name is not a plain path of at most " +
+                            number(Archive::maximumNameBytes) + " bytes inside " +
+                            quotedEntryName(m_root));
         }
         return composed(record.name);
     }
