@@ -48,12 +48,6 @@ std::string number(std::uint64_t value) {
     return std::to_string(value);
 }
 
-std::string crcText(std::uint32_t value) {
-    char text[11];
-    std::snprintf(text, sizeof text, "0x%08x", value);
-    return text;
-}
-
 // Little-endian fields of bytes that have been read; callers only pass fields that have
 // been proved in range.
 class Fields {

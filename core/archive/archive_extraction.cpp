@@ -11,7 +11,6 @@
 #include "platform/work_queue.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <exception>
 #include <fcntl.h>
 #include <libdeflate.h>
@@ -170,12 +169,6 @@ public:
     }
 
 private:
-    static std::string crcText(std::uint32_t value) {
-        char text[11];
-        std::snprintf(text, sizeof text, "0x%08x", value);
-        return text;
-    }
-
     static constexpr std::size_t inputSize = 1 << 20;
     static constexpr std::size_t outputSize = 1 << 19;
     // Entries up to this size, compressed and inflated, are inflated in one call from memory

@@ -2,6 +2,8 @@
 
 #include "platform/archive_text.h"
 
+#include <cstdio>
+
 namespace tesmo {
 
 namespace {
@@ -49,6 +51,12 @@ std::string quotedEntryName(std::string_view name) {
 
 std::string entryDetail(std::string_view name, std::string_view rule) {
     return "entry " + quotedEntryName(name) + ": " + std::string(rule);
+}
+
+std::string crcText(std::uint32_t value) {
+    char text[11];
+    std::snprintf(text, sizeof text, "0x%08x", value);
+    return text;
 }
 
 } // namespace tesmo

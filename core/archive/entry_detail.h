@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,5 +14,8 @@ std::string quotedEntryName(std::string_view name);
 
 // "entry "<name>": <rule>", the detail of a refusal that concerns one entry.
 std::string entryDetail(std::string_view name, std::string_view rule);
+
+// A CRC-32 as details show it: "0x" and eight hexadecimal digits.
+std::string crcText(std::uint32_t value);
 
 } // namespace tesmo
