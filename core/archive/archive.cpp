@@ -2,6 +2,7 @@
 
 #include "archive/zip_format.h"
 #include "platform/archive_text.h"
+#include "platform/file_descriptor.h"
 #include "platform/file_io.h"
 #include "platform/launcher_error.h"
 #include "platform/system_error.h"
@@ -103,11 +104,11 @@ std::vector<ArchiveEntry> Archive::validate(const std::filesystem::path& archive
                                             std::string_view root) {
     FileDescriptor file(::open(archive.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.valid()) {
-        throwSystemError("open", archive);
+        throwSystemError(FileOperation::open, archive);
     }
     const off_t end = ::lseek(file.get(), 0, SEEK_END);
     if (end < 0) {
-        throwSystemError("seek", archive);
+        throwSystemError(FileOperation::read, archive);
     }
     const auto size = static_cast<std::uint64_t>(end);
     if (size < endRecordSize) {

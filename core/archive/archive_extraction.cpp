@@ -1,6 +1,7 @@
 #include "archive/archive.h"
 
 #include "platform/digest_record.h"
+#include "platform/file_descriptor.h"
 #include "platform/file_io.h"
 #include "platform/launcher_error.h"
 #include "platform/sha256.h"
@@ -293,7 +294,7 @@ public:
         : m_path(archive), m_record(record), m_nodes(makeTree(entries)) {
         m_archive.reset(::open(archive.c_str(), O_RDONLY | O_CLOEXEC));
         if (!m_archive.valid()) {
-            throwSystemError("open", archive);
+            throwSystemError(FileOperation::open, archive);
         }
         ::posix_fadvise(m_archive.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
     }
@@ -302,7 +303,7 @@ public:
         FileDescriptor root(
             ::open(workspace.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!root.valid()) {
-            throwSystemError("open", workspace);
+            throwSystemError(FileOperation::open, workspace);
         }
         writeAllFiles(root.get());
         // Folder modes come last, innermost first, so that a read-only folder is filled
@@ -371,12 +372,12 @@ private:
             const std::string name(item.name);
             if (item.folder) {
                 if (::mkdirat(folder, name.c_str(), 0700) != 0) {
-                    throwSystemError("mkdirat", name);
+                    throwSystemError(FileOperation::createFolder, name);
                 }
                 FileDescriptor inner(::openat(folder, name.c_str(),
                                               O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
                 if (!inner.valid()) {
-                    throwSystemError("openat", name);
+                    throwSystemError(FileOperation::open, name);
                 }
                 if (!walk(inner.get(), item, handle)) {
                     return false;
@@ -387,7 +388,7 @@ private:
                                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                                         0600));
                 if (!job.file.valid()) {
-                    throwSystemError("openat", name);
+                    throwSystemError(FileOperation::open, name);
                 }
                 job.entry = item.entry;
                 if (!handle(std::move(job))) {
@@ -403,7 +404,7 @@ private:
         FileDescriptor folder(
             ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!folder.valid()) {
-            throwSystemError("openat", name);
+            throwSystemError(FileOperation::open, name);
         }
         for (const std::uint32_t child : node.children) {
             if (m_nodes[child].folder) {
@@ -411,7 +412,7 @@ private:
             }
         }
         if (::fchmod(folder.get(), folderMode(node)) != 0) {
-            throwSystemError("fchmod", name);
+            throwSystemError(FileOperation::setPermissions, name);
         }
     }
 
