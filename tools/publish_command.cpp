@@ -42,7 +42,7 @@ const char* const catalogRefused =
 std::filesystem::path makeWorkFolder(const std::filesystem::path& site) {
     std::string pattern = (site.parent_path() / ".tesmo-publish-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
-        throwSystemError("mkdtemp", pattern);
+        throwSystemError(FileOperation::createFolder, pattern);
     }
     return pattern;
 }
@@ -83,7 +83,7 @@ std::string archiveName(const Release& release) {
 std::string readRegularFile(const std::filesystem::path& path, std::size_t limit) {
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0) {
-        throwSystemError("lstat", path);
+        throwSystemError(FileOperation::readStatus, path);
     }
     if (!S_ISREG(status.st_mode)) {
         throw std::runtime_error(path.string() + " is not a plain file; nothing was published.");
@@ -125,16 +125,16 @@ void moveInto(const std::filesystem::path& from, const std::filesystem::path& to
         ::unlink(from.c_str());
         return;
     }
-    throwSystemError("rename", to);
+    throwSystemError(FileOperation::move, to);
 }
 
 void makeFolder(const std::filesystem::path& path) {
     if (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) {
-        throwSystemError("mkdir", path);
+        throwSystemError(FileOperation::createFolder, path);
     }
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0) {
-        throwSystemError("lstat", path);
+        throwSystemError(FileOperation::readStatus, path);
     }
     if (!S_ISDIR(status.st_mode)) {
         throw std::runtime_error(path.string() + " is not a folder; nothing was published.");
@@ -301,7 +301,7 @@ int publishCommand(Arguments& arguments) {
         }
         struct stat status {};
         if (::lstat(target.c_str(), &status) != 0) {
-            throwSystemError("lstat", target);
+            throwSystemError(FileOperation::readStatus, target);
         }
         if (!S_ISREG(status.st_mode) ||
             static_cast<std::int64_t>(status.st_size) != release.bytes ||
@@ -333,7 +333,7 @@ int publishCommand(Arguments& arguments) {
             const int error = errno;
             ::unlink(next.c_str());
             errno = error;
-            throwSystemError("rename", catalogPath);
+            throwSystemError(FileOperation::move, catalogPath);
         }
     } catch (...) {
         // The archives this run added are named by no catalog yet.

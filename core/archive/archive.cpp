@@ -3,15 +3,14 @@
 #include "archive/entry_detail.h"
 #include "archive/zip_format.h"
 #include "platform/archive_text.h"
+#include "platform/file_descriptor.h"
 #include "platform/file_io.h"
+#include "platform/file_system.h"
 #include "platform/launcher_error.h"
 #include "platform/system_error.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 #include <unordered_map>
 
 namespace tesmo {
@@ -198,18 +197,11 @@ private:
 // central record and local header, and last the layout of the entries in the file.
 class Validation {
 public:
+    // The caller names the archive; a link to it is followed, as any tool would, but it must
+    // be a regular file: a pipe or a device would block or never end.
     Validation(const std::filesystem::path& archive, std::string_view root)
-        : m_path(archive), m_root(root) {
-        m_file.reset(::open(archive.c_str(), O_RDONLY | O_CLOEXEC));
-        if (!m_file.valid()) {
-            throwSystemError("open", archive);
-        }
-        const off_t end = ::lseek(m_file.get(), 0, SEEK_END);
-        if (end < 0) {
-            throwSystemError("seek", archive);
-        }
-        m_size = static_cast<std::uint64_t>(end);
-    }
+        : m_path(archive), m_root(root), m_file(openFile(archive, LastLink::follow)),
+          m_size(static_cast<std::uint64_t>(statusOf(m_file.get(), archive).st_size)) {}
 
     std::vector<ArchiveEntry> run() {
         m_end = findEndRecord();
@@ -581,8 +573,8 @@ private:
 
     const std::filesystem::path& m_path;
     std::string_view m_root;
-    FileDescriptor m_file;
-    std::uint64_t m_size = 0;
+    const FileDescriptor m_file;
+    const std::uint64_t m_size;
     EndRecord m_end;
     std::vector<ArchiveEntry> m_entries;
     std::vector<EntrySpan> m_spans;

@@ -4,11 +4,13 @@
 #include "archive/zip_format.h"
 #include "platform/digest_record.h"
 #include "platform/failure_description.h"
+#include "platform/file_descriptor.h"
 #include "platform/file_io.h"
+#include "platform/file_system.h"
 #include "platform/launcher_error.h"
 #include "platform/sha256.h"
 #include "platform/system_error.h"
-#include "platform/work_queue.h"
+#include "platform/worker_pool.h"
 
 #include <algorithm>
 #include <exception>
@@ -17,7 +19,6 @@
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 #include <unordered_map>
 #include <zlib.h>
@@ -40,6 +41,17 @@ const char* const extractionFailure = "Could not extract this app.";
 
 [[noreturn]] void failCall(std::string_view name, std::string_view step) {
     fail(name, step, std::error_code(errno, std::generic_category()));
+}
+
+// Runs a step of the file module on name: its failure fails extraction with the step and
+// errno's words, the name written the way details write entry names.
+template <typename Step>
+auto attempt(std::string_view name, std::string_view step, const Step& run) {
+    try {
+        return run();
+    } catch (const std::system_error& error) {
+        fail(name, step, error.code());
+    }
 }
 
 // One file or folder to create. The workspace itself is node 0.
@@ -160,10 +172,8 @@ public:
         }
         if (m_record != nullptr) {
             // Taken after the last change the file gets from us.
-            struct stat status {};
-            if (::fstat(fd, &status) != 0) {
-                failCall(entry.name, "reading its status");
-            }
+            const struct stat status =
+                attempt(entry.name, "reading its status", [&] { return statusOf(fd, entry.name); });
             m_record->note(status, m_hash->finish());
         }
     }
@@ -321,20 +331,14 @@ class Extractor {
 public:
     Extractor(const std::filesystem::path& archive, const std::vector<ArchiveEntry>& entries,
               DigestRecord* record)
-        : m_path(archive), m_record(record), m_nodes(makeTree(entries)) {
-        m_archive.reset(::open(archive.c_str(), O_RDONLY | O_CLOEXEC));
-        if (!m_archive.valid()) {
-            throwSystemError("open", archive);
-        }
+        : m_path(archive), m_record(record), m_nodes(makeTree(entries)),
+          // The caller names the archive; a link to it is followed, as any tool would.
+          m_archive(openFile(archive, LastLink::follow)) {
         ::posix_fadvise(m_archive.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
     }
 
     void run(const std::filesystem::path& workspace) {
-        FileDescriptor root(
-            ::open(workspace.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (!root.valid()) {
-            throwSystemError("open", workspace);
-        }
+        const FileDescriptor root = openFolder(workspace);
         writeAllFiles(root.get());
         // Folder modes come last, innermost first, so that a read-only folder is filled
         // before it closes, and a failure above leaves only folders the caller can remove.
@@ -348,57 +352,28 @@ public:
 
 private:
     // One thread walks the tree, creating folders and files; inflating, checking and writing
-    // the files' data, where the time goes, is spread over the processors.
+    // the files' data, where the time goes, is spread over the processors. The first failure
+    // stops the walk and the workers, and is the one reported.
     void writeAllFiles(int root) {
         std::size_t files = 0;
         for (const Node& node : m_nodes) {
             files += node.folder ? 0 : 1;
         }
-        const std::size_t workers =
-            std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), 4, files});
-        std::string path;
-        if (workers <= 1) {
-            EntryWriter writer(m_archive.get(), m_path, m_record);
-            walk(root, m_nodes.front(), path, [&](FileJob job) {
-                writer.write(job.file.get(), *job.entry);
-                return true;
-            });
-            return;
-        }
-        // Created files wait for the workers a bounded number at a time; the first failure
-        // stops the walk and the other workers, and is the one reported.
-        WorkQueue<FileJob> queue(64);
-        std::exception_ptr failure;
-        const auto failWith = [&](std::exception_ptr error) {
-            if (queue.fail()) {
-                failure = std::move(error);
-            }
-        };
-        {
-            std::vector<std::jthread> threads;
-            try {
-                for (std::size_t i = 0; i < workers; ++i) {
-                    threads.emplace_back([&] {
-                        try {
-                            EntryWriter writer(m_archive.get(), m_path, m_record);
-                            while (std::optional<FileJob> job = queue.pop()) {
-                                writer.write(job->file.get(), *job->entry);
-                            }
-                        } catch (...) {
-                            failWith(std::current_exception());
-                        }
-                    });
-                }
-                walk(root, m_nodes.front(), path,
-                     [&](FileJob job) { return queue.push(std::move(job)); });
-            } catch (...) {
-                failWith(std::current_exception());
-            }
-            queue.close();
-        }
-        if (failure) {
-            std::rethrow_exception(failure);
-        }
+        const std::size_t workers = std::min(processorsUpTo(4), files);
+        // A single worker would only wait for the walk: the walk's thread writes instead.
+        WorkerPool<FileJob>(workers <= 1 ? 0 : workers)
+            .run(
+                [&] {
+                    return [writer = std::make_unique<EntryWriter>(m_archive.get(), m_path,
+                                                                   m_record)](FileJob job) {
+                        writer->write(job.file.get(), *job.entry);
+                    };
+                },
+                [&](const auto& push) {
+                    std::string path;
+                    walk(root, m_nodes.front(), path,
+                         [&](FileJob job) { return push(std::move(job)); });
+                });
     }
 
     // Creates the folders and files below node, whose path relative to the workspace is
@@ -411,25 +386,16 @@ private:
             const std::size_t length = path.size();
             path += (length == 0 ? "" : "/") + name;
             if (item.folder) {
-                if (::mkdirat(folder, name.c_str(), 0700) != 0) {
-                    failCall(path, "creating the folder");
-                }
-                FileDescriptor inner(::openat(folder, name.c_str(),
-                                              O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-                if (!inner.valid()) {
-                    failCall(path, "opening the folder");
-                }
+                const FileDescriptor inner = attempt(path, "creating the folder", [&] {
+                    return createFolderAt(folder, name.c_str(), path);
+                });
                 if (!walk(inner.get(), item, path, handle)) {
                     return false;
                 }
             } else {
                 FileJob job;
-                job.file.reset(::openat(folder, name.c_str(),
-                                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                                        0600));
-                if (!job.file.valid()) {
-                    failCall(path, "creating the file");
-                }
+                job.file = attempt(path, "creating the file",
+                                   [&] { return createFileAt(folder, name.c_str(), 0600, path); });
                 job.entry = item.entry;
                 if (!handle(std::move(job))) {
                     return false;
@@ -444,11 +410,9 @@ private:
         const std::string name(node.name);
         const std::size_t length = path.size();
         path += (length == 0 ? "" : "/") + name;
-        FileDescriptor folder(
-            ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (!folder.valid()) {
-            failCall(path, "opening the folder");
-        }
+        const FileDescriptor folder = attempt(path, "opening the folder", [&] {
+            return openAt(parent, name.c_str(), FileKind::folder, path);
+        });
         for (const std::uint32_t child : node.children) {
             if (m_nodes[child].folder) {
                 applyFolderModes(folder.get(), m_nodes[child], path);
@@ -463,7 +427,7 @@ private:
     const std::filesystem::path& m_path;
     DigestRecord* m_record;
     std::vector<Node> m_nodes;
-    FileDescriptor m_archive;
+    const FileDescriptor m_archive;
 };
 
 } // namespace

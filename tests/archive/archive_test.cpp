@@ -6,6 +6,7 @@
 #include <dirent.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace tesmo {
 
@@ -841,6 +842,10 @@ TEST(ArchiveValidation, PassesFileErrorsThroughAndClosesTheFileOnEveryOutcome) {
     } catch (const std::filesystem::filesystem_error& error) {
         EXPECT_EQ(error.path1(), folder.path());
     }
+
+    // A pipe would block a plain open and never end; it is refused at once.
+    ASSERT_EQ(::mkfifo((folder / "pipe.zip").c_str(), 0600), 0);
+    EXPECT_THROW(Archive::validate(folder / "pipe.zip", root), std::filesystem::filesystem_error);
 
     const std::size_t before = openDescriptors();
     test::writeFile(folder / "good.zip", test::buildZip(smallBundle()));
