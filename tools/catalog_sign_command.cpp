@@ -4,6 +4,7 @@
 #include "catalog/release_trust.h"
 #include "platform/base64.h"
 #include "platform/ed25519.h"
+#include "platform/file_descriptor.h"
 #include "platform/file_io.h"
 #include "platform/read_file.h"
 #include "platform/system_error.h"
@@ -26,19 +27,19 @@ void writeNewFile(const std::string& path, std::string_view bytes, unsigned mode
         if (errno == EEXIST) {
             throw std::runtime_error(path + " already exists; nothing was overwritten.");
         }
-        throwSystemError("open", path);
+        throwSystemError(FileOperation::open, path);
     }
     try {
         // The process's umask must not widen or narrow what the file needs.
         if (::fchmod(file.get(), mode) != 0) {
-            throwSystemError("fchmod", path);
+            throwSystemError(FileOperation::setPermissions, path);
         }
         writeAll(file.get(), bytes, path);
         if (::fsync(file.get()) != 0) {
-            throwSystemError("fsync", path);
+            throwSystemError(FileOperation::sync, path);
         }
         if (::close(file.release()) != 0) {
-            throwSystemError("close", path);
+            throwSystemError(FileOperation::write, path);
         }
     } catch (...) {
         // This call created the file, so removing the unfinished one takes nothing away.

@@ -4,6 +4,7 @@
 #include "download/partial_download.h"
 #include "platform/decimal.h"
 #include "platform/file_copy.h"
+#include "platform/file_descriptor.h"
 #include "platform/launcher_error.h"
 #include "platform/sha256.h"
 #include "platform/system_error.h"
@@ -111,7 +112,7 @@ void fetchResuming(const std::string& url, const std::filesystem::path& out, std
         }
     }
     if (::lseek(partial->fd(), 0, SEEK_SET) < 0) {
-        throwSystemError("seek", partial->path());
+        throwSystemError(FileOperation::read, partial->path());
     }
     if (partial->length() != size ||
         sha256Hex(partial->fd(), partial->path()) != lowercase(sha256)) {
@@ -121,11 +122,11 @@ void fetchResuming(const std::string& url, const std::filesystem::path& out, std
     FileDescriptor file(
         ::open(out.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!file.valid()) {
-        throwSystemError("open", out);
+        throwSystemError(FileOperation::open, out);
     }
     try {
         if (::lseek(partial->fd(), 0, SEEK_SET) < 0) {
-            throwSystemError("seek", partial->path());
+            throwSystemError(FileOperation::read, partial->path());
         }
         copyFileContents(partial->fd(), file.get(), out);
     } catch (...) {

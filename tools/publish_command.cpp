@@ -10,6 +10,7 @@
 #include "installer/installer.h"
 #include "platform/base64.h"
 #include "platform/ed25519.h"
+#include "platform/file_descriptor.h"
 #include "platform/launcher_error.h"
 #include "platform/property_list.h"
 #include "platform/read_file.h"
@@ -246,7 +247,7 @@ void checkTrust(const SigningKeys& keys, Untrusted untrusted) {
 std::filesystem::path makeWorkFolder(const std::filesystem::path& site) {
     std::string pattern = (site.parent_path() / ".tesmo-publish-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
-        throwSystemError("mkdtemp", pattern);
+        throwSystemError(FileOperation::createFolder, pattern);
     }
     return pattern;
 }
@@ -322,7 +323,7 @@ void checkSiteFolders(const SitePaths& paths) {
             if (errno == ENOENT) {
                 continue;
             }
-            throwSystemError("lstat", folder);
+            throwSystemError(FileOperation::readStatus, folder);
         }
         if (!S_ISDIR(status.st_mode)) {
             throw std::runtime_error(folder.string() + " is not a folder." + nothingPublished);
@@ -342,11 +343,11 @@ std::optional<std::string> readCatalogDocument(const std::filesystem::path& path
         if (errno == ELOOP) {
             throw std::runtime_error(path.string() + " is a link." + nothingPublished);
         }
-        throwSystemError("open", path);
+        throwSystemError(FileOperation::open, path);
     }
     // One byte past the limit is enough for verify to refuse a longer document.
     std::optional<std::string> document =
-        readRegularFile(file.get(), Catalog::maximumSize + 1, path);
+        readFileWithin(file.get(), Catalog::maximumSize + 1, path);
     if (!document) {
         throw std::runtime_error(path.string() + " is not a plain file." + nothingPublished);
     }
@@ -472,11 +473,11 @@ NextCatalog assembleCatalog(const std::map<AppID::Case, MadeRelease>& made,
 
 void makeFolder(const std::filesystem::path& path) {
     if (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) {
-        throwSystemError("mkdir", path);
+        throwSystemError(FileOperation::createFolder, path);
     }
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0) {
-        throwSystemError("lstat", path);
+        throwSystemError(FileOperation::readStatus, path);
     }
     if (!S_ISDIR(status.st_mode)) {
         throw std::runtime_error(path.string() + " is not a folder." + nothingPublished);
@@ -497,29 +498,29 @@ public:
             if (errno == ELOOP) {
                 throw std::runtime_error(paths.lock.string() + " is a link." + nothingPublished);
             }
-            throwSystemError("open", paths.lock);
+            throwSystemError(FileOperation::open, paths.lock);
         }
         struct stat status {};
         if (::fstat(m_file.get(), &status) != 0) {
-            throwSystemError("fstat", paths.lock);
+            throwSystemError(FileOperation::readStatus, paths.lock);
         }
         if (!S_ISREG(status.st_mode) || status.st_uid != ::geteuid()) {
             throw std::runtime_error(paths.lock.string() + " is not a plain file of yours;" +
                                      nothingPublished);
         }
         if ((status.st_mode & 07777) != 0600 && ::fchmod(m_file.get(), 0600) != 0) {
-            throwSystemError("fchmod", paths.lock);
+            throwSystemError(FileOperation::setPermissions, paths.lock);
         }
         if (::flock(m_file.get(), LOCK_EX | LOCK_NB) == 0) {
             return;
         }
         if (errno != EWOULDBLOCK) {
-            throwSystemError("lock", paths.lock);
+            throwSystemError(FileOperation::lock, paths.lock);
         }
         std::cerr << "waiting for another publish to " << paths.site.string() << " to finish\n";
         while (::flock(m_file.get(), LOCK_EX) != 0) {
             if (errno != EINTR) {
-                throwSystemError("lock", paths.lock);
+                throwSystemError(FileOperation::lock, paths.lock);
             }
         }
     }
@@ -543,10 +544,10 @@ void removeStaleCatalogFiles(const SitePaths& paths) {
 void syncFile(const std::filesystem::path& path) {
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (!file.valid()) {
-        throwSystemError("open", path);
+        throwSystemError(FileOperation::open, path);
     }
     if (::fsync(file.get()) != 0) {
-        throwSystemError("fsync", path);
+        throwSystemError(FileOperation::sync, path);
     }
 }
 
@@ -556,7 +557,7 @@ enum class Replace { never, allowed };
 void moveInto(const std::filesystem::path& from, const std::filesystem::path& to, Replace replace) {
     if (replace == Replace::allowed) {
         if (::rename(from.c_str(), to.c_str()) != 0) {
-            throwSystemError("rename", to);
+            throwSystemError(FileOperation::move, to);
         }
         return;
     }
@@ -568,7 +569,7 @@ void moveInto(const std::filesystem::path& from, const std::filesystem::path& to
         ::unlink(from.c_str());
         return;
     }
-    throwSystemError("rename", to);
+    throwSystemError(FileOperation::move, to);
 }
 
 struct ArchiveMove {
@@ -589,7 +590,7 @@ std::vector<ArchiveMove> planArchiveMoves(const std::map<AppID::Case, MadeReleas
         struct stat status {};
         if (::lstat(target.c_str(), &status) != 0) {
             if (errno != ENOENT) {
-                throwSystemError("lstat", target);
+                throwSystemError(FileOperation::readStatus, target);
             }
             moves.push_back({next.archive, target, Replace::never});
             continue;
@@ -647,7 +648,7 @@ void writeToSite(const std::vector<ArchiveMove>& moves, const NextCatalog& next,
             const int error = errno;
             ::unlink(temporary.c_str());
             errno = error;
-            throwSystemError("rename", paths.catalog);
+            throwSystemError(FileOperation::move, paths.catalog);
         }
     } catch (...) {
         // The archives this run added are named by no catalog yet.

@@ -24,7 +24,7 @@ namespace {
 std::filesystem::path makeTemporaryFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "tesmo-entry-XXXXXX");
     if (::mkdtemp(pattern.data()) == nullptr) {
-        throwSystemError("mkdtemp", pattern);
+        throwSystemError(FileOperation::createFolder, pattern);
     }
     return pattern;
 }

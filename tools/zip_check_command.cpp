@@ -43,7 +43,7 @@ int zipCheckCommand(Arguments& arguments) {
         struct stat status {};
         if (::lstat(folder.c_str(), &status) != 0) {
             if (errno != ENOENT) {
-                throwSystemError("lstat", folder);
+                throwSystemError(FileOperation::readStatus, folder);
             }
             create = true;
         } else if (!S_ISDIR(status.st_mode)) {
@@ -62,7 +62,7 @@ int zipCheckCommand(Arguments& arguments) {
 
     if (extractTo) {
         if (create && (::mkdir(folder.c_str(), 0700) != 0 || ::chmod(folder.c_str(), 0700) != 0)) {
-            throwSystemError("mkdir", folder);
+            throwSystemError(FileOperation::createFolder, folder);
         }
         try {
             Archive::extract(archive, entries, folder);

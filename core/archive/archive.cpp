@@ -1,42 +1,71 @@
 #include "archive/archive.h"
 
+#include "archive/entry_detail.h"
 #include "archive/zip_format.h"
 #include "platform/archive_text.h"
+#include "platform/file_descriptor.h"
 #include "platform/file_io.h"
+#include "platform/file_system.h"
 #include "platform/launcher_error.h"
 #include "platform/system_error.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
-#include <unordered_set>
+#include <cstdio>
+#include <unordered_map>
 
 namespace tesmo {
 
 namespace {
 
-using zip::centralHeaderSize;
-using zip::centralSignature;
-using zip::endRecordSize;
-using zip::endSignature;
-using zip::localHeaderSize;
-using zip::localSignature;
-constexpr std::uint64_t maximumTail = endRecordSize + 65'535;
+const char* const truncatedArchive = "Truncated app archive.";
+const char* const invalidDirectory = "Invalid ZIP directory.";
+const char* const unsupportedDirectory = "Unsupported or excessive ZIP directory.";
+const char* const invalidEntry = "Invalid ZIP entry.";
+const char* const unsafePath = "Unsafe or duplicate ZIP path.";
+const char* const specialFile = "Links and special files are not supported in app archives.";
+const char* const tooLarge = "Expanded app exceeds its disk limit.";
+const char* const invalidLocalHeader = "Invalid local ZIP header.";
+const char* const inconsistentHeaders = "Inconsistent ZIP headers.";
+const char* const inconsistentData = "Inconsistent ZIP path or data.";
+const char* const unexpectedEntries = "Unexpected ZIP entries.";
 
-// Callers only pass indices that have been proved in range.
-std::uint32_t u16(const unsigned char* bytes, std::uint64_t index) {
-    return static_cast<std::uint32_t>(bytes[index]) | static_cast<std::uint32_t>(bytes[index + 1])
-                                                          << 8;
+// The end record and its comment lie within this many bytes of the end of the file.
+constexpr std::uint64_t maximumTail = zip::endRecordSize + 65'535;
+// Enough for the local extra fields that common writers add (times, owners), so that a
+// local header usually takes one read.
+constexpr std::uint64_t likelyLocalExtra = 64;
+
+[[noreturn]] void refuse(const char* message, std::string detail) {
+    throw LauncherError(message, std::move(detail));
 }
 
-std::uint32_t u32(const unsigned char* bytes, std::uint64_t index) {
-    return u16(bytes, index) | u16(bytes, index + 2) << 16;
+[[noreturn]] void refuseEntry(const char* message, std::string_view name, std::string_view rule) {
+    throw LauncherError(message, entryDetail(name, rule));
 }
 
-[[noreturn]] void refuse(const char* message) {
-    throw LauncherError(message);
+std::string number(std::uint64_t value) {
+    return std::to_string(value);
 }
+
+// Little-endian fields of bytes that have been read; callers only pass fields that have
+// been proved in range.
+class Fields {
+public:
+    explicit Fields(const unsigned char* bytes) : m_bytes(bytes) {}
+
+    std::uint16_t u16(std::uint64_t field) const {
+        return static_cast<std::uint16_t>(m_bytes[field] | m_bytes[field + 1] << 8);
+    }
+    std::uint32_t u32(std::uint64_t field) const {
+        return u16(field) | static_cast<std::uint32_t>(u16(field + 2)) << 16;
+    }
+    std::string_view text(std::uint64_t start, std::uint64_t length) const {
+        return {reinterpret_cast<const char*>(m_bytes + start), length};
+    }
+
+private:
+    const unsigned char* m_bytes;
+};
 
 // The folder that holds path, or nothing for a top-level name.
 std::string_view parentFolder(std::string_view path) {
@@ -44,25 +73,512 @@ std::string_view parentFolder(std::string_view path) {
     return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
 }
 
-// Whether two entries share bytes: their local headers and data, from the first byte of the
-// header to the last of the data, sorted by where they start. Overlapping entries let a small
-// archive expand into a large app, reading the same bytes again and again.
-bool entriesOverlap(const std::vector<ArchiveEntry>& entries) {
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> ranges;
-    ranges.reserve(entries.size());
-    for (const ArchiveEntry& entry : entries) {
-        ranges.emplace_back(entry.localHeaderOffset, entry.dataOffset + entry.compressedSize);
-    }
-    std::sort(ranges.begin(), ranges.end());
+struct EndRecord {
+    std::uint64_t position = 0; // in the file
+    std::uint64_t disk = 0;
+    std::uint64_t directoryDisk = 0;
+    std::uint64_t recordsOnDisk = 0;
+    std::uint64_t total = 0;
+    std::uint64_t directorySize = 0;
+    std::uint64_t directoryOffset = 0;
+};
+
+// One record of the central directory, bounded within it.
+struct CentralRecord {
+    std::uint64_t size = 0; // the fixed part, the name, the extra field and the comment
+    std::uint16_t flags = 0;
+    std::uint16_t method = 0;
+    std::uint16_t diskStart = 0;
+    std::uint32_t crc32 = 0;
+    std::uint64_t compressedSize = 0;
+    std::uint64_t uncompressedSize = 0;
+    std::uint32_t mode = 0;
+    std::uint64_t localHeaderOffset = 0;
+    std::string_view name;
+    std::string_view extra;
+    std::string_view comment;
+};
+
+// The bytes that one entry takes from its local header to the end of its data descriptor.
+struct EntrySpan {
+    std::uint64_t start = 0;
     std::uint64_t end = 0;
-    for (const auto& [start, stop] : ranges) {
-        if (start < end) {
-            return true;
+    const ArchiveEntry* entry = nullptr;
+};
+
+// Refuses a Unicode Path or Unicode Comment extra field whose text is not the header's own:
+// readers that honour these fields would otherwise list other names than those checked here.
+void checkUnicodeFields(std::string_view extra, std::string_view name, std::string_view comment,
+                        std::string_view entry, const char* where) {
+    const Fields fields(reinterpret_cast<const unsigned char*>(extra.data()));
+    // A field that runs past the end, and what follows it, is passed over, as readers do.
+    for (std::uint64_t at = 0; at + zip::extraHeaderSize <= extra.size();) {
+        const std::uint16_t id = fields.u16(at);
+        const std::uint64_t size = fields.u16(at + 2);
+        const std::uint64_t data = at + zip::extraHeaderSize;
+        if (data + size > extra.size()) {
+            break;
         }
-        end = std::max(end, stop);
+        if (id == zip::unicodePathExtra || id == zip::unicodeCommentExtra) {
+            const bool path = id == zip::unicodePathExtra;
+            const std::string_view own = path ? name : comment;
+            if (size < zip::unicodeExtraTextOffset || extra[data] != 1 ||
+                extra.substr(data + zip::unicodeExtraTextOffset,
+                             size - zip::unicodeExtraTextOffset) != own) {
+                refuseEntry(inconsistentData, entry,
+                            std::string("the Unicode ") + (path ? "Path" : "Comment") +
+                                " extra field of the " + where + " header differs from its " +
+                                (path ? "name" : "comment"));
+            }
+        }
+        at = data + size;
     }
-    return false;
 }
+
+// The files and folders that extraction makes, by path: folders named by an entry or implied
+// by a longer name, and files. Counts every folder against the expanded size and refuses a
+// path that would be both a file and a folder, a file inside a file, or a path made twice.
+class PathTree {
+public:
+    explicit PathTree(std::uint64_t entries) { m_kinds.reserve(entries * 2); }
+
+    // Adds the path of an entry; name (composed) must outlive the tree.
+    void add(std::string_view name, bool folder, std::uint64_t& expanded) {
+        std::string_view path = name;
+        if (path.ends_with('/')) {
+            path.remove_suffix(1);
+        }
+        const auto [found, added] = m_kinds.try_emplace(path, folder ? named : file);
+        if (!added) {
+            if (found->second != implied || !folder) {
+                refuseEntry(unsafePath, name,
+                            (found->second == file) != folder
+                                ? "the path is given twice"
+                                : "the path is both a file and a folder");
+            }
+            found->second = named; // counted when it was implied, and so are its parents
+            return;
+        }
+        if (folder) {
+            count(name, expanded);
+        }
+        for (std::string_view made = parentFolder(path); !made.empty(); made = parentFolder(made)) {
+            const auto [above, isNew] = m_kinds.try_emplace(made, implied);
+            if (!isNew) {
+                if (above->second == file) {
+                    refuseEntry(unsafePath, name,
+                                "it lies inside " + quotedEntryName(made) + ", which is a file");
+                }
+                break; // a folder already there has its parents too
+            }
+            count(name, expanded);
+        }
+    }
+
+private:
+    enum Kind : unsigned char { file, implied, named };
+
+    void count(std::string_view name, std::uint64_t& expanded) {
+        ++m_folders;
+        expanded += Archive::folderCost;
+        if (m_folders > Archive::maximumFolders || expanded > Archive::maximumExpandedSize) {
+            refuseEntry(tooLarge, name,
+                        "more than " + number(Archive::maximumFolders) + " folders, or more than " +
+                            number(Archive::maximumExpandedSize) +
+                            " bytes with each folder counted as " + number(Archive::folderCost));
+        }
+    }
+
+    std::unordered_map<std::string_view, Kind> m_kinds;
+    std::uint64_t m_folders = 0;
+};
+
+// One reading of the archive, step by step: the end record, the directory, each entry's
+// central record and local header, and last the layout of the entries in the file.
+class Validation {
+public:
+    // The caller names the archive; a link to it is followed, as any tool would, but it must
+    // be a regular file: a pipe or a device would block or never end.
+    Validation(const std::filesystem::path& archive, std::string_view root)
+        : m_path(archive), m_root(root), m_file(openFile(archive, LastLink::follow)),
+          m_size(static_cast<std::uint64_t>(statusOf(m_file.get(), archive).st_size)) {}
+
+    std::vector<ArchiveEntry> run() {
+        m_end = findEndRecord();
+        const std::vector<unsigned char> directory = readDirectory();
+        const Fields fields(directory.data());
+        // Names are viewed by the path tree: the entries never move, as they are reserved
+        // in full.
+        m_entries.reserve(m_end.total);
+        m_spans.reserve(m_end.total);
+        PathTree tree(m_end.total);
+        std::uint64_t expanded = 0;
+        std::uint64_t cursor = 0;
+        // Refused once the sizes are all counted, so that an archive too large says so.
+        const ArchiveEntry* folderWithData = nullptr;
+        for (std::uint64_t index = 0; index < m_end.total; ++index) {
+            const CentralRecord record = readCentralRecord(directory, fields, cursor);
+            ArchiveEntry& entry = m_entries.emplace_back();
+            entry.name = checkedName(record);
+            const bool folder = checkType(record, entry.name);
+            expanded += record.uncompressedSize;
+            if (expanded > Archive::maximumExpandedSize) {
+                refuseEntry(tooLarge, entry.name,
+                            "the expanded size passes " + number(Archive::maximumExpandedSize) +
+                                " bytes");
+            }
+            tree.add(entry.name, folder, expanded);
+            if (folder && record.uncompressedSize != 0 && folderWithData == nullptr) {
+                folderWithData = &entry;
+            }
+            fillFromLocalHeader(record, entry);
+            cursor += record.size;
+        }
+        if (cursor != directory.size()) {
+            refuse(unexpectedEntries, number(directory.size() - cursor) +
+                                          " bytes of the directory follow its " +
+                                          number(m_end.total) + " records");
+        }
+        if (folderWithData != nullptr) {
+            refuseEntry(inconsistentData, folderWithData->name,
+                        "a folder declares data, which extraction cannot write");
+        }
+        checkLayout();
+        return std::move(m_entries);
+    }
+
+private:
+    // Reads count bytes at offset; fewer only where the file ends.
+    std::vector<unsigned char> read(std::uint64_t offset, std::uint64_t count) {
+        std::vector<unsigned char> bytes(count);
+        bytes.resize(readAll(m_file.get(), bytes.data(), bytes.size(), m_path, offset));
+        return bytes;
+    }
+
+    // The end record is the last signature whose comment ends exactly at the end of the
+    // file, and its comment holds no other: readers that search from the front, or that take
+    // the first signature from the end, would find that other one.
+    EndRecord findEndRecord() {
+        if (m_size < zip::endRecordSize) {
+            refuse(truncatedArchive, number(m_size) + " bytes, fewer than an end record");
+        }
+        const std::uint64_t tailStart = m_size - std::min(m_size, maximumTail);
+        const std::vector<unsigned char> tail = read(tailStart, m_size - tailStart);
+        const Fields fields(tail.data());
+        std::uint64_t found = tail.size() + 1;
+        for (std::uint64_t i =
+                 tail.size() >= zip::endRecordSize ? tail.size() - zip::endRecordSize + 1 : 0;
+             i-- > 0;) {
+            if (fields.u32(i) == zip::endSignature &&
+                i + zip::endRecordSize + fields.u16(i + zip::endRecord::commentLength) ==
+                    tail.size()) {
+                found = i;
+                break;
+            }
+        }
+        if (found > tail.size()) {
+            refuse(invalidDirectory, "no end record ends exactly at the end of the file");
+        }
+        for (std::uint64_t i = found + zip::endRecordSize; i + 4 <= tail.size(); ++i) {
+            if (fields.u32(i) == zip::endSignature) {
+                refuse(invalidDirectory,
+                       "the archive comment holds another end record signature at offset " +
+                           number(tailStart + i));
+            }
+        }
+        EndRecord end;
+        end.position = tailStart + found;
+        end.disk = fields.u16(found + zip::endRecord::disk);
+        end.directoryDisk = fields.u16(found + zip::endRecord::directoryDisk);
+        end.recordsOnDisk = fields.u16(found + zip::endRecord::recordsOnDisk);
+        end.total = fields.u16(found + zip::endRecord::total);
+        end.directorySize = fields.u32(found + zip::endRecord::directorySize);
+        end.directoryOffset = fields.u32(found + zip::endRecord::directoryOffset);
+        checkEndRecord(end);
+        return end;
+    }
+
+    static void checkEndRecord(const EndRecord& end) {
+        if (end.disk != 0 || end.directoryDisk != 0) {
+            refuse(unsupportedDirectory, "the archive spans several disks");
+        }
+        if (end.total < 1 || end.total > Archive::maximumEntries) {
+            refuse(unsupportedDirectory,
+                   number(end.total) + " entries, not 1 to " + number(Archive::maximumEntries));
+        }
+        if (end.recordsOnDisk != end.total) {
+            refuse(unsupportedDirectory, "the end record counts " + number(end.recordsOnDisk) +
+                                             " records on this disk and " + number(end.total) +
+                                             " in all");
+        }
+        if (end.directorySize > Archive::maximumDirectorySize) {
+            refuse(unsupportedDirectory, "a directory of " + number(end.directorySize) +
+                                             " bytes, more than " +
+                                             number(Archive::maximumDirectorySize));
+        }
+        // Bytes between the two would be a place for a second directory that other readers
+        // find and this one does not.
+        if (end.directoryOffset + end.directorySize != end.position) {
+            refuse(unsupportedDirectory, "the directory ends at offset " +
+                                             number(end.directoryOffset + end.directorySize) +
+                                             ", the end record begins at " + number(end.position));
+        }
+    }
+
+    std::vector<unsigned char> readDirectory() {
+        // The directory ends where the end record begins, which lies inside the file.
+        return read(m_end.directoryOffset, m_end.directorySize);
+    }
+
+    static CentralRecord readCentralRecord(const std::vector<unsigned char>& directory,
+                                           const Fields& fields, std::uint64_t cursor) {
+        const std::uint64_t length = directory.size();
+        if (cursor + zip::centralHeaderSize > length ||
+            fields.u32(cursor + zip::central::signature) != zip::centralSignature) {
+            refuse(invalidEntry,
+                   "no central record at offset " + number(cursor) + " of the directory");
+        }
+        const auto at = [&](std::uint64_t field) {
+            return cursor + field;
+        };
+        const std::uint64_t nameLength = fields.u16(at(zip::central::nameLength));
+        const std::uint64_t extraLength = fields.u16(at(zip::central::extraLength));
+        const std::uint64_t commentLength = fields.u16(at(zip::central::commentLength));
+        CentralRecord record;
+        record.size = zip::centralHeaderSize + nameLength + extraLength + commentLength;
+        if (cursor + record.size > length) {
+            refuse(unsafePath, "the central record at offset " + number(cursor) +
+                                   " of the directory runs past its end");
+        }
+        record.flags = fields.u16(at(zip::central::flags));
+        record.method = fields.u16(at(zip::central::method));
+        record.diskStart = fields.u16(at(zip::central::diskStart));
+        record.crc32 = fields.u32(at(zip::central::crc32));
+        record.compressedSize = fields.u32(at(zip::central::compressedSize));
+        record.uncompressedSize = fields.u32(at(zip::central::uncompressedSize));
+        record.mode = fields.u32(at(zip::central::externalAttributes)) >> 16;
+        record.localHeaderOffset = fields.u32(at(zip::central::localHeaderOffset));
+        const std::uint64_t name = cursor + zip::centralHeaderSize;
+        record.name = fields.text(name, nameLength);
+        record.extra = fields.text(name + nameLength, extraLength);
+        record.comment = fields.text(name + nameLength + extraLength, commentLength);
+        return record;
+    }
+
+    // The entry's name in composed form, once its record and name are proved safe.
+    std::string checkedName(const CentralRecord& record) const {
+        if ((record.flags & zip::encryptedFlag) != 0) {
+            refuseEntry(unsafePath, record.name, "it is encrypted");
+        }
+        if (record.method != zip::stored && record.method != zip::deflated) {
+            refuseEntry(unsafePath, record.name,
+                        "compression method " + number(record.method) +
+                            " is neither stored (0) nor deflated (8)");
+        }
+        if (record.diskStart != 0) {
+            refuseEntry(unsafePath, record.name, "it starts on another disk");
+        }
+        if (!isUTF8(record.name)) {
+            refuseEntry(unsafePath, record.name, "the name is not UTF-8");
+        }
+        if (!Archive::safePath(record.name, m_root)) {
+            refuseEntry(unsafePath, record.name,
+                        "the name is not a plain path of at most " +
+                            number(Archive::maximumNameBytes) + " bytes inside " +
+                            quotedEntryName(m_root));
+        }
+        return composed(record.name);
+    }
+
+    // Whether the entry is a folder; refuses links and special files.
+    static bool checkType(const CentralRecord& record, std::string_view name) {
+        const std::uint32_t type = record.mode & zip::modeTypeMask;
+        if (type != 0 && type != zip::regularFileType && type != zip::folderType) {
+            refuseEntry(specialFile, name,
+                        "its Unix mode " + modeText(record.mode) +
+                            " is neither a file nor a folder");
+        }
+        if (name.ends_with('/') && type == zip::regularFileType) {
+            refuseEntry(unsafePath, name, "a name that ends in \"/\" has the mode of a file");
+        }
+        return name.ends_with('/') || type == zip::folderType;
+    }
+
+    static std::string modeText(std::uint32_t mode) {
+        char text[8];
+        std::snprintf(text, sizeof text, "0%o", mode);
+        return text;
+    }
+
+    // Reads the entry's local header, holds it to the central record, and notes where the
+    // entry's data starts and where the entry ends.
+    void fillFromLocalHeader(const CentralRecord& record, ArchiveEntry& entry) {
+        const std::uint64_t directoryOffset = m_end.directoryOffset;
+        const std::uint64_t offset = record.localHeaderOffset;
+        if (offset + zip::localHeaderSize >= directoryOffset) {
+            refuseEntry(invalidLocalHeader, entry.name,
+                        "its local header at offset " + number(offset) +
+                            " does not end before the directory");
+        }
+        // The header, the name and a likely extra field in one read, never reaching into
+        // the directory; a short name then fails below.
+        std::vector<unsigned char> local =
+            read(offset, std::min(zip::localHeaderSize + record.name.size() + likelyLocalExtra,
+                                  directoryOffset - offset));
+        checkLocalFields(record, entry.name, Fields(local.data()), local.size());
+        const Fields fields(local.data());
+        const std::uint64_t nameLength = record.name.size();
+        const std::uint64_t extraLength = fields.u16(zip::local::extraLength);
+        const auto localNameIn = [&](const std::vector<unsigned char>& bytes) {
+            return Fields(bytes.data())
+                .text(zip::localHeaderSize,
+                      std::min<std::uint64_t>(nameLength, bytes.size() - zip::localHeaderSize));
+        };
+        const std::string_view localName = localNameIn(local);
+        if (!isUTF8(localName) || (localName != record.name && composed(localName) != entry.name)) {
+            refuseEntry(inconsistentData, entry.name,
+                        "the local name " + quotedEntryName(localName) +
+                            " differs from the central one");
+        }
+        const std::uint64_t dataOffset = offset + zip::localHeaderSize + nameLength + extraLength;
+        if (dataOffset + record.compressedSize > directoryOffset) {
+            refuseEntry(inconsistentData, entry.name,
+                        "its data would reach into the directory at offset " +
+                            number(directoryOffset));
+        }
+        // The rest of a longer extra field: it ends before the data, before the directory.
+        const std::uint64_t extraStart = zip::localHeaderSize + nameLength;
+        if (local.size() < extraStart + extraLength) {
+            const std::vector<unsigned char> rest =
+                read(offset + local.size(), extraStart + extraLength - local.size());
+            local.insert(local.end(), rest.begin(), rest.end());
+            if (local.size() < extraStart + extraLength) {
+                refuseEntry(inconsistentHeaders, entry.name, "the archive ended while read");
+            }
+        }
+        checkUnicodeFields(record.extra, record.name, record.comment, entry.name, "central");
+        checkUnicodeFields(Fields(local.data()).text(extraStart, extraLength), localNameIn(local),
+                           record.comment, entry.name, "local");
+
+        const std::uint64_t dataEnd = dataOffset + record.compressedSize;
+        const std::uint64_t end = (record.flags & zip::dataDescriptorFlag) != 0
+                                      ? descriptorEnd(record, entry.name, dataEnd)
+                                      : dataEnd;
+        entry.method = record.method;
+        entry.flags = record.flags;
+        entry.localHeaderOffset = offset;
+        entry.dataOffset = dataOffset;
+        entry.compressedSize = record.compressedSize;
+        entry.uncompressedSize = record.uncompressedSize;
+        entry.crc32 = record.crc32;
+        entry.mode = record.mode;
+        m_spans.push_back({offset, end, &entry});
+    }
+
+    // The local header repeats the central record: its flags, method, name length, and its
+    // CRC-32 and sizes, which with a data descriptor may each be 0 instead.
+    static void checkLocalFields(const CentralRecord& record, std::string_view name,
+                                 const Fields& fields, std::uint64_t length) {
+        if (length < zip::localHeaderSize ||
+            fields.u32(zip::local::signature) != zip::localSignature) {
+            refuseEntry(inconsistentHeaders, name,
+                        "no local header at offset " + number(record.localHeaderOffset));
+        }
+        const auto differs = [&](const char* what, std::uint64_t local, std::uint64_t central) {
+            refuseEntry(inconsistentHeaders, name,
+                        std::string("the local ") + what + " " + number(local) +
+                            " differs from the central " + number(central));
+        };
+        if (fields.u16(zip::local::flags) != record.flags) {
+            differs("flags", fields.u16(zip::local::flags), record.flags);
+        }
+        if (fields.u16(zip::local::method) != record.method) {
+            differs("method", fields.u16(zip::local::method), record.method);
+        }
+        if (fields.u16(zip::local::nameLength) != record.name.size()) {
+            differs("name length", fields.u16(zip::local::nameLength), record.name.size());
+        }
+        const bool descriptor = (record.flags & zip::dataDescriptorFlag) != 0;
+        const auto agrees = [&](std::uint32_t local, std::uint64_t central) {
+            return local == central || (descriptor && local == 0);
+        };
+        const std::uint32_t crc = fields.u32(zip::local::crc32);
+        if (!agrees(crc, record.crc32)) {
+            refuseEntry(inconsistentHeaders, name,
+                        "the local CRC-32 " + crcText(crc) + " differs from the central " +
+                            crcText(record.crc32));
+        }
+        if (!agrees(fields.u32(zip::local::compressedSize), record.compressedSize)) {
+            differs("compressed size", fields.u32(zip::local::compressedSize),
+                    record.compressedSize);
+        }
+        if (!agrees(fields.u32(zip::local::uncompressedSize), record.uncompressedSize)) {
+            differs("uncompressed size", fields.u32(zip::local::uncompressedSize),
+                    record.uncompressedSize);
+        }
+    }
+
+    // Where the data descriptor after an entry's data ends. It repeats the central CRC-32 and
+    // sizes, with or without its signature; a streaming reader reads it to find the next
+    // entry, so it must be there and agree.
+    std::uint64_t descriptorEnd(const CentralRecord& record, std::string_view name,
+                                std::uint64_t dataEnd) {
+        const std::vector<unsigned char> bytes =
+            read(dataEnd, std::min(zip::signedDescriptorSize, m_end.directoryOffset - dataEnd));
+        const Fields fields(bytes.data());
+        const auto repeats = [&](std::uint64_t at) {
+            return bytes.size() >= at + zip::descriptorSize && fields.u32(at) == record.crc32 &&
+                   fields.u32(at + 4) == record.compressedSize &&
+                   fields.u32(at + 8) == record.uncompressedSize;
+        };
+        if (bytes.size() >= 4 && fields.u32(0) == zip::descriptorSignature && repeats(4)) {
+            return dataEnd + zip::signedDescriptorSize;
+        }
+        if (repeats(0)) {
+            return dataEnd + zip::descriptorSize;
+        }
+        refuseEntry(inconsistentHeaders, name,
+                    "no data descriptor with the central CRC-32 and sizes follows its data at "
+                    "offset " +
+                        number(dataEnd));
+    }
+
+    // The entries, each with its data descriptor, follow one another from the start of the
+    // file to the directory: bytes that no entry claims could hold entries that a streaming
+    // reader lists, and entries that share bytes let a small archive expand without bound.
+    void checkLayout() {
+        std::sort(m_spans.begin(), m_spans.end(),
+                  [](const EntrySpan& a, const EntrySpan& b) { return a.start < b.start; });
+        std::uint64_t expected = 0;
+        for (const EntrySpan& span : m_spans) {
+            if (span.start < expected) {
+                refuseEntry(inconsistentData, span.entry->name,
+                            "its local header at offset " + number(span.start) +
+                                " lies inside the entry before it, which ends at " +
+                                number(expected));
+            }
+            if (span.start > expected) {
+                refuseEntry(unexpectedEntries, span.entry->name,
+                            number(span.start - expected) + " bytes at offset " + number(expected) +
+                                " before its local header belong to no entry");
+            }
+            expected = span.end;
+        }
+        if (expected != m_end.directoryOffset) {
+            refuse(unexpectedEntries, number(m_end.directoryOffset - expected) +
+                                          " bytes at offset " + number(expected) +
+                                          " before the directory belong to no entry");
+        }
+    }
+
+    const std::filesystem::path& m_path;
+    std::string_view m_root;
+    const FileDescriptor m_file;
+    const std::uint64_t m_size;
+    EndRecord m_end;
+    std::vector<ArchiveEntry> m_entries;
+    std::vector<EntrySpan> m_spans;
+};
 
 } // namespace
 
@@ -101,154 +617,8 @@ bool Archive::safePath(std::string_view name, std::string_view root) {
 
 std::vector<ArchiveEntry> Archive::validate(const std::filesystem::path& archive,
                                             std::string_view root) {
-    FileDescriptor file(::open(archive.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.valid()) {
-        throwSystemError("open", archive);
-    }
-    const off_t end = ::lseek(file.get(), 0, SEEK_END);
-    if (end < 0) {
-        throwSystemError("seek", archive);
-    }
-    const auto size = static_cast<std::uint64_t>(end);
-    if (size < endRecordSize) {
-        refuse("Truncated app archive.");
-    }
-
-    // The end record is the last signature whose comment ends exactly at the end of the file.
-    const std::uint64_t tailStart = size - std::min(size, maximumTail);
-    std::vector<unsigned char> tail(size - tailStart);
-    tail.resize(readAll(file.get(), tail.data(), tail.size(), archive, tailStart));
-    const unsigned char* t = tail.data();
-    std::uint64_t found = 0;
-    bool haveEnd = false;
-    for (std::uint64_t i = tail.size() >= endRecordSize ? tail.size() - endRecordSize + 1 : 0;
-         i-- > 0;) {
-        if (u32(t, i) == endSignature && i + endRecordSize + u16(t, i + 20) == tail.size()) {
-            found = i;
-            haveEnd = true;
-            break;
-        }
-    }
-    if (!haveEnd) {
-        refuse("Invalid ZIP directory.");
-    }
-    const std::uint64_t total = u16(t, found + 10);
-    const std::uint64_t directorySize = u32(t, found + 12);
-    const std::uint64_t directoryOffset = u32(t, found + 16);
-    if (u16(t, found + 4) != 0 || u16(t, found + 6) != 0 || total < 1 || total > maximumEntries ||
-        u16(t, found + 8) != total || directorySize > maximumDirectorySize ||
-        directoryOffset + directorySize > tailStart + found) {
-        refuse("Unsupported or excessive ZIP directory.");
-    }
-    tail = {};
-
-    std::vector<unsigned char> directory(directorySize);
-    directory.resize(
-        readAll(file.get(), directory.data(), directory.size(), archive, directoryOffset));
-    const unsigned char* d = directory.data();
-    const std::uint64_t length = directory.size();
-
-    std::vector<ArchiveEntry> entries;
-    entries.reserve(total);
-    // Views into the names of entries, which never move: the vector was reserved in full.
-    std::unordered_set<std::string_view> seen;
-    seen.reserve(total);
-    // The folders extraction will make, named or implied, as views into the entries' names.
-    std::unordered_set<std::string_view> folders;
-    std::vector<unsigned char> local;
-    std::uint64_t cursor = 0;
-    std::uint64_t expanded = 0;
-    for (std::uint64_t index = 0; index < total; ++index) {
-        if (cursor + centralHeaderSize > length || u32(d, cursor) != centralSignature) {
-            refuse("Invalid ZIP entry.");
-        }
-        const std::uint64_t n = u16(d, cursor + 28);
-        const std::uint64_t m = u16(d, cursor + 30);
-        const std::uint64_t k = u16(d, cursor + 32);
-        const std::uint64_t next = cursor + centralHeaderSize + n + m + k;
-        const std::uint32_t flags = u16(d, cursor + 8);
-        const std::uint32_t method = u16(d, cursor + 10);
-        if (next > length || (flags & 1) != 0 || (method != 0 && method != 8) ||
-            u16(d, cursor + 34) != 0) {
-            refuse("Unsafe or duplicate ZIP path.");
-        }
-        const std::string_view name(reinterpret_cast<const char*>(d + cursor + centralHeaderSize),
-                                    n);
-        if (!isUTF8(name) || !safePath(name, root)) {
-            refuse("Unsafe or duplicate ZIP path.");
-        }
-        ArchiveEntry& entry = entries.emplace_back();
-        entry.name = composed(name);
-        if (!seen.insert(entry.name).second) {
-            refuse("Unsafe or duplicate ZIP path.");
-        }
-
-        const std::uint32_t mode = u32(d, cursor + 38) >> 16;
-        const std::uint32_t type = mode & 0xF000;
-        if (type != 0x0000 && type != 0x8000 && type != 0x4000) {
-            refuse("Links and special files are not supported in app archives.");
-        }
-
-        const std::uint64_t compressedSize = u32(d, cursor + 20);
-        const std::uint64_t uncompressedSize = u32(d, cursor + 24);
-        expanded += uncompressedSize;
-        if (expanded > maximumExpandedSize) {
-            refuse("Expanded app exceeds its disk limit.");
-        }
-        // The entry's own folder, then the folders it lies in, up to one already counted.
-        std::string_view path = entry.name;
-        const bool folder = path.ends_with('/') || type == 0x4000;
-        if (path.ends_with('/')) {
-            path.remove_suffix(1);
-        }
-        for (std::string_view made = folder ? path : parentFolder(path);
-             !made.empty() && folders.insert(made).second; made = parentFolder(made)) {
-            expanded += folderCost;
-            if (folders.size() > maximumFolders || expanded > maximumExpandedSize) {
-                refuse("Expanded app exceeds its disk limit.");
-            }
-        }
-
-        const std::uint64_t offset = u32(d, cursor + 42);
-        if (offset + localHeaderSize >= directoryOffset) {
-            refuse("Invalid local ZIP header.");
-        }
-        // The header and the name in one read; a short read leaves the name short, which
-        // then cannot reach before the directory and fails below.
-        local.resize(localHeaderSize + n);
-        local.resize(readAll(file.get(), local.data(), local.size(), archive, offset));
-        const unsigned char* l = local.data();
-        if (local.size() < localHeaderSize || u32(l, 0) != localSignature || u16(l, 6) != flags ||
-            u16(l, 8) != method || u16(l, 26) != n) {
-            refuse("Inconsistent ZIP headers.");
-        }
-        const std::string_view localName(reinterpret_cast<const char*>(l + localHeaderSize),
-                                         local.size() - localHeaderSize);
-        if (!isUTF8(localName) || (localName != name && composed(localName) != entry.name)) {
-            refuse("Inconsistent ZIP path or data.");
-        }
-        const std::uint64_t dataOffset = offset + localHeaderSize + n + u16(l, 28);
-        if (dataOffset + compressedSize > directoryOffset) {
-            refuse("Inconsistent ZIP path or data.");
-        }
-
-        entry.method = static_cast<std::uint16_t>(method);
-        entry.flags = static_cast<std::uint16_t>(flags);
-        entry.localHeaderOffset = offset;
-        entry.dataOffset = dataOffset;
-        entry.compressedSize = compressedSize;
-        entry.uncompressedSize = uncompressedSize;
-        entry.crc32 = u32(d, cursor + 16);
-        entry.mode = mode;
-        cursor = next;
-    }
-    if (cursor != length) {
-        refuse("Unexpected ZIP entries.");
-    }
-    if (entriesOverlap(entries)) {
-        refuse("Inconsistent ZIP path or data.");
-    }
-    return entries;
+    Validation validation(archive, root);
+    return validation.run();
 }
 
 } // namespace tesmo

@@ -1,19 +1,24 @@
 #include "archive/archive.h"
 
+#include "archive/entry_detail.h"
+#include "archive/zip_format.h"
 #include "platform/digest_record.h"
+#include "platform/failure_description.h"
+#include "platform/file_descriptor.h"
 #include "platform/file_io.h"
+#include "platform/file_system.h"
 #include "platform/launcher_error.h"
 #include "platform/sha256.h"
 #include "platform/system_error.h"
-#include "platform/work_queue.h"
+#include "platform/worker_pool.h"
 
 #include <algorithm>
+#include <exception>
 #include <fcntl.h>
 #include <libdeflate.h>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 #include <unordered_map>
 #include <zlib.h>
@@ -24,8 +29,29 @@ namespace {
 
 const char* const extractionFailure = "Could not extract this app.";
 
-[[noreturn]] void fail() {
-    throw LauncherError(extractionFailure);
+// Fails extraction for a reason that concerns the entry or path name.
+[[noreturn]] void fail(std::string_view name, std::string_view rule) {
+    throw LauncherError(extractionFailure, entryDetail(name, rule));
+}
+
+// The same for a failed system call, with the step and errno's own words.
+[[noreturn]] void fail(std::string_view name, std::string_view step, std::error_code code) {
+    fail(name, std::string(step) + ": " + rawReason(code));
+}
+
+[[noreturn]] void failCall(std::string_view name, std::string_view step) {
+    fail(name, step, std::error_code(errno, std::generic_category()));
+}
+
+// Runs a step of the file module on name: its failure fails extraction with the step and
+// errno's words, the name written the way details write entry names.
+template <typename Step>
+auto attempt(std::string_view name, std::string_view step, const Step& run) {
+    try {
+        return run();
+    } catch (const std::system_error& error) {
+        fail(name, step, error.code());
+    }
 }
 
 // One file or folder to create. The workspace itself is node 0.
@@ -37,15 +63,14 @@ struct Node {
 };
 
 bool isFolderEntry(const ArchiveEntry& entry) {
-    const std::uint32_t type = entry.mode & 0xF000;
+    const std::uint32_t type = entry.mode & zip::modeTypeMask;
     if (entry.name.ends_with('/')) {
-        // A name that ends in "/" cannot be written as a file.
-        if (type == 0x8000) {
-            fail();
+        if (type == zip::regularFileType) {
+            fail(entry.name, "a name that ends in \"/\" cannot be written as a file");
         }
         return true;
     }
-    return type == 0x4000;
+    return type == zip::folderType;
 }
 
 // Permission bits only: set-id and sticky bits are dropped; entries made without Unix modes
@@ -70,7 +95,7 @@ std::vector<Node> makeTree(const std::vector<ArchiveEntry>& entries) {
         const bool folder = isFolderEntry(entry);
         // A folder produces no data, so it cannot match a declared size above 0.
         if (folder && entry.uncompressedSize != 0) {
-            fail();
+            fail(entry.name, "a folder cannot hold data");
         }
         std::string_view path = entry.name;
         if (path.ends_with('/')) {
@@ -86,7 +111,8 @@ std::vector<Node> makeTree(const std::vector<ArchiveEntry>& entries) {
             if (found != byPath.end()) {
                 Node& node = nodes[found->second];
                 if (!node.folder || (last && (!folder || node.entry != nullptr))) {
-                    fail();
+                    fail(entry.name, "the path is both a file and a folder, lies inside a file, "
+                                     "or is given twice");
                 }
                 if (last) {
                     node.entry = &entry;
@@ -121,7 +147,7 @@ public:
     EntryWriter(int archive, const std::filesystem::path& path, DigestRecord* record)
         : m_archive(archive), m_path(path), m_record(record) {
         if (::inflateInit2(&m_stream, -MAX_WBITS) != Z_OK || !m_decompressor) {
-            fail();
+            throw LauncherError(extractionFailure, "the decompressors could not start");
         }
         if (m_record != nullptr) {
             m_hash.emplace();
@@ -138,17 +164,16 @@ public:
                                   : fitsInMemory(entry) ? inflateWhole(fd, entry)
                                                         : inflateDeflated(fd, entry);
         if (crc != entry.crc32) {
-            fail();
+            fail(entry.name, "the data's CRC-32 is " + crcText(crc) + ", the entry says " +
+                                 crcText(entry.crc32));
         }
         if (::fchmod(fd, fileMode(entry)) != 0) {
-            throwSystemError("fchmod");
+            failCall(entry.name, "setting its mode");
         }
         if (m_record != nullptr) {
             // Taken after the last change the file gets from us.
-            struct stat status {};
-            if (::fstat(fd, &status) != 0) {
-                throwSystemError("fstat");
-            }
+            const struct stat status =
+                attempt(entry.name, "reading its status", [&] { return statusOf(fd, entry.name); });
             m_record->note(status, m_hash->finish());
         }
     }
@@ -179,27 +204,39 @@ private:
         if (m_hash) {
             m_hash->update(bytes, count);
         }
-        writeAll(fd, bytes, count, entry.name);
+        try {
+            writeAll(fd, bytes, count, entry.name);
+        } catch (const std::system_error& error) {
+            fail(entry.name, "writing it", error.code());
+        }
         return libdeflate_crc32(crc, bytes, count);
     }
 
     // Reads exactly count bytes of the archive at offset; a short read means the archive
     // changed since it was validated.
-    void readArchive(std::uint64_t offset, unsigned char* buffer, std::size_t count) {
-        if (readAll(m_archive, buffer, count, m_path, offset) != count) {
-            fail();
+    void readArchive(const ArchiveEntry& entry, std::uint64_t offset, unsigned char* buffer,
+                     std::size_t count) {
+        std::size_t read = 0;
+        try {
+            read = readAll(m_archive, buffer, count, m_path, offset);
+        } catch (const std::system_error& error) {
+            fail(entry.name, "reading the archive", error.code());
+        }
+        if (read != count) {
+            fail(entry.name, "the archive ends before its data does: it changed since it was "
+                             "validated");
         }
     }
 
     std::uint32_t copyStored(int fd, const ArchiveEntry& entry) {
         if (entry.compressedSize != entry.uncompressedSize) {
-            fail();
+            fail(entry.name, "a stored entry's sizes differ");
         }
         std::uint32_t crc = 0;
         for (std::uint64_t done = 0; done < entry.uncompressedSize;) {
             const auto count = static_cast<std::size_t>(
                 std::min<std::uint64_t>(inputSize, entry.uncompressedSize - done));
-            readArchive(entry.dataOffset + done, m_input.get(), count);
+            readArchive(entry, entry.dataOffset + done, m_input.get(), count);
             crc = emit(fd, crc, m_input.get(), count, entry);
             done += count;
         }
@@ -211,19 +248,20 @@ private:
         const auto size = static_cast<std::size_t>(entry.uncompressedSize);
         unsigned char* const input = room(m_wholeInput, compressed);
         unsigned char* const output = room(m_wholeOutput, size);
-        readArchive(entry.dataOffset, input, compressed);
+        readArchive(entry, entry.dataOffset, input, compressed);
         // Without a place for the actual size, a stream that inflates to anything but exactly
         // the declared size fails.
         if (libdeflate_deflate_decompress(m_decompressor.get(), input, compressed, output, size,
                                           nullptr) != LIBDEFLATE_SUCCESS) {
-            fail();
+            fail(entry.name, "the data is not a deflate stream of the declared " +
+                                 std::to_string(size) + " bytes");
         }
         return emit(fd, 0, output, size, entry);
     }
 
     std::uint32_t inflateDeflated(int fd, const ArchiveEntry& entry) {
         if (::inflateReset(&m_stream) != Z_OK) {
-            fail();
+            fail(entry.name, "the decompressor could not start");
         }
         std::uint32_t crc = 0;
         std::uint64_t read = 0;
@@ -233,7 +271,7 @@ private:
             if (m_stream.avail_in == 0 && read < entry.compressedSize) {
                 const auto count = static_cast<std::size_t>(
                     std::min<std::uint64_t>(inputSize, entry.compressedSize - read));
-                readArchive(entry.dataOffset + read, m_input.get(), count);
+                readArchive(entry, entry.dataOffset + read, m_input.get(), count);
                 read += count;
                 m_stream.next_in = m_input.get();
                 m_stream.avail_in = static_cast<uInt>(count);
@@ -242,12 +280,13 @@ private:
             m_stream.avail_out = static_cast<uInt>(outputSize);
             const int status = ::inflate(&m_stream, Z_NO_FLUSH);
             if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) {
-                fail();
+                fail(entry.name, "the data is not a deflate stream");
             }
             const std::size_t have = outputSize - m_stream.avail_out;
             // The declared size bounds what is written, whatever the stream holds.
             if (have > entry.uncompressedSize - produced) {
-                fail();
+                fail(entry.name, "the data inflates to more than the declared " +
+                                     std::to_string(entry.uncompressedSize) + " bytes");
             }
             crc = emit(fd, crc, m_output.get(), have, entry);
             produced += have;
@@ -256,11 +295,13 @@ private:
             }
             // No progress and nothing left to give: the stream was cut off.
             if (status == Z_BUF_ERROR && m_stream.avail_in == 0 && read == entry.compressedSize) {
-                fail();
+                fail(entry.name, "the data's deflate stream is cut short");
             }
         }
         if (produced != entry.uncompressedSize) {
-            fail();
+            fail(entry.name, "the data inflates to " + std::to_string(produced) +
+                                 " bytes, not the declared " +
+                                 std::to_string(entry.uncompressedSize));
         }
         return crc;
     }
@@ -290,135 +331,103 @@ class Extractor {
 public:
     Extractor(const std::filesystem::path& archive, const std::vector<ArchiveEntry>& entries,
               DigestRecord* record)
-        : m_path(archive), m_record(record), m_nodes(makeTree(entries)) {
-        m_archive.reset(::open(archive.c_str(), O_RDONLY | O_CLOEXEC));
-        if (!m_archive.valid()) {
-            throwSystemError("open", archive);
-        }
+        : m_path(archive), m_record(record), m_nodes(makeTree(entries)),
+          // The caller names the archive; a link to it is followed, as any tool would.
+          m_archive(openFile(archive, LastLink::follow)) {
         ::posix_fadvise(m_archive.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
     }
 
     void run(const std::filesystem::path& workspace) {
-        FileDescriptor root(
-            ::open(workspace.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (!root.valid()) {
-            throwSystemError("open", workspace);
-        }
+        const FileDescriptor root = openFolder(workspace);
         writeAllFiles(root.get());
         // Folder modes come last, innermost first, so that a read-only folder is filled
         // before it closes, and a failure above leaves only folders the caller can remove.
+        std::string path;
         for (const std::uint32_t child : m_nodes.front().children) {
             if (m_nodes[child].folder) {
-                applyFolderModes(root.get(), m_nodes[child]);
+                applyFolderModes(root.get(), m_nodes[child], path);
             }
         }
     }
 
 private:
     // One thread walks the tree, creating folders and files; inflating, checking and writing
-    // the files' data, where the time goes, is spread over the processors.
+    // the files' data, where the time goes, is spread over the processors. The first failure
+    // stops the walk and the workers, and is the one reported.
     void writeAllFiles(int root) {
         std::size_t files = 0;
         for (const Node& node : m_nodes) {
             files += node.folder ? 0 : 1;
         }
-        const std::size_t workers =
-            std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), 4, files});
-        if (workers <= 1) {
-            EntryWriter writer(m_archive.get(), m_path, m_record);
-            walk(root, m_nodes.front(), [&](FileJob job) {
-                writer.write(job.file.get(), *job.entry);
-                return true;
-            });
-            return;
-        }
-        // Created files wait for the workers a bounded number at a time; a failed worker
-        // stops the walk.
-        WorkQueue<FileJob> queue(64);
-        {
-            std::vector<std::jthread> threads;
-            for (std::size_t i = 0; i < workers; ++i) {
-                threads.emplace_back([&] {
-                    try {
-                        EntryWriter writer(m_archive.get(), m_path, m_record);
-                        while (std::optional<FileJob> job = queue.pop()) {
-                            writer.write(job->file.get(), *job->entry);
-                        }
-                    } catch (...) {
-                        queue.fail();
-                    }
+        const std::size_t workers = std::min(processorsUpTo(4), files);
+        // A single worker would only wait for the walk: the walk's thread writes instead.
+        WorkerPool<FileJob>(workers <= 1 ? 0 : workers)
+            .run(
+                [&] {
+                    return [writer = std::make_unique<EntryWriter>(m_archive.get(), m_path,
+                                                                   m_record)](FileJob job) {
+                        writer->write(job.file.get(), *job.entry);
+                    };
+                },
+                [&](const auto& push) {
+                    std::string path;
+                    walk(root, m_nodes.front(), path,
+                         [&](FileJob job) { return push(std::move(job)); });
                 });
-            }
-            try {
-                walk(root, m_nodes.front(),
-                     [&](FileJob job) { return queue.push(std::move(job)); });
-            } catch (...) {
-                queue.fail();
-            }
-            queue.close();
-        }
-        if (queue.failed()) {
-            fail();
-        }
     }
 
-    // Creates the folders and files below node; each created file goes to handle, which
-    // answers false to stop the walk.
+    // Creates the folders and files below node, whose path relative to the workspace is
+    // path; each created file goes to handle, which answers false to stop the walk.
     template <typename Handle>
-    bool walk(int folder, const Node& node, const Handle& handle) {
+    bool walk(int folder, const Node& node, std::string& path, const Handle& handle) {
         for (const std::uint32_t child : node.children) {
             const Node& item = m_nodes[child];
             const std::string name(item.name);
+            const std::size_t length = path.size();
+            path += (length == 0 ? "" : "/") + name;
             if (item.folder) {
-                if (::mkdirat(folder, name.c_str(), 0700) != 0) {
-                    throwSystemError("mkdirat", name);
-                }
-                FileDescriptor inner(::openat(folder, name.c_str(),
-                                              O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-                if (!inner.valid()) {
-                    throwSystemError("openat", name);
-                }
-                if (!walk(inner.get(), item, handle)) {
+                const FileDescriptor inner = attempt(path, "creating the folder", [&] {
+                    return createFolderAt(folder, name.c_str(), path);
+                });
+                if (!walk(inner.get(), item, path, handle)) {
                     return false;
                 }
             } else {
                 FileJob job;
-                job.file.reset(::openat(folder, name.c_str(),
-                                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                                        0600));
-                if (!job.file.valid()) {
-                    throwSystemError("openat", name);
-                }
+                job.file = attempt(path, "creating the file",
+                                   [&] { return createFileAt(folder, name.c_str(), 0600, path); });
                 job.entry = item.entry;
                 if (!handle(std::move(job))) {
                     return false;
                 }
             }
+            path.resize(length);
         }
         return true;
     }
 
-    void applyFolderModes(int parent, const Node& node) {
+    void applyFolderModes(int parent, const Node& node, std::string& path) {
         const std::string name(node.name);
-        FileDescriptor folder(
-            ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (!folder.valid()) {
-            throwSystemError("openat", name);
-        }
+        const std::size_t length = path.size();
+        path += (length == 0 ? "" : "/") + name;
+        const FileDescriptor folder = attempt(path, "opening the folder", [&] {
+            return openAt(parent, name.c_str(), FileKind::folder, path);
+        });
         for (const std::uint32_t child : node.children) {
             if (m_nodes[child].folder) {
-                applyFolderModes(folder.get(), m_nodes[child]);
+                applyFolderModes(folder.get(), m_nodes[child], path);
             }
         }
         if (::fchmod(folder.get(), folderMode(node)) != 0) {
-            throwSystemError("fchmod", name);
+            failCall(path, "setting the folder's mode");
         }
+        path.resize(length);
     }
 
     const std::filesystem::path& m_path;
     DigestRecord* m_record;
     std::vector<Node> m_nodes;
-    FileDescriptor m_archive;
+    const FileDescriptor m_archive;
 };
 
 } // namespace
@@ -429,8 +438,16 @@ void Archive::extract(const std::filesystem::path& archive,
     try {
         Extractor extractor(archive, entries, record);
         extractor.run(workspace);
-    } catch (const std::exception&) {
-        throw LauncherError(extractionFailure);
+    } catch (const LauncherError& error) {
+        if (error.message() == extractionFailure) {
+            throw;
+        }
+        throw LauncherError(extractionFailure, error.message() + " " + error.detail());
+    } catch (const std::exception& error) {
+        // Opening the archive or the workspace, or memory: the cause stays as the detail.
+        const FailureDescription cause = describeFailure(error);
+        throw LauncherError(extractionFailure,
+                            cause.detail.empty() ? cause.sentence : cause.detail);
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include "archive/archive.h"
 #include "archive/zip_format.h"
+#include "platform/file_descriptor.h"
 #include "platform/file_io.h"
+#include "platform/file_system.h"
 #include "platform/scope_exit.h"
 #include "platform/system_error.h"
 
@@ -29,7 +31,7 @@ using zip::versionNeeded;
 // So that equal folders give equal bytes.
 constexpr std::uint16_t fixedTime = 0;
 constexpr std::uint16_t fixedDate = zip::earliestDate;
-constexpr std::uint16_t utf8Flag = 0x0800;
+using zip::utf8Flag;
 
 struct Item {
     std::string name; // the entry name, folders ending in "/"
@@ -69,7 +71,7 @@ void collect(const std::filesystem::path& folder, const std::string& prefix,
     for (const auto& child : std::filesystem::directory_iterator(folder)) {
         struct stat status {};
         if (::lstat(child.path().c_str(), &status) != 0) {
-            throwSystemError("lstat", child.path());
+            throwSystemError(FileOperation::readStatus, child.path());
         }
         Item item;
         item.path = child.path();
@@ -126,12 +128,14 @@ void checkFits(const std::vector<Item>& items, const std::string& root) {
 class Output {
 public:
     explicit Output(const std::filesystem::path& path) : m_path(path) {
+        // A raw open: the maker names the new archive by path, and O_EXCL already refuses
+        // whatever is there, a link included; the refusal needs to tell EEXIST apart.
         m_fd.reset(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
         if (!m_fd.valid()) {
             if (errno == EEXIST) {
                 refuse("Will not overwrite " + path.string());
             }
-            throwSystemError("open", path);
+            throwSystemError(FileOperation::open, path);
         }
     }
 
@@ -162,7 +166,7 @@ public:
     void truncate(std::uint64_t offset) {
         flush();
         if (::ftruncate(m_fd.get(), static_cast<off_t>(offset)) != 0) {
-            throwSystemError("ftruncate", m_path);
+            throwSystemError(FileOperation::truncate, m_path);
         }
         m_flushed = offset;
     }
@@ -174,7 +178,7 @@ public:
     void close() {
         flush();
         if (::close(m_fd.release()) != 0) {
-            throwSystemError("close", m_path);
+            throwSystemError(FileOperation::write, m_path);
         }
     }
 
@@ -282,14 +286,8 @@ private:
     }
 
     FileDescriptor openSource(const Item& item) {
-        FileDescriptor file(::open(item.path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-        if (!file.valid()) {
-            throwSystemError("open", item.path);
-        }
-        struct stat status {};
-        if (::fstat(file.get(), &status) != 0) {
-            throwSystemError("fstat", item.path);
-        }
+        FileDescriptor file = openFile(item.path);
+        const struct stat status = statusOf(file.get(), item.path);
         if (!S_ISREG(status.st_mode) || static_cast<std::uint64_t>(status.st_size) != item.size) {
             refuse("The file changed while it was packaged: " + item.path.string());
         }
@@ -392,7 +390,7 @@ void writeReleaseArchive(const std::filesystem::path& folder, const std::filesys
     const std::string root = bundle.filename().string();
     struct stat status {};
     if (::lstat(bundle.c_str(), &status) != 0) {
-        throwSystemError("lstat", bundle);
+        throwSystemError(FileOperation::readStatus, bundle);
     }
     if (!S_ISDIR(status.st_mode)) {
         refuse("Not a folder: " + bundle.string());

@@ -5,52 +5,57 @@
 #include "codesign/code_resources.h"
 #include "codesign/requirement.h"
 #include "platform/digest_record.h"
+#include "platform/file_descriptor.h"
+#include "platform/file_system.h"
 #include "platform/launcher_error.h"
 #include "platform/read_file.h"
-#include "platform/scope_exit.h"
 #include "platform/sha256.h"
-#include "platform/work_queue.h"
+#include "platform/worker_pool.h"
 
 #include <cerrno>
 #include <fcntl.h>
-#include <mutex>
 #include <system_error>
-#include <thread>
-#include <unistd.h>
 #include <unordered_map>
-#include <vector>
 
 namespace tesmo::codesign {
 
 namespace {
 
-// A verdict reached during the walk; it ends the walk.
+// A verdict reached during the comparison; it ends the comparison.
 struct Rejected {
     SignatureStatus status;
 };
 
+// What a failed open of a signature file or folder means: missing is not signed; anything
+// else (a link, a file where a folder belongs) is a broken signature.
+SignatureStatus openFailure(const FileError& error) {
+    return error.code() == std::errc::no_such_file_or_directory
+               ? SignatureStatus::notSigned
+               : SignatureStatus::invalidSignatureFile;
+}
+
 SignatureStatus openSignatureFolder(int bundle, FileDescriptor& folder) {
-    const FileDescriptor contents = openFolderAt(bundle, "Contents");
-    if (contents.valid()) {
-        folder = openFolderAt(contents.get(), "_CodeSignature");
-    }
-    if (folder.valid()) {
+    try {
+        const FileDescriptor contents = openAt(bundle, "Contents", FileKind::folder, "Contents");
+        folder = openAt(contents.get(), "_CodeSignature", FileKind::folder, signatureFolder);
         return SignatureStatus::success;
+    } catch (const FileError& error) {
+        return openFailure(error);
     }
-    return errno == ENOENT ? SignatureStatus::notSigned : SignatureStatus::invalidSignatureFile;
 }
 
 // The whole of one signature file, which must be a regular file of at most limit bytes.
 SignatureStatus readSignatureFile(int folder, const char* name, std::size_t limit,
                                   std::string& bytes) {
-    const FileDescriptor file(
-        ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (!file.valid()) {
-        return errno == ENOENT ? SignatureStatus::notSigned : SignatureStatus::invalidSignatureFile;
+    FileDescriptor file;
+    try {
+        file = openAt(folder, name, FileKind::file, name);
+    } catch (const FileError& error) {
+        return openFailure(error);
     }
     std::optional<std::string> read;
     try {
-        read = readRegularFile(file.get(), limit, name);
+        read = readFileWithin(file.get(), limit, name);
     } catch (const std::system_error&) {
         return SignatureStatus::readFailed;
     }
@@ -68,52 +73,21 @@ struct HashJob {
     const std::string* sha256 = nullptr;
 };
 
-// The shared work list of the hashing threads. Bounded, so that the walk holds only a few
-// files open at a time; the first failure stops everyone and is the verdict.
-class HashWorkList {
-public:
-    void push(HashJob job) {
-        if (!m_queue.push(std::move(job))) {
-            throw Rejected{failure()};
+// A hashing thread's handler of the jobs: one hasher of its own, and a verdict for a file
+// that cannot be read or does not match.
+auto hashingWorker() {
+    return [hasher = Sha256Hasher()](HashJob job) mutable {
+        Sha256Hasher::Digest digest;
+        try {
+            ::posix_fadvise(job.file.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+            digest = hasher.hash(job.file.get(), {});
+        } catch (...) {
+            throw Rejected{SignatureStatus::readFailed};
         }
-    }
-
-    std::optional<HashJob> pop() { return m_queue.pop(); }
-    void close() { m_queue.close(); }
-
-    void fail(SignatureStatus status) {
-        const std::lock_guard lock(m_mutex);
-        if (m_queue.fail()) {
-            m_failure = status;
+        if (digest.size != job.size || digest.hex != *job.sha256) {
+            throw Rejected{SignatureStatus::resourceModified};
         }
-    }
-
-    SignatureStatus failure() {
-        const std::lock_guard lock(m_mutex);
-        return m_failure;
-    }
-
-private:
-    WorkQueue<HashJob> m_queue{64};
-    std::mutex m_mutex;
-    SignatureStatus m_failure = SignatureStatus::success;
-};
-
-// Hashes the jobs of the list until it is closed or failed.
-void hashJobs(HashWorkList& list) {
-    try {
-        Sha256Hasher hasher;
-        while (std::optional<HashJob> job = list.pop()) {
-            ::posix_fadvise(job->file.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
-            const Sha256Hasher::Digest digest = hasher.hash(job->file.get(), {});
-            if (digest.size != job->size || digest.hex != *job->sha256) {
-                list.fail(SignatureStatus::resourceModified);
-                return;
-            }
-        }
-    } catch (...) {
-        list.fail(SignatureStatus::readFailed);
-    }
+    };
 }
 
 // What the manifest says about one path.
@@ -122,141 +96,167 @@ struct Listing {
     const CodeResources::Folder* folder = nullptr;
 };
 
-// Compares the bundle below folder with the manifest, hashing files on two threads. A file
-// whose digest the record holds for exactly its present state is not read again.
-SignatureStatus compareBundle(int bundle, const CodeResources& manifest,
-                              const DigestRecord* record) {
-    std::unordered_map<std::string_view, Listing> listed;
-    listed.reserve(manifest.files.size() + manifest.folders.size());
-    for (const CodeResources::File& file : manifest.files) {
-        listed[file.path].file = &file;
+// Compares a bundle with its manifest: every entry must be listed with its mode and size
+// (or be one of the signature files), every listed entry must be there, and every file's
+// digest must match, hashed on two threads while the walk goes on. A file whose digest the
+// record holds for exactly its present state is not read again.
+class BundleComparison {
+public:
+    BundleComparison(const CodeResources& manifest, const DigestRecord* record)
+        : m_manifest(manifest), m_record(record) {
+        m_listed.reserve(manifest.files.size() + manifest.folders.size());
+        for (const CodeResources::File& file : manifest.files) {
+            m_listed[file.path].file = &file;
+        }
+        for (const CodeResources::Folder& folder : manifest.folders) {
+            m_listed[folder.path].folder = &folder;
+        }
     }
-    for (const CodeResources::Folder& folder : manifest.folders) {
-        listed[folder.path].folder = &folder;
-    }
-    std::size_t matched = 0;
 
-    const auto visit = [&](const BundleEntry& entry) -> bool {
+    SignatureStatus run(int bundle) {
+        struct stat folder {};
+        if (::fstat(bundle, &folder) != 0) {
+            return SignatureStatus::readFailed;
+        }
+        if ((folder.st_mode & 07777) != fixedFolderMode) {
+            return SignatureStatus::resourceModified;
+        }
+        try {
+            WorkerPool<HashJob>(2).run(hashingWorker, [&](const auto& push) {
+                walkBundle(bundle, [&](const BundleEntry& entry) { return visit(entry, push); });
+            });
+        } catch (...) {
+            return verdictOf(std::current_exception());
+        }
+        if (m_matched != m_manifest.files.size() + m_manifest.folders.size()) {
+            return SignatureStatus::resourceMissing;
+        }
+        return SignatureStatus::success;
+    }
+
+private:
+    // The end of the walk because a worker failed first; its verdict wins.
+    struct Stopped {};
+
+    static SignatureStatus verdictOf(const std::exception_ptr& failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const Rejected& rejected) {
+            return rejected.status;
+        } catch (const LauncherError&) {
+            return SignatureStatus::forbiddenEntry; // nested too deeply
+        } catch (...) {
+            return SignatureStatus::readFailed;
+        }
+    }
+
+    // Judges one entry of the walk and answers whether to walk into it; a file to hash goes
+    // to push.
+    template <typename Push>
+    bool visit(const BundleEntry& entry, const Push& push) {
         const mode_t kind = entry.status.st_mode & S_IFMT;
         if (kind != S_IFREG && kind != S_IFDIR) {
             throw Rejected{SignatureStatus::forbiddenEntry};
         }
         if (insideSignatureFolder(entry.path)) {
-            // The signature folder holds the two signature files and nothing else.
-            const unsigned mode = entry.status.st_mode & 07777;
-            if (entry.path == signatureFolder) {
-                if (mode != fixedFolderMode) {
-                    throw Rejected{SignatureStatus::resourceModified};
-                }
-                return true;
-            }
-            if (entry.path != manifestPath && entry.path != signaturePath) {
-                throw Rejected{SignatureStatus::resourceAdded};
-            }
-            if (kind != S_IFREG || mode != signatureFileMode) {
-                throw Rejected{SignatureStatus::resourceModified};
-            }
-            return false;
+            return visitSignatureEntry(entry, kind);
         }
-        const auto found = listed.find(entry.path);
-        if (found == listed.end()) {
-            throw Rejected{SignatureStatus::resourceAdded};
-        }
-        const unsigned mode = entry.status.st_mode & 07777;
+        const Listing& listing = listingOf(entry, kind);
+        ++m_matched;
         if (kind == S_IFDIR) {
-            if (found->second.folder == nullptr || found->second.folder->mode != mode) {
-                throw Rejected{SignatureStatus::resourceModified};
-            }
-            ++matched;
             return true;
         }
-        const CodeResources::File* file = found->second.file;
-        if (file == nullptr || file->mode != mode ||
-            file->size != static_cast<std::uint64_t>(entry.status.st_size)) {
+        if (std::optional<HashJob> job = hashJobFor(entry, *listing.file)) {
+            if (!push(std::move(*job))) {
+                throw Stopped{};
+            }
+        }
+        return false;
+    }
+
+    // The signature folder holds the two signature files and nothing else.
+    static bool visitSignatureEntry(const BundleEntry& entry, mode_t kind) {
+        const unsigned mode = entry.status.st_mode & 07777;
+        if (entry.path == signatureFolder) {
+            if (mode != fixedFolderMode) {
+                throw Rejected{SignatureStatus::resourceModified};
+            }
+            return true;
+        }
+        if (entry.path != manifestPath && entry.path != signaturePath) {
+            throw Rejected{SignatureStatus::resourceAdded};
+        }
+        if (kind != S_IFREG || mode != signatureFileMode) {
             throw Rejected{SignatureStatus::resourceModified};
         }
         return false;
-    };
-
-    struct stat folder {};
-    if (::fstat(bundle, &folder) != 0) {
-        return SignatureStatus::readFailed;
-    }
-    if ((folder.st_mode & 07777) != fixedFolderMode) {
-        return SignatureStatus::resourceModified;
     }
 
-    HashWorkList list;
-    SignatureStatus walkStatus = SignatureStatus::success;
-    {
-        std::vector<std::jthread> workers;
-        const ScopeExit closeList([&] { list.close(); });
-        try {
-            workers.emplace_back(hashJobs, std::ref(list));
-            workers.emplace_back(hashJobs, std::ref(list));
-            walkBundle(bundle, [&](const BundleEntry& entry) {
-                const bool descend = visit(entry);
-                if (!S_ISREG(entry.status.st_mode) || insideSignatureFolder(entry.path)) {
-                    return descend;
-                }
-                const CodeResources::File* file = listed.find(entry.path)->second.file;
-                ++matched;
-                // A file that the record knows in exactly the state just seen is judged by
-                // its recorded digest (its size matched above); any other is read.
-                if (record != nullptr) {
-                    if (const std::optional<std::string> known = record->find(entry.status)) {
-                        if (*known != file->sha256) {
-                            throw Rejected{SignatureStatus::resourceModified};
-                        }
-                        return false;
-                    }
-                }
-                HashJob job;
-                job.file = openFileAt(entry.parent, entry.name);
-                if (!job.file.valid()) {
-                    throw Rejected{errno == ELOOP || errno == EINVAL
-                                       ? SignatureStatus::forbiddenEntry
-                                       : SignatureStatus::readFailed};
-                }
-                struct stat opened {};
-                if (::fstat(job.file.get(), &opened) != 0) {
-                    throw Rejected{SignatureStatus::readFailed};
-                }
-                if (opened.st_dev != entry.status.st_dev || opened.st_ino != entry.status.st_ino) {
+    // The manifest's listing of an entry, which must have the entry's kind, mode and size.
+    const Listing& listingOf(const BundleEntry& entry, mode_t kind) const {
+        const auto found = m_listed.find(entry.path);
+        if (found == m_listed.end()) {
+            throw Rejected{SignatureStatus::resourceAdded};
+        }
+        const unsigned mode = entry.status.st_mode & 07777;
+        const Listing& listing = found->second;
+        if (kind == S_IFDIR) {
+            if (listing.folder == nullptr || listing.folder->mode != mode) {
+                throw Rejected{SignatureStatus::resourceModified};
+            }
+        } else if (listing.file == nullptr || listing.file->mode != mode ||
+                   listing.file->size != static_cast<std::uint64_t>(entry.status.st_size)) {
+            throw Rejected{SignatureStatus::resourceModified};
+        }
+        return listing;
+    }
+
+    // The file of entry opened for hashing, or nothing when the record already knows it in
+    // exactly the state just seen.
+    std::optional<HashJob> hashJobFor(const BundleEntry& entry,
+                                      const CodeResources::File& file) const {
+        if (m_record != nullptr) {
+            if (const std::optional<std::string> known = m_record->find(entry.status)) {
+                if (*known != file.sha256) {
                     throw Rejected{SignatureStatus::resourceModified};
                 }
-                job.size = file->size;
-                job.sha256 = &file->sha256;
-                list.push(std::move(job));
-                return false;
-            });
-        } catch (const Rejected& rejected) {
-            walkStatus = rejected.status;
-        } catch (const LauncherError&) {
-            walkStatus = SignatureStatus::forbiddenEntry; // nested too deeply
-        } catch (...) {
-            walkStatus = SignatureStatus::readFailed;
+                return std::nullopt;
+            }
         }
-        if (walkStatus != SignatureStatus::success) {
-            list.fail(walkStatus);
+        HashJob job;
+        struct stat opened {};
+        try {
+            job.file = openAt(entry.parent, entry.name, FileKind::file, entry.path, &opened);
+        } catch (const FileError& error) {
+            throw Rejected{error.code() == std::errc::too_many_symbolic_link_levels ||
+                                   error.code() == std::errc::is_a_directory ||
+                                   error.code() == specialFileError()
+                               ? SignatureStatus::forbiddenEntry
+                               : SignatureStatus::readFailed};
         }
+        if (!sameFile(opened, entry.status)) {
+            throw Rejected{SignatureStatus::resourceModified};
+        }
+        job.size = file.size;
+        job.sha256 = &file.sha256;
+        return job;
     }
-    if (const SignatureStatus failure = list.failure(); failure != SignatureStatus::success) {
-        return failure;
-    }
-    if (matched != manifest.files.size() + manifest.folders.size()) {
-        return SignatureStatus::resourceMissing;
-    }
-    return SignatureStatus::success;
-}
+
+    const CodeResources& m_manifest;
+    const DigestRecord* m_record;
+    std::unordered_map<std::string_view, Listing> m_listed;
+    std::size_t m_matched = 0;
+};
 
 } // namespace
 
 SignatureStatus BundleSignatureService::createStaticCode(const std::filesystem::path& bundle,
                                                          std::optional<StaticCode>& code) const {
     code.reset();
-    FileDescriptor folder(::open(bundle.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!folder.valid()) {
+    FileDescriptor folder;
+    try {
+        folder = openFolder(bundle);
+    } catch (const FileError&) {
         return SignatureStatus::bundleUnreadable;
     }
     FileDescriptor signatures;
@@ -324,7 +324,7 @@ SignatureStatus BundleSignatureService::checkValidity(const StaticCode& code, un
         if (manifest->identifier != requirement.identifier) {
             return SignatureStatus::requirementNotMet;
         }
-        return compareBundle(code.folder.get(), *manifest, m_record);
+        return BundleComparison(*manifest, m_record).run(code.folder.get());
     } catch (...) {
         return SignatureStatus::readFailed;
     }

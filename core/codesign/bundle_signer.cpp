@@ -3,7 +3,9 @@
 #include "codesign/bundle_tree.h"
 #include "codesign/cms_signature.h"
 #include "codesign/code_resources.h"
+#include "platform/file_descriptor.h"
 #include "platform/file_io.h"
+#include "platform/file_system.h"
 #include "platform/launcher_error.h"
 #include "platform/property_list.h"
 #include "platform/sha256.h"
@@ -11,7 +13,6 @@
 #include "platform/uuid.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
@@ -26,22 +27,16 @@ namespace {
 void replaceFile(int folder, const std::filesystem::path& folderPath, const std::string& name,
                  std::string_view bytes) {
     const std::string temporary = "." + name + "-" + newUUIDText();
-    FileDescriptor file(::openat(folder, temporary.c_str(),
-                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-    if (!file.valid()) {
-        throwSystemError("openat", folderPath / temporary);
-    }
+    FileDescriptor file = createFileAt(folder, temporary.c_str(), 0644, folderPath / temporary);
     try {
         writeAll(file.get(), bytes, folderPath / temporary);
         if (::fchmod(file.get(), signatureFileMode) != 0) {
-            throwSystemError("fchmod", folderPath / temporary);
+            throwSystemError(FileOperation::setPermissions, folderPath / temporary);
         }
-        if (::fsync(file.get()) != 0) {
-            throwSystemError("fsync", folderPath / temporary);
-        }
+        syncOpen(file.get(), folderPath / temporary);
         file.reset();
         if (::renameat(folder, temporary.c_str(), folder, name.c_str()) != 0) {
-            throwSystemError("renameat", folderPath / name);
+            throwSystemError(FileOperation::move, folderPath / name);
         }
     } catch (...) {
         ::unlinkat(folder, temporary.c_str(), 0);
@@ -51,28 +46,20 @@ void replaceFile(int folder, const std::filesystem::path& folderPath, const std:
 
 FileDescriptor openOrCreateFolder(int parent, const char* name, const std::filesystem::path& path) {
     if (::mkdirat(parent, name, 0755) != 0 && errno != EEXIST) {
-        throwSystemError("mkdirat", path);
+        throwSystemError(FileOperation::createFolder, path);
     }
-    FileDescriptor folder = openFolderAt(parent, name);
-    if (!folder.valid()) {
-        throwSystemError("openat", path);
-    }
-    return folder;
+    return openAt(parent, name, FileKind::folder, path);
 }
 
 } // namespace
 
 std::string signBundle(const std::filesystem::path& bundle, std::string_view keyPem,
                        std::string_view certificatePem) {
-    const FileDescriptor root(
-        ::open(bundle.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!root.valid()) {
-        throwSystemError("open", bundle);
-    }
+    const FileDescriptor root = openFolder(bundle);
 
     // The verifier accepts the bundle's folder with this mode only.
     if (::fchmod(root.get(), fixedFolderMode) != 0) {
-        throwSystemError("fchmod", bundle);
+        throwSystemError(FileOperation::setPermissions, bundle);
     }
 
     CodeResources manifest;
@@ -105,11 +92,9 @@ std::string signBundle(const std::filesystem::path& bundle, std::string_view key
             manifest.folders.push_back({entry.path, mode});
             return true;
         }
-        const FileDescriptor file = openFileAt(entry.parent, entry.name);
         struct stat opened {};
-        if (!file.valid() || ::fstat(file.get(), &opened) != 0) {
-            throwSystemError("openat", bundle / entry.path);
-        }
+        const FileDescriptor file =
+            openAt(entry.parent, entry.name, FileKind::file, bundle / entry.path, &opened);
         const std::string digest = hasher.hash(file.get(), bundle / entry.path).hex;
         manifest.files.push_back({entry.path, static_cast<std::uint64_t>(opened.st_size), digest,
                                   opened.st_mode & 07777});
@@ -136,15 +121,13 @@ std::string signBundle(const std::filesystem::path& bundle, std::string_view key
     }
     const std::string signature = signManifest(manifestBytes, keyPem, certificatePem);
 
-    const FileDescriptor contents = openFolderAt(root.get(), "Contents");
-    if (!contents.valid()) {
-        throwSystemError("openat", bundle / "Contents");
-    }
+    const FileDescriptor contents =
+        openAt(root.get(), "Contents", FileKind::folder, bundle / "Contents");
     const std::filesystem::path folderPath = bundle / signatureFolder;
     const FileDescriptor signatures =
         openOrCreateFolder(contents.get(), "_CodeSignature", folderPath);
     if (::fchmod(signatures.get(), fixedFolderMode) != 0) {
-        throwSystemError("fchmod", folderPath);
+        throwSystemError(FileOperation::setPermissions, folderPath);
     }
     replaceFile(signatures.get(), folderPath, "CodeResources", manifestBytes);
     replaceFile(signatures.get(), folderPath, "CodeSignature", signature);

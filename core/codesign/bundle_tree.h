@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/system_error.h"
-
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -27,11 +25,5 @@ struct BundleEntry {
 // file system's error when a folder cannot be read, LauncherError when folders are nested
 // too deeply, and whatever visit throws.
 void walkBundle(int bundle, const std::function<bool(const BundleEntry&)>& visit);
-
-// Opens the folder name below parent, refusing a link; invalid with errno set on failure.
-FileDescriptor openFolderAt(int parent, const char* name);
-// Opens the regular file name below parent for reading, refusing a link and never blocking
-// on a FIFO; invalid with errno set on failure.
-FileDescriptor openFileAt(int parent, const char* name);
 
 } // namespace tesmo::codesign

@@ -1,6 +1,7 @@
 #include "download/downloader.h"
 
 #include "platform/cancelled.h"
+#include "platform/file_descriptor.h"
 #include "platform/file_io.h"
 #include "platform/launcher_error.h"
 #include "platform/openssl_pointers.h"
@@ -222,8 +223,8 @@ bool beginBody(TransferState& state) {
     const bool ends = ::fstat(state.fd, &info) == 0 && info.st_size == state.start;
     if ((!ends && ::ftruncate(state.fd, state.start) != 0) ||
         ::lseek(state.fd, state.start, SEEK_SET) < 0) {
-        state.error = std::make_exception_ptr(
-            FileError("truncate", *state.path, std::error_code(errno, std::generic_category())));
+        state.error = std::make_exception_ptr(FileError(
+            FileOperation::truncate, *state.path, std::error_code(errno, std::generic_category())));
         state.refusal = Refusal::error;
         return false;
     }
@@ -348,7 +349,7 @@ std::filesystem::path Downloader::fetch(const std::string& source,
         destination.has_parent_path() ? destination.parent_path() : ".";
     FileDescriptor folder(::open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!folder.valid()) {
-        throwSystemError("open", folderPath);
+        throwSystemError(FileOperation::open, folderPath);
     }
     // The private file that receives the body, removed unless it was moved to the
     // destination.
@@ -358,7 +359,7 @@ std::filesystem::path Downloader::fetch(const std::string& source,
                                             O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
                                             0600));
     if (!temporary.valid()) {
-        throwSystemError("open", temporaryPath);
+        throwSystemError(FileOperation::open, temporaryPath);
     }
     ScopeExit removeTemporary([&] { ::unlinkat(folder.get(), temporaryName.c_str(), 0); });
     transfer(source, temporary.get(), temporaryPath, limit, 0, progress, stop);
@@ -367,13 +368,13 @@ std::filesystem::path Downloader::fetch(const std::string& source,
     if (::renameat2(folder.get(), temporaryName.c_str(), folder.get(),
                     destination.filename().c_str(), RENAME_NOREPLACE) != 0) {
         const int code = errno;
-        throw FileError("rename", temporaryPath, destination,
+        throw FileError(FileOperation::move, temporaryPath, destination,
                         std::error_code(code, std::generic_category()));
     }
     removeTemporary.dismiss();
     // The descriptor still names the moved file, so no link put in its place is followed.
     if (::fchmod(temporary.get(), 0600) != 0) {
-        throwSystemError("chmod", destination);
+        throwSystemError(FileOperation::setPermissions, destination);
     }
     return destination;
 }
@@ -389,7 +390,7 @@ void Downloader::resume(const std::string& source, int file, std::int64_t size,
 
     struct stat info {};
     if (::fstat(file, &info) != 0) {
-        throwSystemError("stat", "partial download");
+        throwSystemError(FileOperation::readStatus, "partial download");
     }
     // A file that already holds the whole size or more has nothing to continue: start over.
     const std::int64_t there = info.st_size < size ? info.st_size : 0;
@@ -536,7 +537,7 @@ void Downloader::transfer(const std::string& source, int file,
     }
     struct stat info {};
     if (::fstat(file, &info) != 0) {
-        throwSystemError("stat", filePath);
+        throwSystemError(FileOperation::readStatus, filePath);
     }
     if (info.st_size < 1 || info.st_size > limit) {
         throw downloadFailed(handle, static_cast<std::int64_t>(info.st_size), limit);

@@ -1,5 +1,6 @@
 #include "download/partial_download.h"
 
+#include "platform/file_descriptor.h"
 #include "platform/private_folders.h"
 
 #include <algorithm>
@@ -129,7 +130,7 @@ std::optional<PartialDownload> PartialDownload::open(const fs::path& folder,
 std::int64_t PartialDownload::length() const {
     struct stat info {};
     if (::fstat(m_file.get(), &info) != 0) {
-        throwSystemError("stat", path());
+        throwSystemError(FileOperation::readStatus, path());
     }
     return info.st_size;
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_descriptor.h"
 #include "platform/system_error.h"
 
 namespace tesmo {

@@ -1,7 +1,9 @@
 #include "installer/bundle_program.h"
 
-#include "codesign/bundle_tree.h"
+#include "platform/file_descriptor.h"
+#include "platform/file_system.h"
 #include "platform/launcher_error.h"
+#include "platform/system_error.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -32,33 +34,11 @@ std::string octal(mode_t mode) {
     return text;
 }
 
-} // namespace
-
-std::optional<std::string> bundleProgramRefusal(const std::filesystem::path& bundle,
-                                                const PropertyList& info) {
-    const std::optional<std::string> name = info.text("CFBundleExecutable");
-    if (!name) {
-        return "Info.plist lacks CFBundleExecutable";
-    }
-    if (name->empty() || *name == "." || *name == ".." ||
-        name->find_first_of(std::string("/\0", 2)) != std::string::npos) {
-        return "CFBundleExecutable \"" + *name + "\" is not a file name in Contents/MacOS";
-    }
-    const FileDescriptor top = codesign::openFolderAt(AT_FDCWD, bundle.c_str());
-    if (!top.valid()) {
-        return folderRefusal(bundle.filename().string(), errno);
-    }
-    const FileDescriptor contents = codesign::openFolderAt(top.get(), "Contents");
-    if (!contents.valid()) {
-        return folderRefusal("Contents", errno);
-    }
-    const FileDescriptor programs = codesign::openFolderAt(contents.get(), "MacOS");
-    if (!programs.valid()) {
-        return folderRefusal("Contents/MacOS", errno);
-    }
-    const std::string program = "Contents/MacOS/" + *name;
+// Why the entry name of the folder open at programs cannot be started, if it cannot.
+std::optional<std::string> programRefusal(int programs, const std::string& name) {
+    const std::string program = "Contents/MacOS/" + name;
     struct stat status {};
-    if (::fstatat(programs.get(), name->c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (::fstatat(programs, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
         return errno == ENOENT ? program + " is missing"
                                : program + " cannot be examined: " + std::strerror(errno);
     }
@@ -77,6 +57,35 @@ std::optional<std::string> bundleProgramRefusal(const std::filesystem::path& bun
                ", expected one with the owner's execute bit";
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> bundleProgramRefusal(const std::filesystem::path& bundle,
+                                                const PropertyList& info) {
+    const std::optional<std::string> name = info.text("CFBundleExecutable");
+    if (!name) {
+        return "Info.plist lacks CFBundleExecutable";
+    }
+    if (name->empty() || *name == "." || *name == ".." ||
+        name->find_first_of(std::string("/\0", 2)) != std::string::npos) {
+        return "CFBundleExecutable \"" + *name + "\" is not a file name in Contents/MacOS";
+    }
+    // Each folder on the way is opened without following a link, so the refusal names the
+    // first one that is not a folder.
+    std::string step = bundle.filename().string();
+    try {
+        const FileDescriptor top = openFolder(bundle);
+        step = "Contents";
+        const FileDescriptor contents =
+            openAt(top.get(), "Contents", FileKind::folder, bundle / "Contents");
+        step = "Contents/MacOS";
+        const FileDescriptor programs =
+            openAt(contents.get(), "MacOS", FileKind::folder, bundle / "Contents" / "MacOS");
+        return programRefusal(programs.get(), *name);
+    } catch (const FileError& error) {
+        return folderRefusal(step, error.code().value());
+    }
 }
 
 void checkBundleProgram(const std::filesystem::path& bundle, const PropertyList& info) {

@@ -2,6 +2,7 @@
 
 #include "platform/archive_text.h"
 #include "platform/atomic_file.h"
+#include "platform/file_descriptor.h"
 #include "platform/private_folders.h"
 #include "platform/property_list.h"
 #include "platform/read_file.h"
@@ -83,7 +84,7 @@ FileRead readPlainFile(const fs::path& path, std::size_t limit) {
         }
         return {Found::other, {}};
     }
-    std::optional<std::string> bytes = readRegularFile(fd.get(), limit, path);
+    std::optional<std::string> bytes = readFileWithin(fd.get(), limit, path);
     if (!bytes) {
         return {Found::other, {}};
     }
@@ -182,7 +183,7 @@ bool writeIfChanged(const fs::path& path, std::string_view bytes, std::size_t li
 
 void removeFile(const fs::path& path) {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-        throwSystemError("unlink", path);
+        throwSystemError(FileOperation::remove, path);
     }
 }
 

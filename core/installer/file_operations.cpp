@@ -2,6 +2,7 @@
 
 #include "platform/digest_record.h"
 #include "platform/file_copy.h"
+#include "platform/file_descriptor.h"
 #include "platform/system_error.h"
 #include "platform/work_queue.h"
 
@@ -28,12 +29,12 @@ namespace {
 std::vector<std::string> namesIn(int folder, const fs::path& path) {
     const int listing = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
     if (listing < 0) {
-        throwSystemError("open", path);
+        throwSystemError(FileOperation::open, path);
     }
     DIR* directory = ::fdopendir(listing);
     if (directory == nullptr) {
         ::close(listing);
-        throwSystemError("open", path);
+        throwSystemError(FileOperation::open, path);
     }
     std::unique_ptr<DIR, int (*)(DIR*)> closer(directory, ::closedir);
     ::rewinddir(directory);
@@ -43,7 +44,7 @@ std::vector<std::string> namesIn(int folder, const fs::path& path) {
         const dirent* entry = ::readdir(directory);
         if (entry == nullptr) {
             if (errno != 0) {
-                throwSystemError("read folder", path);
+                throwSystemError(FileOperation::readFolder, path);
             }
             return names;
         }
@@ -72,7 +73,7 @@ void copyFile(const CopyJob& job, DigestRecord* record) {
     }
     copyFileContents(job.source.get(), job.copy.get(), job.path);
     if (::fchmod(job.copy.get(), job.mode) != 0) {
-        throwSystemError("set permissions", job.path);
+        throwSystemError(FileOperation::setPermissions, job.path);
     }
     // Writing starts now, while the other files are copied; syncTree waits for it later.
     ::sync_file_range(job.copy.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
@@ -94,37 +95,37 @@ bool copyFolder(int from, int to, const fs::path& fromPath, const Push& push) {
         fs::path path = fromPath / name;
         struct stat status {};
         if (::fstatat(from, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-            throwSystemError("stat", path);
+            throwSystemError(FileOperation::readStatus, path);
         }
         const mode_t mode = status.st_mode & 07777;
         if (S_ISDIR(status.st_mode)) {
             if (::mkdirat(to, name.c_str(), 0700) != 0) {
-                throwSystemError("create folder", path);
+                throwSystemError(FileOperation::createFolder, path);
             }
             FileDescriptor source(
                 ::openat(from, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
             FileDescriptor copy(
                 ::openat(to, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
             if (!source.valid() || !copy.valid()) {
-                throwSystemError("open", path);
+                throwSystemError(FileOperation::open, path);
             }
             if (!copyFolder(source.get(), copy.get(), path, push)) {
                 return false;
             }
             // The folder's own mode comes last, so that a read-only folder can be filled.
             if (::fchmod(copy.get(), mode) != 0) {
-                throwSystemError("set permissions", path);
+                throwSystemError(FileOperation::setPermissions, path);
             }
         } else if (S_ISREG(status.st_mode)) {
             CopyJob job;
             job.source.reset(::openat(from, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
             if (!job.source.valid()) {
-                throwSystemError("open", path);
+                throwSystemError(FileOperation::open, path);
             }
             job.copy.reset(::openat(to, name.c_str(),
                                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
             if (!job.copy.valid()) {
-                throwSystemError("create", path);
+                throwSystemError(FileOperation::create, path);
             }
             job.mode = mode;
             job.path = std::move(path);
@@ -133,7 +134,7 @@ bool copyFolder(int from, int to, const fs::path& fromPath, const Push& push) {
             }
         } else {
             errno = EINVAL;
-            throwSystemError("copy a link or special file", path);
+            throwSystemError(FileOperation::copy, path);
         }
     }
     return true;
@@ -142,14 +143,14 @@ bool copyFolder(int from, int to, const fs::path& fromPath, const Push& push) {
 FileDescriptor openFolder(const fs::path& path) {
     FileDescriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!folder.valid()) {
-        throwSystemError("open", path);
+        throwSystemError(FileOperation::open, path);
     }
     return folder;
 }
 
 void syncDescriptor(int fd, const fs::path& path) {
     if (::fsync(fd) != 0) {
-        throwSystemError("sync", path);
+        throwSystemError(FileOperation::sync, path);
     }
 }
 
@@ -160,13 +161,13 @@ void listTree(int folder, const fs::path& path, std::vector<fs::path>& files,
         const fs::path inner = path / name;
         struct stat status {};
         if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-            throwSystemError("stat", inner);
+            throwSystemError(FileOperation::readStatus, inner);
         }
         if (S_ISDIR(status.st_mode)) {
             const FileDescriptor child(
                 ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
             if (!child.valid()) {
-                throwSystemError("open", inner);
+                throwSystemError(FileOperation::open, inner);
             }
             listTree(child.get(), inner, files, folders);
         } else if (S_ISREG(status.st_mode)) {
@@ -188,7 +189,7 @@ void syncAll(const std::vector<fs::path>& paths) {
                 const FileDescriptor fd(
                     ::open(paths[i].c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
                 if (!fd.valid()) {
-                    throwSystemError("open", paths[i]);
+                    throwSystemError(FileOperation::open, paths[i]);
                 }
                 syncDescriptor(fd.get(), paths[i]);
             } catch (...) {
@@ -226,7 +227,7 @@ void syncEachFile(const fs::path& path) {
 void syncFileSystem(const fs::path& path) {
     const FileDescriptor folder = openFolder(path);
     if (::syncfs(folder.get()) != 0) {
-        throwSystemError("sync", path);
+        throwSystemError(FileOperation::sync, path);
     }
 }
 
@@ -235,10 +236,10 @@ void FileOperations::copyTree(const fs::path& from, const fs::path& to,
     const FileDescriptor source = openFolder(from);
     struct stat status {};
     if (::fstat(source.get(), &status) != 0) {
-        throwSystemError("stat", from);
+        throwSystemError(FileOperation::readStatus, from);
     }
     if (::mkdir(to.c_str(), 0700) != 0) {
-        throwSystemError("create folder", to);
+        throwSystemError(FileOperation::createFolder, to);
     }
     const FileDescriptor copy = openFolder(to);
     // One thread walks the tree, creating folders and opening files; the copying, where the
@@ -280,23 +281,19 @@ void FileOperations::copyTree(const fs::path& from, const fs::path& to,
         std::rethrow_exception(failure);
     }
     if (::fchmod(copy.get(), status.st_mode & 07777) != 0) {
-        throwSystemError("set permissions", to);
+        throwSystemError(FileOperation::setPermissions, to);
     }
 }
 
 void FileOperations::move(const fs::path& from, const fs::path& to) const {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
-        const int code = errno;
-        throw fs::filesystem_error("move", from, to,
-                                   std::error_code(code, std::generic_category()));
+        throwSystemError(FileOperation::move, from, to);
     }
 }
 
 void FileOperations::exchange(const fs::path& first, const fs::path& second) const {
     if (::renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(), RENAME_EXCHANGE) != 0) {
-        const int code = errno;
-        throw fs::filesystem_error("exchange", first, second,
-                                   std::error_code(code, std::generic_category()));
+        throwSystemError(FileOperation::exchange, first, second);
     }
 }
 
@@ -309,7 +306,7 @@ void FileOperations::syncTree(const fs::path& path) const {
 void FileOperations::syncFolder(const fs::path& path) const {
     const FileDescriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.valid()) {
-        throwSystemError("open", path);
+        throwSystemError(FileOperation::open, path);
     }
     syncDescriptor(folder.get(), path);
 }

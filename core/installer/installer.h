@@ -121,7 +121,7 @@ public:
     // Copies the mail app's database files into a new private folder under its "Backups".
     void backupMail() const;
 
-    // The SHA-256 of a file as 64 lower-case hexadecimal digits, read in 1 MiB chunks.
+    // The SHA-256 of a file as 64 lower-case hexadecimal digits, read in 64 KiB chunks.
     static std::string digest(const std::filesystem::path& file);
 
 private:

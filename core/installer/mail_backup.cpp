@@ -1,5 +1,6 @@
 #include "installer/installer.h"
 #include "platform/file_copy.h"
+#include "platform/file_descriptor.h"
 #include "platform/system_error.h"
 #include "platform/uuid.h"
 
@@ -21,7 +22,7 @@ bool makeFolder(const fs::path& path, bool mayExist = false) {
         return true;
     }
     if (!(mayExist && errno == EEXIST)) {
-        throwSystemError("create folder", path);
+        throwSystemError(FileOperation::createFolder, path);
     }
     return false;
 }
@@ -40,11 +41,11 @@ FileDescriptor openSource(const fs::path& path) {
         if (errno == ENOENT || errno == ELOOP) {
             return {};
         }
-        throwSystemError("open", path);
+        throwSystemError(FileOperation::open, path);
     }
     struct stat opened {};
     if (::fstat(source.get(), &opened) != 0) {
-        throwSystemError("open", path);
+        throwSystemError(FileOperation::open, path);
     }
     if (!S_ISREG(opened.st_mode)) {
         return {};
@@ -57,15 +58,15 @@ void copyPrivately(int source, const fs::path& from, const fs::path& to) {
     FileDescriptor copy(
         ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!copy.valid()) {
-        throwSystemError("create", to);
+        throwSystemError(FileOperation::create, to);
     }
     try {
         copyFileContents(source, copy.get(), from);
         if (::fchmod(copy.get(), 0600) != 0) {
-            throwSystemError("set permissions", to);
+            throwSystemError(FileOperation::setPermissions, to);
         }
         if (::fsync(copy.get()) != 0) {
-            throwSystemError("write", to);
+            throwSystemError(FileOperation::write, to);
         }
     } catch (...) {
         // A half-written file must not pass for a backed-up one; the files copied before it

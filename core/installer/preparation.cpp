@@ -57,7 +57,7 @@ std::string Installer::digest(const fs::path& file) {
 fs::path Installer::workspace() const {
     const fs::path directory = m_options.temporary / ("tesmo-" + newUUIDText());
     if (::mkdir(directory.c_str(), 0700) != 0) {
-        throwSystemError("create folder", directory);
+        throwSystemError(FileOperation::createFolder, directory);
     }
     return directory;
 }

@@ -44,7 +44,7 @@ bool isFolder(const fs::path& path) {
         if (errno == ENOENT) {
             return false;
         }
-        throwSystemError("stat", path);
+        throwSystemError(FileOperation::readStatus, path);
     }
     return S_ISDIR(status.st_mode);
 }

@@ -12,7 +12,7 @@ namespace tesmo {
 RootLock::RootLock(const std::filesystem::path& root, std::chrono::milliseconds wait) {
     m_folder.reset(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!m_folder.valid()) {
-        throwSystemError("open", root);
+        throwSystemError(FileOperation::open, root);
     }
     const auto deadline = std::chrono::steady_clock::now() + wait;
     for (;;) {
@@ -23,7 +23,7 @@ RootLock::RootLock(const std::filesystem::path& root, std::chrono::milliseconds 
             continue;
         }
         if (errno != EWOULDBLOCK) {
-            throwSystemError("lock", root);
+            throwSystemError(FileOperation::lock, root);
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             throw LauncherError(std::string(installationBusy));

@@ -1,5 +1,6 @@
 #include "platform/app_launcher.h"
 
+#include "platform/file_descriptor.h"
 #include "platform/property_list.h"
 #include "platform/running_app.h"
 #include "platform/system_error.h"

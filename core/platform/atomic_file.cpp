@@ -1,5 +1,6 @@
 #include "platform/atomic_file.h"
 
+#include "platform/file_descriptor.h"
 #include "platform/file_io.h"
 #include "platform/scope_exit.h"
 #include "platform/system_error.h"
@@ -19,7 +20,7 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view byt
     FileDescriptor file(
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (!file.valid()) {
-        throwSystemError("open", temporary);
+        throwSystemError(FileOperation::open, temporary);
     }
     // Clean-up never reports its own failure and never replaces the error being reported.
     ScopeExit removeUnlessRenamed([&] { ::unlink(temporary.c_str()); });
@@ -27,15 +28,13 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view byt
     writeAll(file.get(), bytes, temporary);
     // The umask may have taken bits from the mode given to open.
     if (::fchmod(file.get(), 0600) != 0) {
-        throwSystemError("chmod", temporary);
+        throwSystemError(FileOperation::setPermissions, temporary);
     }
     if (::fsync(file.get()) != 0) {
-        throwSystemError("fsync", temporary);
+        throwSystemError(FileOperation::sync, temporary);
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int code = errno;
-        throw std::filesystem::filesystem_error("rename", temporary, path,
-                                                std::error_code(code, std::generic_category()));
+        throwSystemError(FileOperation::move, temporary, path);
     }
     removeUnlessRenamed.dismiss();
     // Make the rename itself durable; a failure here leaves the new content in place.

@@ -27,27 +27,50 @@ std::string asSentence(std::string text) {
     return text;
 }
 
-struct Verb {
-    std::string_view words; // as the standard library's text says them
-    std::string_view verb;
+struct LibraryOperation {
+    std::string_view words; // what the standard library's error says it was doing
+    FileOperation operation;
 };
 
-// The operations of std::filesystem that this program calls, as its texts name them.
-constexpr Verb libraryVerbs[] = {
-    {"create director", "create the folder"},
-    {"remove", "remove"},
-    {"rename", "move"},
-    {"copy", "copy"},
-    {"file size", "read"},
-    {"status", "read"},
-    {"directory iterator", "read the folder"},
-    {"permissions", "set the permissions of"},
+// The operations of std::filesystem that this program calls. Their errors carry no operation
+// but their own words, which are matched whole, never searched: the paths may hold any word.
+constexpr LibraryOperation libraryOperations[] = {
+    {"cannot create directories", FileOperation::createFolder},
+    {"cannot create directory", FileOperation::createFolder},
+    {"cannot remove", FileOperation::remove},
+    {"cannot remove all", FileOperation::remove},
+    {"cannot rename", FileOperation::move},
+    {"cannot copy", FileOperation::copy},
+    {"cannot copy file", FileOperation::copy},
+    {"cannot get file size", FileOperation::readStatus},
+    {"status", FileOperation::readStatus},
+    {"directory iterator cannot open directory", FileOperation::readFolder},
+    {"recursive directory iterator cannot open directory", FileOperation::readFolder},
+    {"directory iterator cannot advance", FileOperation::readFolder},
+    {"recursive directory iterator cannot advance", FileOperation::readFolder},
+    {"is_empty", FileOperation::readStatus},
+    {"cannot set permissions", FileOperation::setPermissions},
+    {"temp_directory_path", FileOperation::readStatus},
 };
 
-std::string_view libraryVerb(std::string_view text) {
-    for (const Verb& entry : libraryVerbs) {
-        if (text.find(entry.words) != std::string_view::npos) {
-            return entry.verb;
+// The words between "filesystem error: " and ": <the code's message>" of what() of an error of
+// the standard library.
+std::string_view libraryWords(const std::filesystem::filesystem_error& error) {
+    std::string_view text = error.what();
+    constexpr std::string_view prefix = "filesystem error: ";
+    if (text.starts_with(prefix)) {
+        text.remove_prefix(prefix.size());
+    }
+    const std::string ending = ": " + error.code().message();
+    const std::size_t end = text.find(ending);
+    return end == std::string_view::npos ? std::string_view() : text.substr(0, end);
+}
+
+std::string_view libraryVerb(const std::filesystem::filesystem_error& error) {
+    const std::string_view words = libraryWords(error);
+    for (const LibraryOperation& entry : libraryOperations) {
+        if (entry.words == words) {
+            return verbOf(entry.operation);
         }
     }
     return "use";
@@ -64,7 +87,7 @@ FailureDescription describeFailure(const std::exception& error) {
         return {asSentence(error.what()), detailed->detail()};
     }
     if (const auto* file = dynamic_cast<const std::filesystem::filesystem_error*>(&error)) {
-        std::string sentence = "Cannot " + std::string(libraryVerb(file->what()));
+        std::string sentence = "Cannot " + std::string(libraryVerb(*file));
         if (!file->path1().empty()) {
             sentence += " " + file->path1().string();
         }

@@ -24,7 +24,7 @@ void copyFileContents(int from, int to, const std::filesystem::path& path) {
             continue;
         }
         if (errno != EXDEV && errno != ENOSYS && errno != EOPNOTSUPP && errno != EINVAL) {
-            throwSystemError("copy", path);
+            throwSystemError(FileOperation::copy, path);
         }
         break;
     }

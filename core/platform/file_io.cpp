@@ -12,7 +12,7 @@ namespace {
 // Calls move(done) until count bytes have moved or it moves none, going on after an
 // interruption; returns how many moved.
 template <typename Move>
-std::size_t transfer(std::size_t count, const char* operation, const std::filesystem::path& path,
+std::size_t transfer(std::size_t count, FileOperation operation, const std::filesystem::path& path,
                      const Move& move) {
     std::size_t done = 0;
     while (done < count) {
@@ -36,7 +36,7 @@ std::size_t transfer(std::size_t count, const char* operation, const std::filesy
 std::size_t readAll(int fd, void* buffer, std::size_t count, const std::filesystem::path& path,
                     std::optional<std::uint64_t> offset) {
     auto* bytes = static_cast<unsigned char*>(buffer);
-    return transfer(count, "read", path, [&](std::size_t done) {
+    return transfer(count, FileOperation::read, path, [&](std::size_t done) {
         return offset ? ::pread(fd, bytes + done, count - done, static_cast<off_t>(*offset + done))
                       : ::read(fd, bytes + done, count - done);
     });
@@ -45,14 +45,13 @@ std::size_t readAll(int fd, void* buffer, std::size_t count, const std::filesyst
 void writeAll(int fd, const void* bytes, std::size_t count, const std::filesystem::path& path,
               std::optional<std::uint64_t> offset) {
     const auto* data = static_cast<const unsigned char*>(bytes);
-    const std::size_t written = transfer(count, "write", path, [&](std::size_t done) {
+    const std::size_t written = transfer(count, FileOperation::write, path, [&](std::size_t done) {
         return offset ? ::pwrite(fd, data + done, count - done, static_cast<off_t>(*offset + done))
                       : ::write(fd, data + done, count - done);
     });
     // A write that takes nothing would never finish.
     if (written != count) {
-        throw std::filesystem::filesystem_error("write", path,
-                                                std::make_error_code(std::errc::io_error));
+        throw FileError(FileOperation::write, path, std::make_error_code(std::errc::io_error));
     }
 }
 

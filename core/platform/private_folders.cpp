@@ -17,10 +17,10 @@ void createPrivateFolders(const std::filesystem::path& folder) {
         if (::mkdir(prefix.c_str(), 0700) == 0) {
             // The umask may have taken bits from the new folder.
             if (::chmod(prefix.c_str(), 0700) != 0) {
-                throwSystemError("chmod", prefix);
+                throwSystemError(FileOperation::setPermissions, prefix);
             }
         } else if (errno != EEXIST) {
-            throwSystemError("mkdir", prefix);
+            throwSystemError(FileOperation::createFolder, prefix);
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "platform/property_list.h"
 
+#include "platform/file_descriptor.h"
+#include "platform/file_system.h"
 #include "platform/read_file.h"
 #include "platform/system_error.h"
 
@@ -702,14 +704,11 @@ std::optional<PropertyList> PropertyList::parse(std::string_view bytes) {
 }
 
 std::optional<PropertyList> PropertyList::read(const std::filesystem::path& file) {
-    // Non-blocking, so that a FIFO in the file's place cannot stall the caller.
-    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (!fd.valid()) {
-        return std::nullopt;
-    }
     std::optional<std::string> bytes;
     try {
-        bytes = readRegularFile(fd.get(), maximumSize, file);
+        // A FIFO in the file's place cannot stall the caller: it is refused unread.
+        const FileDescriptor fd = openFile(file, LastLink::follow);
+        bytes = readFileWithin(fd.get(), maximumSize, file);
     } catch (const std::system_error&) {
         return std::nullopt;
     }

@@ -1,19 +1,24 @@
 #include "platform/read_file.h"
 
+#include "platform/file_descriptor.h"
 #include "platform/file_io.h"
+#include "platform/file_system.h"
 #include "platform/system_error.h"
 
 #include <algorithm>
-#include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
 
 namespace tesmo {
 
 std::string readAtMost(const std::filesystem::path& path, std::size_t limit) {
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.valid()) {
-        throwSystemError("open for reading", path);
+    FileDescriptor file;
+    try {
+        // The path is the caller's own, a link at its end included.
+        file = openFile(path, LastLink::follow);
+    } catch (const FileError& error) {
+        // Said as what it was for: "Cannot read notes.txt: no such file."
+        throw FileError(FileOperation::read, path, error.code());
     }
     return readAtMost(file.get(), limit, path);
 }
@@ -34,8 +39,8 @@ std::string readAtMost(int fd, std::size_t limit, const std::filesystem::path& p
     return bytes;
 }
 
-std::optional<std::string> readRegularFile(int fd, std::size_t limit,
-                                           const std::filesystem::path& path) {
+std::optional<std::string> readFileWithin(int fd, std::size_t limit,
+                                          const std::filesystem::path& path) {
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
         static_cast<std::uint64_t>(status.st_size) > limit) {

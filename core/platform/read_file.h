@@ -18,7 +18,7 @@ std::string readAtMost(int fd, std::size_t limit, const std::filesystem::path& p
 // The whole of the regular file open at fd when it holds at most limit bytes; nothing when
 // it is something else or longer, also when it grew past the limit since it was measured.
 // Read errors throw the file system's error naming path.
-std::optional<std::string> readRegularFile(int fd, std::size_t limit,
-                                           const std::filesystem::path& path);
+std::optional<std::string> readFileWithin(int fd, std::size_t limit,
+                                          const std::filesystem::path& path);
 
 } // namespace tesmo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <system_error>
 
 namespace tesmo {
 
@@ -9,7 +10,9 @@ namespace tesmo {
 // search permission for its owner (0555, 000) is opened up first when it is ours to change,
 // so that a tree extracted from an archive can always be removed by whoever extracted it.
 // Only one folder is held open at a time, so any depth is removed, and whatever cannot be
-// removed is passed over while the rest goes: clean-up is best effort.
+// removed is passed over while the rest goes. firstFailure, when given, receives why the
+// first thing that stayed could not be removed.
 bool removeTree(const std::filesystem::path& path) noexcept;
+bool removeTree(const std::filesystem::path& path, std::error_code* firstFailure) noexcept;
 
 } // namespace tesmo

@@ -1,5 +1,6 @@
 #include "platform/running_app.h"
 
+#include "platform/file_descriptor.h"
 #include "platform/property_list.h"
 #include "platform/read_file.h"
 
@@ -181,7 +182,7 @@ std::vector<RunningApp> runningApps(std::string_view bundleIdentifier) {
         }
     }
     if (error) {
-        throw fs::filesystem_error("cannot list the running processes", "/proc", error);
+        throw FileError(FileOperation::readFolder, "/proc", error);
     }
     std::sort(copies.begin(), copies.end(),
               [](const RunningApp& a, const RunningApp& b) { return a.pid() < b.pid(); });

@@ -1,5 +1,6 @@
 #include "platform/sha256.h"
 
+#include "platform/file_descriptor.h"
 #include "platform/file_io.h"
 #include "platform/hex.h"
 #include "platform/openssl_pointers.h"
@@ -68,7 +69,7 @@ std::string sha256Hex(int file, const std::filesystem::path& path) {
 std::string sha256File(const std::filesystem::path& path) {
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.valid()) {
-        throwSystemError("open", path);
+        throwSystemError(FileOperation::open, path);
     }
     ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
     return sha256Hex(file.get(), path);

@@ -8,7 +8,7 @@
 
 namespace tesmo {
 
-// Hashes one file after another with one digest and one 1 MiB buffer, so that a file costs
+// Hashes one file after another with one digest and one 64 KiB buffer, so that a file costs
 // no set-up of its own. One per thread.
 class Sha256Hasher {
 public:
@@ -32,7 +32,7 @@ private:
 };
 
 // The SHA-256 of everything from the open file's current position to its end, read in
-// 1 MiB chunks, as 64 lower-case hexadecimal digits. Read errors name path.
+// 64 KiB chunks, as 64 lower-case hexadecimal digits. Read errors name path.
 std::string sha256Hex(int file, const std::filesystem::path& path);
 
 // The same for a whole file; opening it fails with the file system's error.

@@ -4,64 +4,49 @@
 #include <cstring>
 #include <string_view>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace tesmo {
 
 namespace {
 
-struct Verb {
-    std::string_view operation;
-    std::string_view verb;
+struct Wording {
+    FileOperation operation;
+    std::string_view name; // for the detail
+    std::string_view verb; // for the sentence
+    std::string_view to;   // between the two paths of a sentence, when there are two
 };
 
-// The operations that the code names, as a person would say them. An operation not listed
-// is said as "use".
-constexpr Verb verbs[] = {
-    {"open", "open"},
-    {"open for reading", "read"},
-    {"openat", "open"},
-    {"create", "create"},
-    {"fdopendir", "read the folder"},
-    {"readdir", "read the folder"},
-    {"read folder", "read the folder"},
-    {"read", "read"},
-    {"seek", "read"},
-    {"stat", "read"},
-    {"fstat", "read"},
-    {"lstat", "read"},
-    {"fstatat", "read"},
-    {"write", "write"},
-    {"fsync", "write"},
-    {"close", "write"},
-    {"ftruncate", "write"},
-    {"copy", "copy"},
-    {"copy a link or special file", "copy"},
-    {"chmod", "set the permissions of"},
-    {"fchmod", "set the permissions of"},
-    {"set permissions", "set the permissions of"},
-    {"mkdir", "create the folder"},
-    {"mkdirat", "create the folder"},
-    {"mkdtemp", "create the folder"},
-    {"create folder", "create the folder"},
-    {"rename", "move"},
-    {"renameat", "move"},
-    {"unlink", "remove"},
-    {"remove", "remove"},
+// The one table of how each operation is said.
+constexpr Wording wordings[] = {
+    {FileOperation::open, "open", "open", "to"},
+    {FileOperation::create, "create", "create", "to"},
+    {FileOperation::createFolder, "create folder", "create the folder", "to"},
+    {FileOperation::read, "read", "read", "to"},
+    {FileOperation::readFolder, "read folder", "read the folder", "to"},
+    {FileOperation::readStatus, "stat", "read", "to"},
+    {FileOperation::write, "write", "write", "to"},
+    {FileOperation::sync, "sync", "write", "to"},
+    {FileOperation::lock, "lock", "lock", "to"},
+    {FileOperation::truncate, "truncate", "write", "to"},
+    {FileOperation::setPermissions, "set permissions", "set the permissions of", "to"},
+    {FileOperation::copy, "copy", "copy", "to"},
+    {FileOperation::move, "move", "move", "to"},
+    {FileOperation::exchange, "exchange", "exchange", "with"},
+    {FileOperation::remove, "remove", "remove", "to"},
 };
 
-std::string_view verbFor(std::string_view operation) {
-    for (const Verb& entry : verbs) {
-        if (entry.operation == operation) {
-            return entry.verb;
+const Wording& wordingOf(FileOperation operation) {
+    for (const Wording& wording : wordings) {
+        if (wording.operation == operation) {
+            return wording;
         }
     }
-    return "use";
+    return wordings[0]; // every operation has its row; the table test holds it to that
 }
 
-std::string rawFileText(const std::string& operation, const std::filesystem::path& path,
+std::string rawFileText(FileOperation operation, const std::filesystem::path& path,
                         const std::filesystem::path* to, std::error_code code) {
-    std::string text = operation + " " + path.string();
+    std::string text = std::string(nameOf(operation)) + " " + path.string();
     if (to != nullptr) {
         text += " -> " + to->string();
     }
@@ -69,6 +54,14 @@ std::string rawFileText(const std::string& operation, const std::filesystem::pat
 }
 
 } // namespace
+
+std::string_view nameOf(FileOperation operation) {
+    return wordingOf(operation).name;
+}
+
+std::string_view verbOf(FileOperation operation) {
+    return wordingOf(operation).verb;
+}
 
 std::string plainReason(std::error_code code) {
     if (code.category() != std::generic_category() && code.category() != std::system_category()) {
@@ -112,6 +105,8 @@ std::string plainReason(std::error_code code) {
         return "the file is too large";
     case ENOMEM:
         return "there is not enough memory";
+    case EAGAIN:
+        return "it is temporarily unavailable";
     default: {
         std::string text = code.message();
         if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z' &&
@@ -136,63 +131,52 @@ std::string rawReason(std::error_code code) {
     return text + ")";
 }
 
-FileError::FileError(const std::string& operation, const std::filesystem::path& path,
+FileError::FileError(FileOperation operation, const std::filesystem::path& path,
                      std::error_code code)
-    : std::filesystem::filesystem_error(operation, path, code),
-      ErrorDetail(rawFileText(operation, path, nullptr, code)),
-      m_sentence("Cannot " + std::string(verbFor(operation)) + " " + path.string() + ": " +
+    : std::filesystem::filesystem_error(std::string(nameOf(operation)), path, code),
+      ErrorDetail(rawFileText(operation, path, nullptr, code)), m_operation(operation),
+      m_sentence("Cannot " + std::string(verbOf(operation)) + " " + path.string() + ": " +
                  plainReason(code) + ".") {}
 
-FileError::FileError(const std::string& operation, const std::filesystem::path& from,
+FileError::FileError(FileOperation operation, const std::filesystem::path& from,
                      const std::filesystem::path& to, std::error_code code)
-    : std::filesystem::filesystem_error(operation, from, to, code),
-      ErrorDetail(rawFileText(operation, from, &to, code)),
-      m_sentence("Cannot " + std::string(verbFor(operation)) + " " + from.string() + " to " +
-                 to.string() + ": " + plainReason(code) + ".") {}
+    : std::filesystem::filesystem_error(std::string(nameOf(operation)), from, to, code),
+      ErrorDetail(rawFileText(operation, from, &to, code)), m_operation(operation),
+      m_sentence("Cannot " + std::string(verbOf(operation)) + " " + from.string() + " " +
+                 std::string(wordingOf(operation).to) + " " + to.string() + ": " +
+                 plainReason(code) + ".") {}
 
 const char* FileError::what() const noexcept {
     return m_sentence.c_str();
 }
 
-SystemCallError::SystemCallError(const std::string& operation, std::error_code code)
-    : std::system_error(code, operation), ErrorDetail(operation + ": " + rawReason(code)),
+SystemCallError::SystemCallError(const std::string& call, std::error_code code)
+    : std::system_error(code, call), ErrorDetail(call + ": " + rawReason(code)),
       m_sentence("The system could not complete a request: " + plainReason(code) + ".") {}
 
 const char* SystemCallError::what() const noexcept {
     return m_sentence.c_str();
 }
 
-void throwSystemError(const std::string& operation, const std::filesystem::path& path) {
+void throwSystemError(FileOperation operation, const std::filesystem::path& path) {
     const int code = errno;
     throw FileError(operation, path, std::error_code(code, std::generic_category()));
 }
 
-void throwSystemError(const std::string& operation) {
+void throwSystemError(FileOperation operation, const std::filesystem::path& from,
+                      const std::filesystem::path& to) {
     const int code = errno;
-    throw SystemCallError(operation, std::error_code(code, std::generic_category()));
+    throw FileError(operation, from, to, std::error_code(code, std::generic_category()));
+}
+
+void throwSystemError(const std::string& call) {
+    const int code = errno;
+    throw SystemCallError(call, std::error_code(code, std::generic_category()));
 }
 
 bool somethingAt(const std::filesystem::path& path) {
     struct stat status {};
     return ::lstat(path.c_str(), &status) == 0;
-}
-
-FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
-    if (this != &other) {
-        reset(other.release());
-    }
-    return *this;
-}
-
-FileDescriptor::~FileDescriptor() {
-    reset();
-}
-
-void FileDescriptor::reset(int fd) {
-    if (m_fd >= 0) {
-        ::close(m_fd);
-    }
-    m_fd = fd;
 }
 
 } // namespace tesmo

@@ -4,32 +4,58 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
-#include <utility>
 
 namespace tesmo {
 
+// What the program was doing to a file when the system refused. The sentence's verb comes
+// from here (verbOf), never from the text of an error.
+enum class FileOperation {
+    open,
+    create,
+    createFolder,
+    read,
+    readFolder,
+    readStatus,
+    write,
+    sync,
+    lock,
+    truncate,
+    setPermissions,
+    copy,
+    move,
+    exchange,
+    remove,
+};
+
+// The operation's short name for the detail ("create folder"), and its verb as a person
+// says it ("create the folder").
+std::string_view nameOf(FileOperation operation);
+std::string_view verbOf(FileOperation operation);
+
 // A failed file-system call. It is still the file system's error (code() and the paths are
 // kept), but what() says in plain words which file and what went wrong ("Cannot read
-// notes.txt: no such file."), and the detail keeps the call, errno and the path.
+// notes.txt: no such file."), and the detail keeps the operation, errno and the path.
 class FileError : public std::filesystem::filesystem_error, public ErrorDetail {
 public:
-    // operation: the system call ("open") or a few words ("create folder").
-    FileError(const std::string& operation, const std::filesystem::path& path,
-              std::error_code code);
-    FileError(const std::string& operation, const std::filesystem::path& from,
+    FileError(FileOperation operation, const std::filesystem::path& path, std::error_code code);
+    // An operation on two paths: "Cannot move a to b", "Cannot exchange a with b".
+    FileError(FileOperation operation, const std::filesystem::path& from,
               const std::filesystem::path& to, std::error_code code);
 
+    FileOperation operation() const noexcept { return m_operation; }
     const char* what() const noexcept override;
 
 private:
+    FileOperation m_operation;
     std::string m_sentence;
 };
 
 // A failed system call that concerns no file, told the same way.
 class SystemCallError : public std::system_error, public ErrorDetail {
 public:
-    SystemCallError(const std::string& operation, std::error_code code);
+    SystemCallError(const std::string& call, std::error_code code);
 
     const char* what() const noexcept override;
 
@@ -42,31 +68,13 @@ std::string plainReason(std::error_code code);
 // The raw form of a failure: the code's own text, its number and errno's name.
 std::string rawReason(std::error_code code);
 
-// The errors above for the failed call, with errno.
-[[noreturn]] void throwSystemError(const std::string& operation, const std::filesystem::path& path);
-[[noreturn]] void throwSystemError(const std::string& operation);
+// The errors above for the call that just failed, with errno.
+[[noreturn]] void throwSystemError(FileOperation operation, const std::filesystem::path& path);
+[[noreturn]] void throwSystemError(FileOperation operation, const std::filesystem::path& from,
+                                   const std::filesystem::path& to);
+[[noreturn]] void throwSystemError(const std::string& call);
 
 // Whether anything is at path; a link counts itself, whether or not its target exists.
 bool somethingAt(const std::filesystem::path& path);
-
-// Owns one open file descriptor and closes it on every path; a failed close is ignored.
-class FileDescriptor {
-public:
-    FileDescriptor() = default;
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
-    FileDescriptor(FileDescriptor&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
-    FileDescriptor& operator=(FileDescriptor&& other) noexcept;
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor();
-
-    int get() const { return m_fd; }
-    bool valid() const { return m_fd >= 0; }
-    int release() { return std::exchange(m_fd, -1); }
-    void reset(int fd = -1);
-
-private:
-    int m_fd = -1;
-};
 
 } // namespace tesmo

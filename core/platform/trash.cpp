@@ -1,5 +1,6 @@
 #include "platform/trash.h"
 
+#include "platform/file_descriptor.h"
 #include "platform/file_io.h"
 #include "platform/private_folders.h"
 #include "platform/system_error.h"
@@ -63,21 +64,21 @@ std::string candidateName(const fs::path& name, int attempt) {
 FileDescriptor openFolder(int at, const char* name, const fs::path& shown) {
     FileDescriptor folder(::openat(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!folder.valid()) {
-        throwSystemError("open", shown);
+        throwSystemError(FileOperation::open, shown);
     }
     return folder;
 }
 
 FileDescriptor createFolder(int at, const char* name, const fs::path& shown) {
     if (::mkdirat(at, name, 0700) != 0 && errno != EEXIST) {
-        throwSystemError("create folder", shown);
+        throwSystemError(FileOperation::createFolder, shown);
     }
     return openFolder(at, name, shown);
 }
 
 void syncFolder(const FileDescriptor& folder, const fs::path& shown) {
     if (::fsync(folder.get()) != 0) {
-        throwSystemError("fsync", shown);
+        throwSystemError(FileOperation::sync, shown);
     }
 }
 
@@ -90,7 +91,8 @@ std::string trashInfo(const fs::path& original, std::chrono::system_clock::time_
 
 std::string Trash::moveIn(const fs::path& item, std::chrono::system_clock::time_point now) const {
     if (!item.is_absolute() || !item.has_filename()) {
-        throw FileError("rename", item, std::make_error_code(std::errc::invalid_argument));
+        throw FileError(FileOperation::move, item,
+                        std::make_error_code(std::errc::invalid_argument));
     }
     createPrivateFolders(m_folder.parent_path());
     const FileDescriptor trash = createFolder(AT_FDCWD, m_folder.c_str(), m_folder);
@@ -114,12 +116,12 @@ std::string Trash::moveIn(const fs::path& item, std::chrono::system_clock::time_
             if (errno == EEXIST) {
                 continue;
             }
-            throwSystemError("create", infoPath);
+            throwSystemError(FileOperation::create, infoPath);
         }
         try {
             writeAll(written.get(), contents, infoPath);
             if (::fsync(written.get()) != 0) {
-                throwSystemError("fsync", infoPath);
+                throwSystemError(FileOperation::sync, infoPath);
             }
         } catch (...) {
             ::unlinkat(info.get(), infoName.c_str(), 0);
@@ -139,10 +141,10 @@ std::string Trash::moveIn(const fs::path& item, std::chrono::system_clock::time_
         if (moveError == EEXIST) {
             continue;
         }
-        throw FileError("rename", item, m_folder / "files" / name,
+        throw FileError(FileOperation::move, item, m_folder / "files" / name,
                         std::error_code(moveError, std::generic_category()));
     }
-    throw FileError("rename", item, m_folder / "files",
+    throw FileError(FileOperation::move, item, m_folder / "files",
                     std::make_error_code(std::errc::file_exists));
 }
 

@@ -6,6 +6,7 @@
 #include <dirent.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace tesmo {
 
@@ -35,6 +36,18 @@ std::string outcome(const std::filesystem::path& path) {
     }
 }
 
+// The message and the detail of validation's refusal, or two empty texts.
+std::pair<std::string, std::string> refusalOf(const std::string& bytes) {
+    test::TemporaryDirectory folder;
+    test::writeFile(folder / "app.zip", bytes);
+    try {
+        Archive::validate(folder / "app.zip", root);
+        return {};
+    } catch (const LauncherError& error) {
+        return {error.message(), error.detail()};
+    }
+}
+
 std::string outcomeOf(const std::string& bytes) {
     test::TemporaryDirectory folder;
     test::writeFile(folder / "app.zip", bytes);
@@ -55,6 +68,34 @@ std::string withEndField(std::string bytes, std::size_t field, std::uint32_t val
     test::put32(encoded, value);
     bytes.replace(bytes.size() - 22 + field, 4, encoded);
     return bytes;
+}
+
+void patch16(std::string& bytes, std::size_t offset, std::uint32_t value) {
+    std::string encoded;
+    test::put16(encoded, value);
+    bytes.replace(offset, 2, encoded);
+}
+
+void patch32(std::string& bytes, std::size_t offset, std::uint32_t value) {
+    std::string encoded;
+    test::put32(encoded, value);
+    bytes.replace(offset, 4, encoded);
+}
+
+// Sets the data-descriptor flag on a file entry and writes a descriptor after its data, with
+// or without the descriptor's signature.
+void withDescriptor(ZipEntry& entry, bool signature) {
+    const std::string data = entry.method == 8 ? test::deflateRaw(entry.content) : entry.content;
+    std::string descriptor;
+    if (signature) {
+        test::put32(descriptor, 0x08074b50);
+    }
+    test::put32(descriptor, test::crc32Of(entry.content));
+    test::put32(descriptor, static_cast<std::uint32_t>(data.size()));
+    test::put32(descriptor, static_cast<std::uint32_t>(entry.content.size()));
+    entry.flags = 8;
+    entry.data = data + descriptor;
+    entry.compressedSize = static_cast<std::uint32_t>(data.size());
 }
 
 std::size_t openDescriptors() {
@@ -161,7 +202,12 @@ TEST(ArchiveValidation, RefusesEachMalformedStructureWithItsMessage) {
         {"more records declared than the directory holds",
          with([](auto&, ZipEnd& end) { end.total = 5; }), "Invalid ZIP entry."},
         {"a directory too short for one record",
-         [bundle] { return withEndField(bundle(), 12, 45); }, "Invalid ZIP entry."},
+         [bundle] {
+             const std::string bytes = bundle();
+             return withEndField(withEndField(bytes, 12, 45), 16,
+                                 endField(bytes, 16) + endField(bytes, 12) - 45);
+         },
+         "Invalid ZIP entry."},
         {"a directory that starts one byte late",
          [bundle] {
              const std::string bytes = bundle();
@@ -169,10 +215,13 @@ TEST(ArchiveValidation, RefusesEachMalformedStructureWithItsMessage) {
                                  endField(bytes, 12) - 1);
          },
          "Invalid ZIP entry."},
-        {"a last name running past the directory",
+        {"a last record running past the directory",
          [bundle] {
-             const std::string bytes = bundle();
-             return withEndField(bytes, 12, endField(bytes, 12) - 1);
+             // The last record's comment length says 1, and no comment follows.
+             std::string bytes = bundle();
+             const std::string last = smallBundle().back().name;
+             patch16(bytes, bytes.size() - 22 - last.size() - 46 + 32, 1);
+             return bytes;
          },
          "Unsafe or duplicate ZIP path."},
         {"an encrypted entry", with([](auto& entries, ZipEnd&) { entries[2].flags = 1; }),
@@ -248,11 +297,8 @@ TEST(ArchiveValidation, RefusesEachMalformedStructureWithItsMessage) {
              entries[2].localFlags = 0;
          }),
          "Inconsistent ZIP headers."},
-        {"a data descriptor flag in both", with([](auto& entries, ZipEnd&) {
-             entries[2].flags = 8;
-             entries[2].localFlags = 8;
-         }),
-         ""},
+        {"a data descriptor flag in both, with a descriptor",
+         with([](auto& entries, ZipEnd&) { withDescriptor(entries[2], true); }), ""},
         {"a local method that differs",
          with([](auto& entries, ZipEnd&) { entries[2].localMethod = 0; }),
          "Inconsistent ZIP headers."},
@@ -299,13 +345,14 @@ TEST(ArchiveValidation, RefusesEachMalformedStructureWithItsMessage) {
 }
 
 TEST(ArchiveValidation, TakesTheHighestEndRecordThatEndsExactlyAtTheEnd) {
-    // A comment that holds a copy of an end record is harmless while that copy's own
-    // comment length does not reach the end of the file.
+    // A comment that holds a copy of an end record is refused even where that copy's own
+    // comment length does not reach the end of the file: a reader that searches from the
+    // front would take the copy.
     const std::string real = test::buildZip(smallBundle());
     std::string copy = real.substr(real.size() - 22);
     ZipEnd end;
     end.comment = "note " + copy + " end";
-    EXPECT_EQ(outcomeOf(test::buildZip(smallBundle(), end)), "");
+    EXPECT_EQ(outcomeOf(test::buildZip(smallBundle(), end)), "Invalid ZIP directory.");
 
     // When it does reach the end, the copy is the end record; this one says total 0.
     std::string decoy;
@@ -316,6 +363,275 @@ TEST(ArchiveValidation, TakesTheHighestEndRecordThatEndsExactlyAtTheEnd) {
     end.comment = "note " + decoy;
     EXPECT_EQ(outcomeOf(test::buildZip(smallBundle(), end)),
               "Unsupported or excessive ZIP directory.");
+}
+
+// The central records of an archive that buildZip wrote from entries, one text each.
+std::vector<std::string> centralRecords(const std::string& bytes,
+                                        const std::vector<ZipEntry>& entries) {
+    std::size_t at = endField(bytes, 16);
+    std::vector<std::string> records;
+    for (const ZipEntry& entry : entries) {
+        const std::size_t size =
+            46 + entry.name.size() + entry.centralExtra.size() + entry.comment.size();
+        records.push_back(bytes.substr(at, size));
+        at += size;
+    }
+    return records;
+}
+
+// An end record for a directory of count records, size bytes long, at offset.
+std::string endRecord(std::uint32_t count, std::size_t size, std::size_t offset) {
+    std::string end;
+    test::put32(end, 0x06054b50);
+    test::put32(end, 0);
+    test::put16(end, count);
+    test::put16(end, count);
+    test::put32(end, static_cast<std::uint32_t>(size));
+    test::put32(end, static_cast<std::uint32_t>(offset));
+    test::put16(end, 0);
+    return end;
+}
+
+// A Unicode Path or Unicode Comment extra field (version 1) holding text.
+std::string unicodeExtra(std::uint16_t id, const std::string& own, const std::string& text) {
+    std::string field;
+    test::put16(field, id);
+    test::put16(field, static_cast<std::uint32_t>(5 + text.size()));
+    field += '\x01';
+    test::put32(field, test::crc32Of(own));
+    return field + text;
+}
+
+// Archives that other ZIP readers list differently from what extraction writes: each is
+// refused with the sentence of its kind and a detail that names the entry and the rule.
+TEST(ArchiveValidation, RefusesArchivesThatOtherReadersWouldReadAnotherWay) {
+    const std::string a = root + "/a.txt";
+    const std::string b = root + "/b.txt";
+    const std::vector<ZipEntry> two = {ZipEntry::folder(root + "/"), ZipEntry::file(a, "a", 0),
+                                       ZipEntry::file(b, "b", 0)};
+    const std::string twoBytes = test::buildZip(two);
+    const std::size_t directoryOffset = endField(twoBytes, 16);
+    const std::vector<std::string> records = centralRecords(twoBytes, two);
+    const std::string locals = twoBytes.substr(0, directoryOffset);
+    // Offsets of the small bundle's local headers, and where its data ends.
+    const std::vector<ZipEntry> bundle = smallBundle();
+    const std::string bundleBytes = test::buildZip(bundle);
+    const std::size_t pkgInfo = endField(bundleBytes, 16) - 30 - bundle[3].name.size() - 8;
+    const auto changed = [&](std::size_t field, std::uint32_t value) {
+        std::string bytes = bundleBytes;
+        patch32(bytes, pkgInfo + field, value);
+        return bytes;
+    };
+    const auto with = [&](std::function<void(std::vector<ZipEntry>&)> change) {
+        std::vector<ZipEntry> entries = smallBundle();
+        change(entries);
+        return test::buildZip(entries);
+    };
+    // The descriptor's own fields can be changed after it is written.
+    const auto describedThen = [&](bool signature, std::size_t field, std::uint32_t value) {
+        std::vector<ZipEntry> entries = smallBundle();
+        withDescriptor(entries[3], signature);
+        std::string bytes = test::buildZip(entries);
+        const std::size_t local =
+            endField(bytes, 16) - 30 - entries[3].name.size() - entries[3].data->size();
+        patch32(bytes, local + field, value);
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string message;
+        std::string detail; // a part of it; empty when the archive is accepted
+    };
+    const Case cases[] = {
+        // Readers that find the directory by its size before the end record list b.txt;
+        // the directory offset leads to a.txt.
+        {"a second directory between the directory and the end record",
+         locals + records[0] + records[1] + records[0] + records[2] +
+             endRecord(2, records[0].size() + records[2].size(), directoryOffset),
+         "Unsupported or excessive ZIP directory.", "the end record begins at"},
+        {"an end record and directory inside the comment",
+         [&] {
+             ZipEnd end;
+             end.comment = records[0] + records[2] +
+                           endRecord(2, records[0].size() + records[2].size(), 0) + "!";
+             return test::buildZip(two, end);
+         }(),
+         "Invalid ZIP directory.", "the archive comment holds another end record"},
+        {"a local CRC-32 that differs", changed(14, 0x12345678), "Inconsistent ZIP headers.",
+         "entry \"" + bundle[3].name + "\": the local CRC-32 0x12345678 differs"},
+        {"a local compressed size that differs", changed(18, 7), "Inconsistent ZIP headers.",
+         "the local compressed size 7 differs from the central 8"},
+        {"a local uncompressed size that differs", changed(22, 9), "Inconsistent ZIP headers.",
+         "the local uncompressed size 9 differs from the central 8"},
+        {"local CRC-32 and sizes of 0 with a signed data descriptor", describedThen(true, 14, 0),
+         "", ""},
+        {"local sizes of 0 with an unsigned data descriptor",
+         [&] {
+             std::string bytes = describedThen(false, 18, 0);
+             std::vector<ZipEntry> entries = smallBundle();
+             withDescriptor(entries[3], false);
+             patch32(bytes,
+                     endField(bytes, 16) - 30 - entries[3].name.size() - entries[3].data->size() +
+                         22,
+                     0);
+             return bytes;
+         }(),
+         "", ""},
+        {"a local CRC-32 that differs despite a data descriptor",
+         describedThen(true, 14, 0x12345678), "Inconsistent ZIP headers.", "the local CRC-32"},
+        {"a data descriptor that repeats another CRC-32",
+         describedThen(true, 30 + bundle[3].name.size() + 8 + 4, 1), "Inconsistent ZIP headers.",
+         "no data descriptor with the central CRC-32 and sizes"},
+        {"the data-descriptor flag without a descriptor",
+         with([](auto& entries) { entries[3].flags = 8; }), "Inconsistent ZIP headers.",
+         "no data descriptor"},
+        {"a central Unicode Path naming another file", with([&](auto& entries) {
+             entries[3].centralExtra =
+                 unicodeExtra(0x7075, entries[3].name, root + "/Contents/Other");
+         }),
+         "Inconsistent ZIP path or data.",
+         "the Unicode Path extra field of the central header differs from its name"},
+        {"a local Unicode Path naming another file", with([&](auto& entries) {
+             entries[3].localExtra = std::string("UT\x05\x00\x01\x00\x00\x00\x00", 9) +
+                                     unicodeExtra(0x7075, entries[3].name, root + "/x");
+         }),
+         "Inconsistent ZIP path or data.",
+         "the Unicode Path extra field of the local header differs from its name"},
+        {"Unicode Paths that repeat the name", with([&](auto& entries) {
+             entries[3].centralExtra = unicodeExtra(0x7075, entries[3].name, entries[3].name);
+             entries[3].localExtra = entries[3].centralExtra;
+         }),
+         "", ""},
+        {"a Unicode Path of another version", with([&](auto& entries) {
+             entries[3].centralExtra = unicodeExtra(0x7075, entries[3].name, entries[3].name);
+             entries[3].centralExtra[4] = 2;
+         }),
+         "Inconsistent ZIP path or data.", "Unicode Path"},
+        {"a Unicode Comment that differs from the comment", with([&](auto& entries) {
+             entries[3].comment = "plain";
+             entries[3].centralExtra = unicodeExtra(0x6375, "plain", "other");
+         }),
+         "Inconsistent ZIP path or data.",
+         "the Unicode Comment extra field of the central header differs from its comment"},
+        {"a Unicode Comment that repeats the comment", with([&](auto& entries) {
+             entries[3].comment = "plain";
+             entries[3].centralExtra = unicodeExtra(0x6375, "plain", "plain");
+         }),
+         "", ""},
+        // A streaming reader lists the entry in the gap; the directory does not.
+        {"a local entry that the directory does not list",
+         locals + records[0] + records[2] +
+             endRecord(2, records[0].size() + records[2].size(), directoryOffset),
+         "Unexpected ZIP entries.",
+         "entry \"" + b + "\": " + std::to_string(30 + a.size() + 1) + " bytes at offset"},
+        {"bytes between the last entry and the directory", with([](auto& entries) {
+             entries[3].data = entries[3].content + "PK\x03\x04";
+             entries[3].compressedSize = 8;
+         }),
+         "Unexpected ZIP entries.", "4 bytes at offset"},
+        {"bytes before the first entry",
+         [&] {
+             std::vector<ZipEntry> entries = smallBundle();
+             std::string first = test::buildZip(entries);
+             std::uint32_t offset = 3;
+             for (ZipEntry& entry : entries) {
+                 entry.localHeaderOffset = offset;
+                 offset += static_cast<std::uint32_t>(
+                     30 + entry.name.size() +
+                     (entry.method == 8 ? test::deflateRaw(entry.content) : entry.content).size());
+             }
+             ZipEnd end;
+             end.directoryOffset = endField(first, 16) + 3;
+             return "#!\n" + test::buildZip(entries, end);
+         }(),
+         "Unexpected ZIP entries.", "3 bytes at offset 0 before its local header"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto [message, detail] = refusalOf(c.bytes);
+        EXPECT_EQ(message, c.message);
+        EXPECT_NE(detail.find(c.detail), std::string::npos) << detail;
+    }
+}
+
+// What validation accepts, extraction can write: no path is both a file and a folder, lies
+// inside a file, or is made twice.
+TEST(ArchiveValidation, RefusesPathsThatExtractionCouldNotWrite) {
+    const auto file = [](const std::string& name) {
+        return ZipEntry::file(root + name, "f", 0);
+    };
+    const auto folder = [](const std::string& name) {
+        return ZipEntry::folder(root + name);
+    };
+    struct Case {
+        const char* what;
+        std::vector<ZipEntry> entries;
+        std::string detail; // empty when accepted
+    };
+    const Case cases[] = {
+        {"a file, then a folder of that name",
+         {file("/x"), folder("/x/")},
+         "entry \"" + root + "/x/\": the path is both a file and a folder"},
+        {"a folder, then a file of that name",
+         {folder("/x/"), file("/x")},
+         "the path is both a file and a folder"},
+        {"a file, then something inside it",
+         {file("/x"), file("/x/y")},
+         "it lies inside \"" + root + "/x\", which is a file"},
+        {"something inside, then the file",
+         {file("/x/y/z"), file("/x")},
+         "the path is both a file and a folder"},
+        {"the root as a file with contents",
+         {ZipEntry::file(root, "f", 0), file("/y")},
+         "which is a file"},
+        {"one folder twice, once typed without a slash",
+         {folder("/x/"), ZipEntry::folder(root + "/x", 040755)},
+         "the path is given twice"},
+        {"a name that ends in a slash typed as a file",
+         {ZipEntry::file(root + "/x/", "", 0, 0100644)},
+         "has the mode of a file"},
+        {"a folder that declares data",
+         [] {
+             ZipEntry made = ZipEntry::folder(root + "/x/");
+             made.content = "data";
+             return std::vector<ZipEntry>{made};
+         }(),
+         "a folder declares data"},
+        {"a folder named after the files inside it",
+         {file("/x/y"), folder("/x/"), file("/x/z")},
+         ""},
+        {"a folder without modes named by a slash",
+         {ZipEntry::folder(root + "/x/", 0), file("/x/y")},
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto [message, detail] = refusalOf(test::buildZip(c.entries));
+        if (c.detail.empty()) {
+            EXPECT_EQ(message, "");
+        } else {
+            EXPECT_TRUE(message == "Unsafe or duplicate ZIP path." ||
+                        message == "Inconsistent ZIP path or data.")
+                << message;
+            EXPECT_NE(detail.find(c.detail), std::string::npos) << detail;
+        }
+    }
+}
+
+TEST(ArchiveValidation, QuotesNamesInDetailsWithoutControlCharacters) {
+    std::vector<ZipEntry> entries = smallBundle();
+    entries[3].name = root + "/\x1b[2J\xC2\x9b\"x";
+    entries[3].localName = root + "/other";
+    entries[3].localNameLength = static_cast<std::uint16_t>(entries[3].name.size());
+    const std::string detail = refusalOf(test::buildZip(entries)).second;
+    EXPECT_EQ(detail.rfind("entry \"" + root + "/\\x1b[2J\\xc2\\x9b\\x22x\": the", 0), 0u)
+        << detail;
+    entries[3].name = root + "/\xFF";
+    EXPECT_EQ(refusalOf(test::buildZip(entries)),
+              (std::pair<std::string, std::string>{
+                  "Unsafe or duplicate ZIP path.",
+                  "entry \"Lettrova Rell.app/\\xff\": the name is not UTF-8"}));
 }
 
 TEST(ArchiveValidation, AcceptsTwentyThousandEntriesAndRefusesOneMore) {
@@ -460,7 +776,7 @@ TEST(ArchiveValidation, ComparesNamesUnderCanonicalEquivalenceWithCaseKept) {
     const Case cases[] = {
         {"case differs", {root + "/Readme", root + "/README"}, ""},
         {"composition differs", {composed, decomposed}, "Unsafe or duplicate ZIP path."},
-        {"folder and file", {composed + "/", decomposed}, ""},
+        {"folder and file", {composed + "/", decomposed}, "Unsafe or duplicate ZIP path."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -526,6 +842,10 @@ TEST(ArchiveValidation, PassesFileErrorsThroughAndClosesTheFileOnEveryOutcome) {
     } catch (const std::filesystem::filesystem_error& error) {
         EXPECT_EQ(error.path1(), folder.path());
     }
+
+    // A pipe would block a plain open and never end; it is refused at once.
+    ASSERT_EQ(::mkfifo((folder / "pipe.zip").c_str(), 0600), 0);
+    EXPECT_THROW(Archive::validate(folder / "pipe.zip", root), std::filesystem::filesystem_error);
 
     const std::size_t before = openDescriptors();
     test::writeFile(folder / "good.zip", test::buildZip(smallBundle()));

@@ -7,8 +7,10 @@
 #include "temporary_directory.h"
 #include "zip_builder.h"
 
+#include <csignal>
 #include <gtest/gtest.h>
 #include <random>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,19 +41,26 @@ std::string text(std::size_t size) {
     return bytes;
 }
 
+// Extracts entries of the archive at folder/app.zip into folder/workspace, made if missing;
+// returns the message and the detail of the failure, or two empty texts on success.
+std::pair<std::string, std::string> extractEntries(const test::TemporaryDirectory& folder,
+                                                   const std::vector<ArchiveEntry>& entries,
+                                                   DigestRecord* record = nullptr) {
+    std::filesystem::create_directory(folder / "workspace");
+    try {
+        Archive::extract(folder / "app.zip", entries, folder / "workspace", record);
+        return {};
+    } catch (const LauncherError& error) {
+        return {error.message(), error.detail()};
+    }
+}
+
 // Validates and extracts an archive made of entries into a fresh workspace; returns the
 // message of the failure, or "" on success.
 std::string extractInto(const test::TemporaryDirectory& folder,
                         const std::vector<ZipEntry>& entries, DigestRecord* record = nullptr) {
     test::writeFile(folder / "app.zip", test::buildZip(entries));
-    std::filesystem::create_directory(folder / "workspace");
-    const std::vector<ArchiveEntry> accepted = Archive::validate(folder / "app.zip", root);
-    try {
-        Archive::extract(folder / "app.zip", accepted, folder / "workspace", record);
-        return "";
-    } catch (const LauncherError& error) {
-        return error.message();
-    }
+    return extractEntries(folder, Archive::validate(folder / "app.zip", root), record).first;
 }
 
 // Expects extraction to refuse each kind of mismatch between an entry holding content and
@@ -60,6 +69,7 @@ void expectRefusedWhenDataDoesNotMatch(const std::string& content) {
     struct Case {
         const char* what;
         ZipEntry entry;
+        std::string rule; // a part of the detail, after the entry's name
     };
     const auto entry = [&](std::uint16_t method, auto change) {
         ZipEntry made = ZipEntry::file(root + "/Contents/data", content, method);
@@ -68,42 +78,42 @@ void expectRefusedWhenDataDoesNotMatch(const std::string& content) {
     };
     const std::string deflated = test::deflateRaw(content);
     const Case cases[] = {
-        {"a wrong stored CRC-32", entry(0, [](ZipEntry& e) { e.crc32 = 1; })},
-        {"a wrong deflated CRC-32", entry(8, [](ZipEntry& e) { e.crc32 = 1; })},
+        {"a wrong stored CRC-32", entry(0, [](ZipEntry& e) { e.crc32 = 1; }),
+         "the entry says 0x00000001"},
+        {"a wrong deflated CRC-32", entry(8, [](ZipEntry& e) { e.crc32 = 1; }),
+         "the entry says 0x00000001"},
         {"a stored entry with sizes that differ",
-         entry(0, [&](ZipEntry& e) { e.uncompressedSize = content.size() - 1; })},
+         entry(0, [&](ZipEntry& e) { e.uncompressedSize = content.size() - 1; }),
+         "a stored entry's sizes differ"},
         {"more deflated output than declared",
-         entry(8, [&](ZipEntry& e) { e.uncompressedSize = content.size() - 1; })},
+         entry(8, [&](ZipEntry& e) { e.uncompressedSize = content.size() - 1; }), "declared"},
         {"less deflated output than declared",
-         entry(8, [&](ZipEntry& e) { e.uncompressedSize = content.size() + 1; })},
+         entry(8, [&](ZipEntry& e) { e.uncompressedSize = content.size() + 1; }), "declared"},
         {"a deflate stream cut short",
-         entry(8, [&](ZipEntry& e) { e.data = deflated.substr(0, deflated.size() - 10); })},
+         entry(8, [&](ZipEntry& e) { e.data = deflated.substr(0, deflated.size() - 10); }),
+         "deflate stream"},
         {"data that is not a deflate stream",
-         entry(8, [&](ZipEntry& e) { e.data = randomBytes(5'000, 7); })},
-        {"an empty deflated entry without a stream", entry(8,
-                                                           [&](ZipEntry& e) {
-                                                               e.content = "";
-                                                               e.data = "";
-                                                           })},
-        {"a folder entry with data",
-         [&] {
-             ZipEntry folder = ZipEntry::folder(root + "/Contents/data/");
-             folder.content = "data";
-             return folder;
-         }()},
-        {"a folder name typed as a regular file",
-         [&] {
-             ZipEntry folder = ZipEntry::folder(root + "/Contents/data/");
-             folder.mode = 0100644;
-             return folder;
-         }()},
+         entry(8, [&](ZipEntry& e) { e.data = randomBytes(5'000, 7); }), "the data"},
+        {"an empty deflated entry without a stream",
+         entry(8,
+               [&](ZipEntry& e) {
+                   e.content = "";
+                   e.data = "";
+               }),
+         "deflate stream"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::TemporaryDirectory folder;
         const std::vector<ZipEntry> entries = {ZipEntry::folder(root + "/"),
                                                ZipEntry::folder(root + "/Contents/"), c.entry};
-        EXPECT_EQ(extractInto(folder, entries), "Could not extract this app.");
+        test::writeFile(folder / "app.zip", test::buildZip(entries));
+        const auto [message, detail] =
+            extractEntries(folder, Archive::validate(folder / "app.zip", root));
+        EXPECT_EQ(message, "Could not extract this app.");
+        // The cause names the entry and the rule.
+        EXPECT_EQ(detail.rfind("entry \"" + root + "/Contents/data\": ", 0), 0u) << detail;
+        EXPECT_NE(detail.find(c.rule), std::string::npos) << detail;
     }
 }
 
@@ -227,31 +237,37 @@ TEST(ArchiveExtraction, StopsAtABadFileAmongManyWhereverItLies) {
     }
 }
 
-TEST(ArchiveExtraction, RefusesNamesThatAreBothFileAndFolderBeforeWritingAnything) {
+TEST(ArchiveExtraction, RefusesPathsItCannotWriteFaithfullyBeforeWritingAnything) {
+    // Validation refuses these already; extraction holds to the same rules on its own.
+    const auto entry = [](const std::string& name, std::uint32_t mode, std::uint64_t size = 0) {
+        ArchiveEntry made;
+        made.name = root + name;
+        made.mode = mode;
+        made.uncompressedSize = size;
+        return made;
+    };
     struct Case {
         const char* what;
-        std::vector<ZipEntry> entries;
+        std::vector<ArchiveEntry> entries;
     };
     const Case cases[] = {
-        {"a file, then a folder of that name",
-         {ZipEntry::file(root + "/x", "file"), ZipEntry::folder(root + "/x/")}},
-        {"a folder, then a file of that name",
-         {ZipEntry::folder(root + "/x/"), ZipEntry::file(root + "/x", "file")}},
-        {"a file, then something inside it",
-         {ZipEntry::file(root + "/x", "file"), ZipEntry::file(root + "/x/y", "inner")}},
-        {"something inside, then the file",
-         {ZipEntry::file(root + "/x/y", "inner"), ZipEntry::file(root + "/x", "file")}},
-        {"the root as a file with contents",
-         {ZipEntry::file(root, "file"), ZipEntry::file(root + "/y", "inner")}},
+        {"a file, then a folder of that name", {entry("/x", 0100644), entry("/x/", 040755)}},
+        {"a folder, then a file of that name", {entry("/x/", 040755), entry("/x", 0100644)}},
+        {"a file, then something inside it", {entry("/x", 0100644), entry("/x/y", 0100644)}},
+        {"something inside, then the file", {entry("/x/y", 0100644), entry("/x", 0100644)}},
+        {"the root as a file with contents", {entry("", 0100644), entry("/y", 0100644)}},
         {"one folder twice, once typed without a slash",
-         {ZipEntry::folder(root + "/x/"), ZipEntry::folder(root + "/x", 040755)}},
-        {"composed and decomposed forms of one folder and file",
-         {ZipEntry::folder(root + "/Caf\xC3\xA9/"), ZipEntry::file(root + "/Cafe\xCC\x81", "f")}},
+         {entry("/x/", 040755), entry("/x", 040755)}},
+        {"a folder entry with data", {entry("/x/", 040755, 4)}},
+        {"a folder name typed as a regular file", {entry("/x/", 0100644)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::TemporaryDirectory folder;
-        EXPECT_EQ(extractInto(folder, c.entries), "Could not extract this app.");
+        test::writeFile(folder / "app.zip", "");
+        const auto [message, detail] = extractEntries(folder, c.entries);
+        EXPECT_EQ(message, "Could not extract this app.");
+        EXPECT_EQ(detail.rfind("entry \"" + root, 0), 0u) << detail;
         EXPECT_TRUE(std::filesystem::is_empty(folder / "workspace"));
     }
 }
@@ -280,7 +296,12 @@ TEST(ArchiveExtraction, NeverFollowsOrReplacesWhatIsAlreadyInTheWorkspace) {
         test::TemporaryDirectory folder;
         std::filesystem::create_directory(folder / "workspace");
         c.prepare(folder);
-        EXPECT_EQ(extractInto(folder, entries), "Could not extract this app.");
+        test::writeFile(folder / "app.zip", test::buildZip(entries));
+        const auto [message, detail] =
+            extractEntries(folder, Archive::validate(folder / "app.zip", root));
+        EXPECT_EQ(message, "Could not extract this app.");
+        EXPECT_EQ(detail,
+                  "entry \"" + root + "\": creating the folder: File exists (errno 17, EEXIST)");
         EXPECT_FALSE(std::filesystem::exists(folder / "elsewhere" / "file"));
     }
     test::TemporaryDirectory folder;
@@ -305,9 +326,35 @@ TEST(ArchiveExtraction, ReportsAnArchiveThatChangedSinceValidationAsAFailure) {
         ADD_FAILURE() << "extracted a truncated archive";
     } catch (const LauncherError& error) {
         EXPECT_EQ(error.message(), "Could not extract this app.");
+        EXPECT_EQ(error.detail(), "entry \"" + root +
+                                      "/a\": the archive ends before its data does: it changed "
+                                      "since it was validated");
     }
     std::filesystem::remove(folder / "app.zip");
     EXPECT_THROW(Archive::extract(folder / "app.zip", accepted, folder / "other"), LauncherError);
+}
+
+TEST(ArchiveExtraction, KeepsTheCauseOfAFailedWriteAsTheDetail) {
+    // Past the file size limit a write fails with EFBIG rather than a signal.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit before = limit;
+    limit.rlim_cur = 65'536;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    test::TemporaryDirectory folder;
+    std::vector<ZipEntry> entries;
+    for (int i = 0; i < 8; ++i) {
+        entries.push_back(ZipEntry::file(root + "/small" + std::to_string(i), text(1'000)));
+    }
+    entries.push_back(ZipEntry::file(root + "/Contents/large", text(200'000)));
+    test::writeFile(folder / "app.zip", test::buildZip(entries));
+    const auto [message, detail] =
+        extractEntries(folder, Archive::validate(folder / "app.zip", root));
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    EXPECT_EQ(message, "Could not extract this app.");
+    EXPECT_EQ(detail, "entry \"" + root +
+                          "/Contents/large\": writing it: File too large (errno 27, EFBIG)");
 }
 
 TEST(ArchiveExtraction, ExtractsArchivesOfTheStandardToolsLikeTheirSource) {
@@ -330,24 +377,37 @@ TEST(ArchiveExtraction, ExtractsArchivesOfTheStandardToolsLikeTheirSource) {
     std::filesystem::permissions(bundle / "Contents" / "Read Only", std::filesystem::perms(0555));
     const auto expected = test::readTree(source);
 
+    // Python's zipfile, writing to a file or, through a pipe, to a stream it cannot seek in.
+    const std::string python = R"(
+import os, sys, zipfile
+out = sys.stdout.buffer if sys.argv[1] == "-" else sys.argv[1]
+with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as archive:
+    for folder, folders, files in os.walk(sys.argv[2]):
+        archive.write(folder)
+        for name in files:
+            archive.write(os.path.join(folder, name))
+)";
+    // Each writer runs in the source folder with the archive as $1 and the bundle as $2.
     struct Tool {
         const char* name;
-        std::vector<std::string> command;
+        std::string script;
     };
-    const std::string zipFile = (folder / "zip.zip").string();
-    const std::string bsdtarFile = (folder / "bsdtar.zip").string();
     const Tool tools[] = {
-        {"zip", {"sh", "-c", "cd \"$0\" && zip -qr \"$1\" \"$2\"", source.string(), zipFile, root}},
-        {"bsdtar", {"bsdtar", "-C", source.string(), "--format", "zip", "-cf", bsdtarFile, root}},
-        {"bsdtar stored",
-         {"bsdtar", "-C", source.string(), "--format", "zip", "--options", "zip:compression=store",
-          "-cf", (folder / "stored.zip").string(), root}},
+        {"zip", R"(zip -qr "$1" "$2")"},
+        {"zip to a pipe", R"(zip -qr - "$2" | cat >"$1")"},
+        {"bsdtar", R"(bsdtar --format zip -cf "$1" "$2")"},
+        {"bsdtar stored", R"(bsdtar --format zip --options zip:compression=store -cf "$1" "$2")"},
+        {"7z", R"(7z a -tzip -bd -bso0 "$1" "$2")"},
+        {"python", R"(python3 -c "$3" "$1" "$2")"},
+        {"python to a pipe", R"(python3 -c "$3" - "$2" | cat >"$1")"},
     };
     for (const Tool& tool : tools) {
         SCOPED_TRACE(tool.name);
-        const test::ProcessResult made = test::runProcess(tool.command);
+        const std::filesystem::path archive = folder / (std::string(tool.name) + ".zip");
+        const test::ProcessResult made =
+            test::runProcess({"sh", "-c", "cd \"$0\" && " + tool.script, source.string(),
+                              archive.string(), root, python});
         ASSERT_EQ(made.exitCode, 0) << made.err;
-        const std::filesystem::path archive = tool.command[tool.command.size() - 2];
         const std::filesystem::path workspace = folder / (std::string(tool.name) + " out");
         std::filesystem::create_directory(workspace);
         const auto accepted = Archive::validate(archive, root);

@@ -1,6 +1,7 @@
 #include "download/downloader.h"
 #include "download/partial_download.h"
 #include "https_server.h"
+#include "platform/file_descriptor.h"
 #include "platform/launcher_error.h"
 #include "platform/system_error.h"
 #include "temporary_directory.h"

@@ -1,3 +1,4 @@
+#include "platform/file_descriptor.h"
 #include "platform/file_io.h"
 #include "platform/read_file.h"
 #include "platform/system_error.h"

@@ -110,7 +110,9 @@ TEST(ZipCheckTool, PrintsTheValidatorsExactMessageForEachFailureClass) {
             test::runTool({"zip-check", (folder / "app.zip").string(), "--root", root,
                            "--extract-to", (folder / "out").string()});
         EXPECT_EQ(result.exitCode, 1);
-        EXPECT_EQ(result.err, c.message + "\n");
+        // The sentence on the first line; the rule that failed on the next.
+        EXPECT_EQ(result.err.substr(0, result.err.find('\n') + 1), c.message + "\n");
+        EXPECT_NE(result.err.find("\n  "), std::string::npos) << result.err;
         EXPECT_EQ(result.out, "");
         EXPECT_FALSE(std::filesystem::exists(folder / "out"));
     }
@@ -158,7 +160,11 @@ TEST(ZipCheckTool, ExtractsIntoANewOrEmptyFolderAndRemovesAFailedExtraction) {
             test::runTool({"zip-check", (folder / "bad.zip").string(), "--root", root,
                            "--extract-to", destination.string()});
         EXPECT_EQ(failed.exitCode, 1);
-        EXPECT_EQ(failed.err, "Could not extract this app.\n");
+        EXPECT_EQ(failed.err.rfind("Could not extract this app.\n  entry \"" + entries[1].name +
+                                       "\": the data's CRC-32 is ",
+                                   0),
+                  0u)
+            << failed.err;
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "created"));
     EXPECT_TRUE(std::filesystem::is_empty(folder / "kept"));

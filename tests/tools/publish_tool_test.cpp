@@ -208,14 +208,19 @@ TEST_F(PublishTool, ReleaseEntryRefusesWithTheLaunchersMessageAndThenTheRuleThat
         {"another app's archive",
          archiveOf(mail, test::infoFor(mail)),
          {},
-         "Unsafe or duplicate ZIP path.\n"},
+         "Unsafe or duplicate ZIP path.\n  entry \"Dovrel Mail.app/\": the name is not a plain "
+         "path "
+         "of at most 1024 bytes inside \"Lettrova Rell.app\"\n"},
         {"another signer",
          archiveOf(release, test::infoFor(release), somebodyElse),
          {},
          "App signature rejected. Installed app was kept.\n  signed by certificate " +
              somebodyElse.certificateHash + ", this build trusts " +
              test::testIdentity().certificateHash + "\n"},
-        {"not an archive", write("plain.zip", "not a zip"), {}, "Truncated app archive.\n"},
+        {"not an archive",
+         write("plain.zip", "not a zip"),
+         {},
+         "Truncated app archive.\n  9 bytes, fewer than an end record\n"},
         {"a notes file that was never made",
          good,
          {"--notes-file", missingNotes},

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/file_descriptor.h"
+
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <system_error>
+#include <vector>
+
+// The one way this program opens, lists and compares files. Every open is close-on-exec,
+// never follows a link at the name it opens (ELOOP), never blocks on a FIFO or a device,
+// and checks with fstat that it found what it asked for. Failures throw FileError with the
+// operation and the path given for the sentence.
+namespace tesmo {
+
+// What an open must find.
+enum class FileKind { file, folder, fileOrFolder };
+
+// Whether an open by path follows a link at the path's last part. A path's inner parts
+// are always followed: they are the caller's, not outside input.
+enum class LastLink { refuse, follow };
+
+// The code of an open that found something that is neither a regular file nor a folder
+// ("it is a device, pipe or socket"). A folder where a file was asked for is EISDIR, a file
+// where a folder was asked for ENOTDIR.
+std::error_code specialFileError();
+
+// Opens the folder or the regular file at path for reading.
+FileDescriptor openFolder(const std::filesystem::path& path, LastLink link = LastLink::refuse);
+FileDescriptor openFile(const std::filesystem::path& path, LastLink link = LastLink::refuse);
+
+// Opens name below the folder open at parent for reading; path names it in errors. When
+// status is given, it receives fstat of what was opened.
+FileDescriptor openAt(int parent, const char* name, FileKind kind,
+                      const std::filesystem::path& path, struct stat* status = nullptr);
+
+// Creates the regular file name below parent (never replacing anything) and opens it for
+// writing; mode is given to the kernel, which applies the umask.
+FileDescriptor createFileAt(int parent, const char* name, mode_t mode,
+                            const std::filesystem::path& path);
+
+// Creates the folder name below parent, private (0700), and opens it.
+FileDescriptor createFolderAt(int parent, const char* name, const std::filesystem::path& path);
+
+// The status of name below parent itself, a link included (never followed).
+struct stat statusAt(int parent, const char* name, const std::filesystem::path& path);
+// The status of an open file.
+struct stat statusOf(int fd, const std::filesystem::path& path);
+
+// The names in the folder open at folder, without "." and "..", in the order the file system
+// gives them. Every call lists the whole folder, also a second one through the same
+// descriptor; an error of the listing throws rather than ending it early.
+std::vector<std::string> namesIn(int folder, const std::filesystem::path& path);
+
+// Whether two statuses are of the same file (device and inode).
+bool sameFile(const struct stat& first, const struct stat& second) noexcept;
+
+// Puts an open file's or folder's data on disk.
+void syncOpen(int fd, const std::filesystem::path& path);
+
+} // namespace tesmo
