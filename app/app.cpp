@@ -1,6 +1,7 @@
 #include "app.h"
 
 #include "card_state.h"
+#include "utf8_text.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -12,10 +13,6 @@ namespace tesmo {
 namespace {
 
 const QString committingText = QStringLiteral("Finishing installation. Please wait.");
-
-QString text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
 
 } // namespace
 
@@ -130,8 +127,8 @@ void App::checkEnded() {
 }
 
 void App::openWebsite() {
-    QDesktopServices::openUrl(
-        QUrl(QStringLiteral("https://") + text(m_settings.trust.host) + QStringLiteral("/apps/")));
+    QDesktopServices::openUrl(QUrl(QStringLiteral("https://") + utf8Text(m_settings.trust.host) +
+                                   QStringLiteral("/apps/")));
 }
 
 bool App::windowShouldClose() {

@@ -5,6 +5,7 @@
 #include "platform/cancelled.h"
 #include "platform/system_info.h"
 #include "platform/uuid.h"
+#include "utf8_text.h"
 
 #include <QLocale>
 
@@ -16,10 +17,6 @@ namespace tesmo {
 namespace {
 
 const QString cancelledText = QStringLiteral("Update cancelled. Installed app was kept.");
-
-QString text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
 
 // Whether this program can run the release: built for its architecture, on a system at least
 // as new as it needs.
@@ -89,7 +86,7 @@ void InstallFlow::press(Card* card, const std::optional<Release>& release) {
         return;
     }
     if (!suitsThisSystem(*release)) {
-        card->detail()->setText(QStringLiteral("This release does not support this Mac."));
+        card->detail()->setText(QStringLiteral("This release does not support this computer."));
         return;
     }
 
@@ -121,18 +118,19 @@ void InstallFlow::press(Card* card, const std::optional<Release>& release) {
                 }
             };
         } catch (const Cancelled&) {
-            return delivery(token, Ending::cancelled);
+            return delivery(this, token, Ending::cancelled);
         } catch (const std::exception& error) {
-            return delivery(token, Ending::failed, describeAndLogFailure(error));
+            return delivery(this, token, Ending::failed, describeAndLogFailure(error));
         }
     });
     m_needs.refresh();
 }
 
-Job::Delivery InstallFlow::delivery(const std::string& token, Ending ending, QString description) {
-    return [this, token, ending, description = std::move(description)] {
-        if (isCurrentInstall(token)) {
-            end(ending, description);
+Job::Delivery InstallFlow::delivery(InstallFlow* flow, const std::string& token, Ending ending,
+                                    QString description) {
+    return [flow, token, ending, description = std::move(description)] {
+        if (flow->isCurrentInstall(token)) {
+            flow->end(ending, description);
         }
     };
 }
@@ -169,7 +167,7 @@ void InstallFlow::afterPrepare(std::shared_ptr<OwnedPrepared> prepared) {
     }
 
     const std::string token = m_install->token;
-    const std::unique_ptr<QMessageBox> alert = makeCloseAlert(&m_window, text(app.title()));
+    const std::unique_ptr<QMessageBox> alert = makeCloseAlert(&m_window, utf8Text(app.title()));
     const bool agreed = m_needs.closeAlert(*alert);
     // The alert ran an event loop of its own; the job is still this one, since only the
     // flow's own steps end it and none of them could run meanwhile.
@@ -241,11 +239,11 @@ void InstallFlow::commit() {
                            installer.backupMail();
                        }
                        installer.install(prepared->prepared);
-                       return delivery(token, Ending::installed);
+                       return delivery(this, token, Ending::installed);
                    } catch (const Cancelled&) {
-                       return delivery(token, Ending::cancelled);
+                       return delivery(this, token, Ending::cancelled);
                    } catch (const std::exception& error) {
-                       return delivery(token, Ending::failed, describeAndLogFailure(error));
+                       return delivery(this, token, Ending::failed, describeAndLogFailure(error));
                    }
                });
 }
@@ -259,7 +257,7 @@ void InstallFlow::end(Ending ending, const QString& description) {
     }
     switch (ending) {
     case Ending::installed:
-        m_window.setStatus(text(install.card->app().title()) + QStringLiteral(" installed."));
+        m_window.setStatus(utf8Text(install.card->app().title()) + QStringLiteral(" installed."));
         break;
     case Ending::cancelled:
         m_window.setStatus(cancelledText);

@@ -1,6 +1,7 @@
 #include "window.h"
 
 #include "png.h"
+#include "utf8_text.h"
 
 #include <QCloseEvent>
 #include <QImage>
@@ -22,13 +23,9 @@ constexpr int pageWidth = 760;
 constexpr int pageHeight = 600;
 const QString checkTitle = QStringLiteral("Check for updates");
 
-QString text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
-
 } // namespace
 
-Window::Window(const std::string& host) : m_host(text(host)) {
+Window::Window(const std::string& host) : m_host(utf8Text(host)) {
     m_page = new Page;
     m_heading = label(m_host + QStringLiteral(" / apps"), 20, Palette::ink);
     m_subtitle = label(QStringLiteral("computer friend"), 12, Palette::muted);
@@ -114,13 +111,13 @@ void Window::showCard(Card* card, const CardState& state) {
     const CardTexts& texts = *state.texts;
     card->progress()->hide();
     card->progress()->setRange(0, Card::progressMaximum);
-    card->version()->setText(text(texts.version));
-    card->detail()->setText(text(texts.detail));
+    card->version()->setText(utf8Text(texts.version));
+    card->detail()->setText(utf8Text(texts.detail));
     // Notes cut off after two lines can still be read in full.
-    card->detail()->setToolTip(text(texts.detail));
-    card->action()->setText(text(texts.actionTitle));
+    card->detail()->setToolTip(utf8Text(texts.detail));
+    card->action()->setText(utf8Text(texts.actionTitle));
     card->action()->setEnabled(texts.actionEnabled);
-    card->action()->setToolTip(text(texts.actionTooltip));
+    card->action()->setToolTip(utf8Text(texts.actionTooltip));
 }
 
 Card* Window::cardFor(AppID app) const {
