@@ -2,6 +2,7 @@
 
 #include "card_state.h"
 #include "failure_log.h"
+#include "utf8_text.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -23,10 +24,6 @@ const QString committingText = QStringLiteral("Finishing installation. Please wa
 // nothing later, waits longer.
 constexpr std::chrono::milliseconds startWait{3000};
 constexpr std::chrono::milliseconds previewWait{10000};
-
-QString text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
 
 } // namespace
 
@@ -213,8 +210,8 @@ void App::checkEnded() {
 }
 
 void App::openWebsite() {
-    QDesktopServices::openUrl(
-        QUrl(QStringLiteral("https://") + text(m_settings.trust.host) + QStringLiteral("/apps/")));
+    QDesktopServices::openUrl(QUrl(QStringLiteral("https://") + utf8Text(m_settings.trust.host) +
+                                   QStringLiteral("/apps/")));
 }
 
 bool App::windowShouldClose() {

@@ -7,6 +7,7 @@
 #include "platform/property_list.h"
 #include "platform/system_info.h"
 #include "platform/uuid.h"
+#include "utf8_text.h"
 
 #include <QLocale>
 
@@ -18,10 +19,6 @@ namespace tesmo {
 namespace {
 
 const QString cancelledText = QStringLiteral("Update cancelled. Installed app was kept.");
-
-QString text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
 
 // Whether this program can run the release: built for its architecture, on a system at least
 // as new as it needs.
@@ -115,7 +112,7 @@ void InstallFlow::press(Card* card, const std::optional<Release>& release) {
         return;
     }
     if (!suitsThisSystem(*release)) {
-        card->detail()->setText(QStringLiteral("This release does not support this Mac."));
+        card->detail()->setText(QStringLiteral("This release does not support this computer."));
         return;
     }
 
@@ -147,18 +144,19 @@ void InstallFlow::press(Card* card, const std::optional<Release>& release) {
                 }
             };
         } catch (const Cancelled&) {
-            return delivery(token, Ending::cancelled);
+            return delivery(this, token, Ending::cancelled);
         } catch (const std::exception& error) {
-            return delivery(token, Ending::failed, describeAndLogFailure(error));
+            return delivery(this, token, Ending::failed, describeAndLogFailure(error));
         }
     });
     m_needs.refresh();
 }
 
-Job::Delivery InstallFlow::delivery(const std::string& token, Ending ending, QString description) {
-    return [this, token, ending, description = std::move(description)] {
-        if (isCurrentInstall(token)) {
-            end(ending, description);
+Job::Delivery InstallFlow::delivery(InstallFlow* flow, const std::string& token, Ending ending,
+                                    QString description) {
+    return [flow, token, ending, description = std::move(description)] {
+        if (flow->isCurrentInstall(token)) {
+            flow->end(ending, description);
         }
     };
 }
@@ -201,7 +199,7 @@ void InstallFlow::closeRunningCopies() {
     const std::string token = m_install->token;
     const bool removal = m_install->purpose == Purpose::removal;
     const std::unique_ptr<QMessageBox> alert = makeCloseAlert(
-        &m_window, text(app.title()), removal ? CloseReason::removal : CloseReason::update);
+        &m_window, utf8Text(app.title()), removal ? CloseReason::removal : CloseReason::update);
     const bool agreed = m_needs.closeAlert(*alert);
     // The alert ran an event loop of its own; the job is still this one, since only the
     // flow's own steps end it and none of them could run meanwhile.
@@ -279,11 +277,11 @@ void InstallFlow::commit() {
                            installer.backupMail();
                        }
                        installer.install(prepared->prepared);
-                       return delivery(token, Ending::succeeded);
+                       return delivery(this, token, Ending::succeeded);
                    } catch (const Cancelled&) {
-                       return delivery(token, Ending::cancelled);
+                       return delivery(this, token, Ending::cancelled);
                    } catch (const std::exception& error) {
-                       return delivery(token, Ending::failed, describeAndLogFailure(error));
+                       return delivery(this, token, Ending::failed, describeAndLogFailure(error));
                    }
                });
 }
@@ -297,7 +295,7 @@ void InstallFlow::moveToTrash(Card* card) {
         return;
     }
     const std::unique_ptr<QMessageBox> question =
-        makeRemovalConfirmation(&m_window, text(app.title()));
+        makeRemovalConfirmation(&m_window, utf8Text(app.title()));
     // The question ran an event loop of its own, in which a check may have started.
     if (!m_needs.confirmRemoval(*question) || m_jobs.busy()) {
         return;
@@ -334,9 +332,9 @@ void InstallFlow::commitRemoval() {
                 token = m_install->token](std::stop_token) -> Job::Delivery {
                    try {
                        installer.moveToTrash(app, trash, now);
-                       return delivery(token, Ending::succeeded);
+                       return delivery(this, token, Ending::succeeded);
                    } catch (const std::exception& error) {
-                       return delivery(token, Ending::failed, describeAndLogFailure(error));
+                       return delivery(this, token, Ending::failed, describeAndLogFailure(error));
                    }
                });
 }
@@ -348,7 +346,7 @@ void InstallFlow::end(Ending ending, const QString& description) {
     if (install.prepared) {
         install.prepared->discard();
     }
-    const QString title = text(install.card->app().title());
+    const QString title = utf8Text(install.card->app().title());
     const bool removal = install.purpose == Purpose::removal;
     switch (ending) {
     case Ending::succeeded:

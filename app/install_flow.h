@@ -93,7 +93,11 @@ private:
     };
 
     bool isCurrentInstall(const std::string& token) const;
-    Job::Delivery delivery(const std::string& token, Ending ending, QString description = {});
+    // What a job's thread hands back to end the install. Static, because that thread may run
+    // after the flow is gone: only the delivery, run on the main thread while the mailbox is
+    // open, uses flow.
+    static Job::Delivery delivery(InstallFlow* flow, const std::string& token, Ending ending,
+                                  QString description = {});
     void afterPrepare(std::shared_ptr<OwnedPrepared> prepared);
     void closeRunningCopies();
     void waitForCopies();

@@ -1,6 +1,7 @@
 #include "update_notice.h"
 
 #include "card_state.h"
+#include "utf8_text.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -38,10 +39,6 @@ std::optional<Candidate> offerOf(const std::optional<Catalog>& catalog, AppID ap
     return std::nullopt;
 }
 
-QString text(const std::string& utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 } // namespace
 
 std::vector<Offer>
@@ -65,7 +62,7 @@ QString noticeBody(const std::vector<Offer>& offers) {
         sentences << (offer.kind == Offer::Kind::update
                           ? QStringLiteral("%1 %2 is ready to update.")
                           : QStringLiteral("%1 %2 is ready to install."))
-                         .arg(text(offer.app.title()), text(offer.version));
+                         .arg(utf8Text(offer.app.title()), utf8Text(offer.version));
     }
     return sentences.join(QLatin1Char(' '));
 }
@@ -113,20 +110,20 @@ UpdateNotice::UpdateNotice(std::function<void(const QString&, const QString&)> s
     : m_send(std::move(send)) {}
 
 void UpdateNotice::automaticCheckStarting(const std::optional<Catalog>& before) {
-    m_automaticFrom = before;
+    m_automaticCheck = AutomaticCheck{before};
 }
 
 void UpdateNotice::checkEnded(
     const std::optional<Catalog>& catalog,
     const std::vector<std::pair<AppID, std::optional<Installed>>>& installed, bool windowActive) {
-    const std::optional<std::optional<Catalog>> from = std::exchange(m_automaticFrom, std::nullopt);
+    const std::optional<AutomaticCheck> automatic = std::exchange(m_automaticCheck, std::nullopt);
     // Only an automatic check that brought a newer revision than the window had, and one
     // not told of yet, can tell anything new.
-    if (!from || !catalog || windowActive || m_notifiedRevision == catalog->revision ||
-        (*from && (*from)->revision >= catalog->revision)) {
+    if (!automatic || !catalog || windowActive || m_notifiedRevision == catalog->revision ||
+        (automatic->before && automatic->before->revision >= catalog->revision)) {
         return;
     }
-    const std::vector<Offer> offers = newOffers(*from, *catalog, installed);
+    const std::vector<Offer> offers = newOffers(automatic->before, *catalog, installed);
     if (offers.empty()) {
         return;
     }

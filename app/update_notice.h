@@ -71,8 +71,12 @@ public:
 
 private:
     std::function<void(const QString&, const QString&)> m_send;
-    // Set from the start of an automatic check to its end: the catalog it started from.
-    std::optional<std::optional<Catalog>> m_automaticFrom;
+    // An automatic check under way and the catalog the window had when it started, if any.
+    struct AutomaticCheck {
+        std::optional<Catalog> before;
+    };
+    // Set from the start of an automatic check to its end.
+    std::optional<AutomaticCheck> m_automaticCheck;
     std::optional<std::int64_t> m_notifiedRevision;
 };
 

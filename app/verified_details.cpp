@@ -1,6 +1,7 @@
 #include "verified_details.h"
 
 #include "card_state.h"
+#include "utf8_text.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -8,10 +9,6 @@
 namespace tesmo {
 
 namespace {
-
-QString text(const std::string& utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 QString signatureLine(InstalledSignature signature) {
     switch (signature) {
@@ -46,11 +43,11 @@ QString verifiedDetails(const std::optional<Catalog>& catalog,
     }
     if (release) {
         lines << QStringLiteral("Release %1, build %2, %3 bytes.")
-                     .arg(text(release->version))
+                     .arg(utf8Text(release->version))
                      .arg(release->build)
                      .arg(locale.toString(static_cast<qlonglong>(release->bytes)));
-        lines << QStringLiteral("SHA-256 %1").arg(text(release->sha256).toLower());
-        lines << QStringLiteral("From %1").arg(text(host));
+        lines << QStringLiteral("SHA-256 %1").arg(utf8Text(release->sha256).toLower());
+        lines << QStringLiteral("From %1").arg(utf8Text(host));
     } else if (catalog) {
         lines << QStringLiteral("The catalog lists no release of this app.");
     }

@@ -2,6 +2,7 @@
 
 #include "accessible_views.h"
 #include "png.h"
+#include "utf8_text.h"
 
 #include <QCloseEvent>
 #include <QImage>
@@ -25,10 +26,6 @@ constexpr int pageWidth = 760;
 constexpr int pageHeight = 600;
 const QString checkTitle = QStringLiteral("Check for updates");
 
-QString text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
-
 // A flat button draws no bezel, and the style then shows no focus either: the keyboard's
 // place is drawn here with the style's own focus frame.
 class FlatButton : public QPushButton {
@@ -51,7 +48,7 @@ protected:
 
 } // namespace
 
-Window::Window(const std::string& host) : m_host(text(host)) {
+Window::Window(const std::string& host) : m_host(utf8Text(host)) {
     installAccessibleViews();
     m_page = new Page;
     m_heading = label(m_host + QStringLiteral(" / apps"), 20, Palette::ink);
@@ -163,13 +160,13 @@ void Window::showCard(Card* card, const CardState& state) {
     const CardTexts& texts = *state.texts;
     card->progress()->hide();
     card->progress()->setRange(0, Card::progressMaximum);
-    card->version()->setText(text(texts.version));
-    card->detail()->setText(text(texts.detail));
+    card->version()->setText(utf8Text(texts.version));
+    card->detail()->setText(utf8Text(texts.detail));
     // Notes cut off after two lines can still be read in full.
-    card->detail()->setToolTip(text(texts.detail));
-    card->setActionTitle(text(texts.actionTitle));
+    card->detail()->setToolTip(utf8Text(texts.detail));
+    card->setActionTitle(utf8Text(texts.actionTitle));
     card->action()->setEnabled(texts.actionEnabled);
-    card->action()->setToolTip(text(texts.actionTooltip));
+    card->action()->setToolTip(utf8Text(texts.actionTooltip));
 }
 
 Card* Window::cardFor(AppID app) const {

@@ -3,6 +3,7 @@
 #include "platform/cancelled.h"
 #include "platform/file_descriptor.h"
 #include "platform/file_io.h"
+#include "platform/file_system.h"
 #include "platform/launcher_error.h"
 #include "platform/openssl_pointers.h"
 #include "platform/read_file.h"
@@ -330,6 +331,142 @@ void setOption(CURL* easy, CURLoption option, Value value) {
     }
 }
 
+// The connect-to entries of the transport in libcurl's list.
+std::unique_ptr<curl_slist, ListCleanup> connectToList(const std::vector<std::string>& entries) {
+    std::unique_ptr<curl_slist, ListCleanup> list;
+    for (const std::string& entry : entries) {
+        curl_slist* extended = curl_slist_append(list.get(), entry.c_str());
+        if (extended == nullptr) {
+            throw std::bad_alloc();
+        }
+        list.release();
+        list.reset(extended);
+    }
+    return list;
+}
+
+// What one transfer may do: HTTPS only with verified peers, no redirect, no proxy, no
+// netrc, the transport's timeouts, the body into state. The texts and the list given must
+// outlive the transfer.
+void configureTransfer(CURL* handle, const TransportConfig& transport, const std::string& source,
+                       TransferState& state, char* errorText, const std::string& range,
+                       curl_slist* connectTo, ExtraAuthorities* extraAuthorities) {
+    setOption(handle, CURLOPT_ERRORBUFFER, errorText);
+    setOption(handle, CURLOPT_URL, source.c_str());
+    setOption(handle, CURLOPT_HTTPGET, 1L);
+    setOption(handle, CURLOPT_PROTOCOLS_STR, "https");
+    setOption(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    setOption(handle, CURLOPT_FOLLOWLOCATION, 0L);
+    setOption(handle, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+    setOption(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    setOption(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    setOption(handle, CURLOPT_NETRC, static_cast<long>(CURL_NETRC_IGNORED));
+    // An empty proxy turns off every proxy, including those the environment names: the
+    // program takes no transport settings from its environment.
+    setOption(handle, CURLOPT_PROXY, "");
+    setOption(handle, CURLOPT_NOSIGNAL, 1L);
+    setOption(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(transport.stallTimeout.count()));
+    setOption(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    setOption(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(transport.stallTimeout.count()));
+    setOption(handle, CURLOPT_TIMEOUT, static_cast<long>(transport.totalTimeout.count()));
+    setOption(handle, CURLOPT_BUFFERSIZE, receiveBufferSize);
+    setOption(handle, CURLOPT_WRITEFUNCTION, receiveBody);
+    setOption(handle, CURLOPT_WRITEDATA, &state);
+    if (!range.empty()) {
+        setOption(handle, CURLOPT_RANGE, range.c_str());
+    }
+    if (connectTo != nullptr) {
+        setOption(handle, CURLOPT_CONNECT_TO, connectTo);
+    }
+    if (extraAuthorities != nullptr) {
+        // A fresh store for every transfer, so the extra authorities never outlive it.
+        setOption(handle, CURLOPT_CA_CACHE_TIMEOUT, 0L);
+        setOption(handle, CURLOPT_SSL_CTX_FUNCTION, ExtraAuthorities::addTo);
+        setOption(handle, CURLOPT_SSL_CTX_DATA, extraAuthorities);
+    }
+}
+
+// Runs the configured transfer to its end, waking up at once for a stop; what libcurl
+// reported of it, when it reported anything.
+std::optional<CURLcode> performTransfer(CURL* handle, std::stop_token stop) {
+    std::unique_ptr<CURLM, MultiCleanup> multi(curl_multi_init());
+    if (!multi) {
+        throw setupFailure(curl_multi_strerror(CURLM_OUT_OF_MEMORY));
+    }
+    if (const CURLMcode code = curl_multi_add_handle(multi.get(), handle); code != CURLM_OK) {
+        throw setupFailure(curl_multi_strerror(code));
+    }
+    // Detaches the easy handle before either handle is cleaned up, on every path.
+    const ScopeExit detach([&] { curl_multi_remove_handle(multi.get(), handle); });
+    {
+        CURLM* waiting = multi.get();
+        std::stop_callback wake(stop, [waiting] { curl_multi_wakeup(waiting); });
+        for (;;) {
+            throwIfStopRequested(stop);
+            int running = 0;
+            if (const CURLMcode code = curl_multi_perform(waiting, &running); code != CURLM_OK) {
+                throw setupFailure(curl_multi_strerror(code));
+            }
+            if (running == 0) {
+                break;
+            }
+            if (const CURLMcode code =
+                    curl_multi_poll(waiting, nullptr, 0, pollMilliseconds, nullptr);
+                code != CURLM_OK) {
+                throw setupFailure(curl_multi_strerror(code));
+            }
+        }
+    }
+    std::optional<CURLcode> result;
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi.get(), &queued)) {
+        if (message->msg == CURLMSG_DONE && message->easy_handle == handle) {
+            result = message->data.result;
+        }
+    }
+    return result;
+}
+
+// Throws what a finished transfer amounts to, unless it left a body of 1 to limit bytes in
+// its file.
+void judgeTransfer(TransferState& state, std::optional<CURLcode> result, const char* errorText,
+                   const std::string& source, std::stop_token stop) {
+    CURL* handle = state.easy;
+    const std::int64_t limit = state.limit;
+    switch (state.refusal) {
+    case Refusal::none:
+        break;
+    case Refusal::failed:
+        throw downloadFailed(handle, std::nullopt, limit);
+    case Refusal::error:
+        std::rethrow_exception(state.error);
+    case Refusal::cancelled:
+        throw Cancelled();
+    }
+    throwIfStopRequested(stop);
+    if (!result) {
+        // libcurl always reports a finished transfer; without a report there is no body.
+        throw downloadFailed(handle, state.written, limit);
+    }
+    if (*result != CURLE_OK) {
+        throw transportFailure(*result, errorText, source);
+    }
+    // A response without a body still has its status judged, and a 200 empties the file.
+    if (!state.started && !beginBody(state)) {
+        if (state.refusal == Refusal::error) {
+            std::rethrow_exception(state.error);
+        }
+        throw downloadFailed(handle, state.written, limit);
+    }
+    struct stat info {};
+    if (::fstat(state.fd, &info) != 0) {
+        throwSystemError(FileOperation::readStatus, *state.path);
+    }
+    if (info.st_size < 1 || info.st_size > limit) {
+        throw downloadFailed(handle, static_cast<std::int64_t>(info.st_size), limit);
+    }
+}
+
 } // namespace
 
 Downloader::Downloader(TransportConfig transport) : m_transport(std::move(transport)) {}
@@ -347,6 +484,8 @@ std::filesystem::path Downloader::fetch(const std::string& source,
 
     const std::filesystem::path folderPath =
         destination.has_parent_path() ? destination.parent_path() : ".";
+    // O_PATH: the folder is only the anchor of the creation and the rename below, which works
+    // also for a folder that may be written but not read; not an open of the file module.
     FileDescriptor folder(::open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!folder.valid()) {
         throwSystemError(FileOperation::open, folderPath);
@@ -355,12 +494,8 @@ std::filesystem::path Downloader::fetch(const std::string& source,
     // destination.
     const std::string temporaryName = ".tesmo-download-" + newUUIDText();
     const std::filesystem::path temporaryPath = folderPath / temporaryName;
-    const FileDescriptor temporary(::openat(folder.get(), temporaryName.c_str(),
-                                            O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                                            0600));
-    if (!temporary.valid()) {
-        throwSystemError(FileOperation::open, temporaryPath);
-    }
+    const FileDescriptor temporary =
+        createFileAt(folder.get(), temporaryName.c_str(), 0600, temporaryPath);
     ScopeExit removeTemporary([&] { ::unlinkat(folder.get(), temporaryName.c_str(), 0); });
     transfer(source, temporary.get(), temporaryPath, limit, 0, progress, stop);
 
@@ -410,13 +545,11 @@ void Downloader::transfer(const std::string& source, int file,
     if (!m_transport.extraCAFile.empty()) {
         extraAuthorities.emplace(m_transport.extraCAFile);
     }
-
-    char errorText[CURL_ERROR_SIZE] = {};
-    TransferState state;
     std::unique_ptr<CURL, EasyCleanup> easy(curl_easy_init());
     if (!easy) {
         throw setupFailure(curlDetail(CURLE_FAILED_INIT, nullptr));
     }
+    TransferState state;
     state.easy = easy.get();
     state.fd = file;
     state.path = &filePath;
@@ -425,123 +558,13 @@ void Downloader::transfer(const std::string& source, int file,
     state.stop = &stop;
     state.continueAt = continueAt;
 
-    std::unique_ptr<curl_slist, ListCleanup> connectTo;
-    for (const std::string& entry : m_transport.connectTo) {
-        curl_slist* extended = curl_slist_append(connectTo.get(), entry.c_str());
-        if (extended == nullptr) {
-            throw std::bad_alloc();
-        }
-        connectTo.release();
-        connectTo.reset(extended);
-    }
-
-    CURL* handle = easy.get();
-    setOption(handle, CURLOPT_ERRORBUFFER, errorText);
-    setOption(handle, CURLOPT_URL, source.c_str());
-    setOption(handle, CURLOPT_HTTPGET, 1L);
-    setOption(handle, CURLOPT_PROTOCOLS_STR, "https");
-    setOption(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    setOption(handle, CURLOPT_FOLLOWLOCATION, 0L);
-    setOption(handle, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
-    setOption(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-    setOption(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-    setOption(handle, CURLOPT_NETRC, static_cast<long>(CURL_NETRC_IGNORED));
-    // An empty proxy turns off every proxy, including those the environment names: the
-    // program takes no transport settings from its environment.
-    setOption(handle, CURLOPT_PROXY, "");
-    setOption(handle, CURLOPT_NOSIGNAL, 1L);
-    setOption(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(m_transport.stallTimeout.count()));
-    setOption(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    setOption(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(m_transport.stallTimeout.count()));
-    setOption(handle, CURLOPT_TIMEOUT, static_cast<long>(m_transport.totalTimeout.count()));
-    setOption(handle, CURLOPT_BUFFERSIZE, receiveBufferSize);
-    setOption(handle, CURLOPT_WRITEFUNCTION, receiveBody);
-    setOption(handle, CURLOPT_WRITEDATA, &state);
-    std::string range;
-    if (continueAt > 0) {
-        range = std::to_string(continueAt) + "-";
-        setOption(handle, CURLOPT_RANGE, range.c_str());
-    }
-    if (connectTo) {
-        setOption(handle, CURLOPT_CONNECT_TO, connectTo.get());
-    }
-    if (extraAuthorities) {
-        // A fresh store for every transfer, so the extra authorities never outlive it.
-        setOption(handle, CURLOPT_CA_CACHE_TIMEOUT, 0L);
-        setOption(handle, CURLOPT_SSL_CTX_FUNCTION, ExtraAuthorities::addTo);
-        setOption(handle, CURLOPT_SSL_CTX_DATA, &*extraAuthorities);
-    }
-
-    std::unique_ptr<CURLM, MultiCleanup> multi(curl_multi_init());
-    if (!multi) {
-        throw setupFailure(curl_multi_strerror(CURLM_OUT_OF_MEMORY));
-    }
-    if (const CURLMcode code = curl_multi_add_handle(multi.get(), handle); code != CURLM_OK) {
-        throw setupFailure(curl_multi_strerror(code));
-    }
-    // Detaches the easy handle before either handle is cleaned up, on every path.
-    const ScopeExit detach([&] { curl_multi_remove_handle(multi.get(), handle); });
-    {
-        CURLM* waiting = multi.get();
-        std::stop_callback wake(stop, [waiting] { curl_multi_wakeup(waiting); });
-        for (;;) {
-            throwIfStopRequested(stop);
-            int running = 0;
-            if (const CURLMcode code = curl_multi_perform(waiting, &running); code != CURLM_OK) {
-                throw setupFailure(curl_multi_strerror(code));
-            }
-            if (running == 0) {
-                break;
-            }
-            if (const CURLMcode code =
-                    curl_multi_poll(waiting, nullptr, 0, pollMilliseconds, nullptr);
-                code != CURLM_OK) {
-                throw setupFailure(curl_multi_strerror(code));
-            }
-        }
-    }
-
-    std::optional<CURLcode> result;
-    int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi.get(), &queued)) {
-        if (message->msg == CURLMSG_DONE && message->easy_handle == handle) {
-            result = message->data.result;
-        }
-    }
-
-    switch (state.refusal) {
-    case Refusal::none:
-        break;
-    case Refusal::failed:
-        throw downloadFailed(handle, std::nullopt, limit);
-    case Refusal::error:
-        std::rethrow_exception(state.error);
-    case Refusal::cancelled:
-        throw Cancelled();
-    }
-    throwIfStopRequested(stop);
-    if (!result) {
-        // libcurl always reports a finished transfer; without a report there is no body.
-        throw downloadFailed(handle, state.written, limit);
-    }
-    if (*result != CURLE_OK) {
-        throw transportFailure(*result, errorText, source);
-    }
-
-    // A response without a body still has its status judged, and a 200 empties the file.
-    if (!state.started && !beginBody(state)) {
-        if (state.refusal == Refusal::error) {
-            std::rethrow_exception(state.error);
-        }
-        throw downloadFailed(handle, state.written, limit);
-    }
-    struct stat info {};
-    if (::fstat(file, &info) != 0) {
-        throwSystemError(FileOperation::readStatus, filePath);
-    }
-    if (info.st_size < 1 || info.st_size > limit) {
-        throw downloadFailed(handle, static_cast<std::int64_t>(info.st_size), limit);
-    }
+    char errorText[CURL_ERROR_SIZE] = {};
+    const std::string range = continueAt > 0 ? std::to_string(continueAt) + "-" : std::string();
+    const std::unique_ptr<curl_slist, ListCleanup> connectTo = connectToList(m_transport.connectTo);
+    configureTransfer(easy.get(), m_transport, source, state, errorText, range, connectTo.get(),
+                      extraAuthorities ? &*extraAuthorities : nullptr);
+    const std::optional<CURLcode> result = performTransfer(easy.get(), stop);
+    judgeTransfer(state, result, errorText, source, stop);
 }
 
 } // namespace tesmo

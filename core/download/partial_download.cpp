@@ -1,13 +1,13 @@
 #include "download/partial_download.h"
 
 #include "platform/file_descriptor.h"
+#include "platform/file_system.h"
 #include "platform/private_folders.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -27,11 +27,15 @@ FileDescriptor openPrivateFolder(const fs::path& folder) {
     } catch (const std::exception&) {
         return {};
     }
-    FileDescriptor descriptor(
-        ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    FileDescriptor descriptor;
     struct stat info {};
-    if (!descriptor.valid() || ::fstat(descriptor.get(), &info) != 0 ||
-        info.st_uid != ::geteuid()) {
+    try {
+        descriptor = openFolder(folder);
+        info = statusOf(descriptor.get(), folder);
+    } catch (const FileError&) {
+        return {};
+    }
+    if (info.st_uid != ::geteuid()) {
         return {};
     }
     if ((info.st_mode & 07777) != 0700 && ::fchmod(descriptor.get(), 0700) != 0) {
@@ -55,8 +59,20 @@ bool stillNamed(int folder, const std::string& name, int fd) {
            ::fstat(fd, &open) == 0 && byName.st_dev == open.st_dev && byName.st_ino == open.st_ino;
 }
 
+// Whether the regular file name in folder can be locked now, that is, no download holds it.
+bool unheld(int folder, const std::string& name, const fs::path& folderPath) {
+    try {
+        const FileDescriptor file = openAt(folder, name.c_str(), FileKind::file, folderPath / name);
+        return ::flock(file.get(), LOCK_EX | LOCK_NB) == 0;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
 FileDescriptor openEntry(int folder, const std::string& name, int extraFlags) {
-    // O_NONBLOCK keeps a FIFO put at the name from blocking the open.
+    // Opened for reading and writing, created when missing: not one of the file module's
+    // opens, but with its guards. O_NONBLOCK keeps a FIFO put at the name from blocking the
+    // open; usable() then refuses it.
     return FileDescriptor(::openat(
         folder, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | extraFlags, 0600));
 }
@@ -154,50 +170,37 @@ bool isStalePartial(std::string_view name, std::chrono::system_clock::time_point
     return now - std::min(modified, now) > partialLifetime;
 }
 
-void removeStalePartials(const fs::path& folder, const std::vector<std::string>& wanted,
-                         std::chrono::system_clock::time_point now) noexcept {
+void sweepPartials(const fs::path& folder, const std::vector<std::string>& wanted,
+                   std::chrono::system_clock::time_point now) noexcept {
     if (folder.empty()) {
         return;
     }
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (descriptor < 0) {
-        return;
-    }
-    DIR* entries = ::fdopendir(descriptor);
-    if (entries == nullptr) {
-        ::close(descriptor);
-        return;
-    }
-    while (const dirent* entry = ::readdir(entries)) {
-        const std::string name = entry->d_name;
-        if (name == "." || name == "..") {
-            continue;
-        }
-        struct stat info {};
-        if (::fstatat(descriptor, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
-            S_ISDIR(info.st_mode)) {
-            continue;
-        }
-        const auto modified = std::chrono::system_clock::time_point(
-            std::chrono::duration_cast<std::chrono::system_clock::duration>(
-                std::chrono::seconds(info.st_mtim.tv_sec) +
-                std::chrono::nanoseconds(info.st_mtim.tv_nsec)));
-        if (S_ISREG(info.st_mode) && !isStalePartial(name, modified, now, wanted)) {
-            continue;
-        }
-        if (S_ISREG(info.st_mode)) {
-            // A file another process holds is being downloaded: it stays.
-            FileDescriptor file(
-                ::openat(descriptor, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-            if (!file.valid() || ::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
+    try {
+        const FileDescriptor descriptor = openFolder(folder);
+        for (const std::string& name : namesIn(descriptor.get(), folder)) {
+            struct stat info {};
+            if (::fstatat(descriptor.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+                S_ISDIR(info.st_mode)) {
                 continue;
             }
-            ::unlinkat(descriptor, name.c_str(), 0);
-        } else {
-            ::unlinkat(descriptor, name.c_str(), 0);
+            const auto modified = std::chrono::system_clock::time_point(
+                std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                    std::chrono::seconds(info.st_mtim.tv_sec) +
+                    std::chrono::nanoseconds(info.st_mtim.tv_nsec)));
+            if (S_ISREG(info.st_mode)) {
+                if (!isStalePartial(name, modified, now, wanted)) {
+                    continue;
+                }
+                // A file another process holds is being downloaded: it stays.
+                if (!unheld(descriptor.get(), name, folder)) {
+                    continue;
+                }
+            }
+            ::unlinkat(descriptor.get(), name.c_str(), 0);
         }
+    } catch (const std::exception&) {
+        // Sweeping is tidying: what cannot be read now is tried again at the next start.
     }
-    ::closedir(entries);
 }
 
 } // namespace tesmo

@@ -70,8 +70,7 @@ bool isStalePartial(std::string_view name, std::chrono::system_clock::time_point
 // Removes the stale entries of folder. An entry that is not a regular file cannot be a
 // partial file and goes too, unless it is a folder; a file that another process holds stays.
 // Never fails, and does nothing when folder is empty or missing.
-void removeStalePartials(const std::filesystem::path& folder,
-                         const std::vector<std::string>& wanted,
-                         std::chrono::system_clock::time_point now) noexcept;
+void sweepPartials(const std::filesystem::path& folder, const std::vector<std::string>& wanted,
+                   std::chrono::system_clock::time_point now) noexcept;
 
 } // namespace tesmo

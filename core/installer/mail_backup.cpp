@@ -1,6 +1,7 @@
 #include "installer/installer.h"
 #include "platform/file_copy.h"
 #include "platform/file_descriptor.h"
+#include "platform/file_system.h"
 #include "platform/system_error.h"
 #include "platform/uuid.h"
 
@@ -36,38 +37,28 @@ FileDescriptor openSource(const fs::path& path) {
     if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return {};
     }
-    FileDescriptor source(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (!source.valid()) {
-        if (errno == ENOENT || errno == ELOOP) {
+    try {
+        return openFile(path);
+    } catch (const FileError& error) {
+        // Gone or replaced since the look: nothing to copy under that name.
+        if (error.code() == std::errc::no_such_file_or_directory ||
+            error.code() == std::errc::too_many_symbolic_link_levels ||
+            error.code() == std::errc::is_a_directory || error.code() == specialFileError()) {
             return {};
         }
-        throwSystemError(FileOperation::open, path);
+        throw;
     }
-    struct stat opened {};
-    if (::fstat(source.get(), &opened) != 0) {
-        throwSystemError(FileOperation::open, path);
-    }
-    if (!S_ISREG(opened.st_mode)) {
-        return {};
-    }
-    return source;
 }
 
 // The copy is private from its first byte: it is created 0600, whatever the source's mode.
 void copyPrivately(int source, const fs::path& from, const fs::path& to) {
-    FileDescriptor copy(
-        ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (!copy.valid()) {
-        throwSystemError(FileOperation::create, to);
-    }
+    const FileDescriptor copy = createFileAt(AT_FDCWD, to.c_str(), 0600, to);
     try {
         copyFileContents(source, copy.get(), from);
         if (::fchmod(copy.get(), 0600) != 0) {
             throwSystemError(FileOperation::setPermissions, to);
         }
-        if (::fsync(copy.get()) != 0) {
-            throwSystemError(FileOperation::write, to);
-        }
+        syncOpen(copy.get(), to);
     } catch (...) {
         // A half-written file must not pass for a backed-up one; the files copied before it
         // stay.

@@ -122,7 +122,7 @@ void Installer::removeStalePartials(const std::optional<Catalog>& catalog,
                 wanted.push_back(PartialDownload::fileName(release.sha256, release.bytes));
             }
         }
-        tesmo::removeStalePartials(m_options.partialFolder, wanted, now);
+        sweepPartials(m_options.partialFolder, wanted, now);
     } catch (...) {
         // Clean-up is best effort: a partial file left behind goes at a later launch.
     }

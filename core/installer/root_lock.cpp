@@ -1,5 +1,6 @@
 #include "installer/root_lock.h"
 
+#include "platform/file_system.h"
 #include "platform/launcher_error.h"
 
 #include <cerrno>
@@ -10,10 +11,7 @@
 namespace tesmo {
 
 RootLock::RootLock(const std::filesystem::path& root, std::chrono::milliseconds wait) {
-    m_folder.reset(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!m_folder.valid()) {
-        throwSystemError(FileOperation::open, root);
-    }
+    m_folder = openFolder(root, LastLink::follow);
     const auto deadline = std::chrono::steady_clock::now() + wait;
     for (;;) {
         if (::flock(m_folder.get(), LOCK_EX | LOCK_NB) == 0) {

@@ -47,6 +47,137 @@ void syncFolders(const FileOperations& files, const fs::path& first, const fs::p
     }
 }
 
+// A copy of the word processor from before it had an app folder, directly in root: retired
+// once the new copy is in place, but only if it carries the maker's signature, so that the
+// user's own bundle under that name is never touched.
+struct LegacyCopy {
+    fs::path path;
+    std::int64_t build = 0;
+};
+
+std::optional<LegacyCopy> genuineLegacyCopy(const fs::path& root, AppID app,
+                                            const std::string& certificate) {
+    if (app != AppID::lettrova) {
+        return std::nullopt;
+    }
+    const fs::path legacy = root / app.fileName();
+    const std::optional<PropertyList> info = bundleInfo(legacy);
+    if (!somethingAt(legacy) || !isCopyOf(info, app) || isLink(legacy)) {
+        return std::nullopt;
+    }
+    checkSignature(legacy, app, certificate);
+    return LegacyCopy{legacy, buildNumber(info->text("TesmoBuild").value_or(""))};
+}
+
+void refuseForeignAppFolder(const fs::path& root, const fs::path& appFolder) {
+    if (appFolder != root && somethingAt(appFolder) &&
+        fs::symlink_status(appFolder).type() != fs::file_type::directory) {
+        throw LauncherError("The app folder is not a regular directory.");
+    }
+}
+
+void refuseDowngrade(const Release& release, const std::optional<Installed>& current,
+                     const std::optional<LegacyCopy>& legacy) {
+    const std::int64_t installedBuild = current ? current->build : 0;
+    const std::int64_t legacyBuild = legacy ? legacy->build : 0;
+    if (release.build < std::max(legacyBuild, installedBuild)) {
+        throw LauncherError("A newer build is installed. Downgrades are blocked.");
+    }
+}
+
+void refuseOccupant(const fs::path& target, AppID app) {
+    if (somethingAt(target) && (!isCopyOf(bundleInfo(target), app) || isLink(target))) {
+        throw LauncherError("An unrelated app occupies the install location.");
+    }
+}
+
+// The new copy's way into its install location, and back out when a later step fails.
+class Exchange {
+public:
+    Exchange(const FileOperations& files, const fs::path& root, const fs::path& target, AppID app)
+        : m_files(files), m_root(root), m_target(target), m_appFolder(target.parent_path()),
+          m_previous(root / (".tesmo-previous-" + app.rawValue() + "-" + newUUIDText())),
+          m_retired(root / (".tesmo-legacy-" + newUUIDText())),
+          m_targetExisted(somethingAt(target)) {}
+
+    // Puts the staging copy at the install location, exchanged with the copy there.
+    void putInPlace(const fs::path& staging) {
+        if (!m_targetExisted) {
+            m_files.move(staging, m_target);
+            return;
+        }
+        // The new copy takes the previous-copy name first, so that the old copy never lies
+        // under a staging name, which recovery removes unseen. Until the exchange, that name
+        // holds the new copy; after it, the old one.
+        m_files.move(staging, m_previous);
+        m_files.checkpoint("named previous");
+        try {
+            m_files.exchange(m_previous, m_target);
+        } catch (...) {
+            removeQuietly(m_files, m_previous);
+            throw;
+        }
+    }
+
+    void syncFolders() const { tesmo::syncFolders(m_files, m_appFolder, m_root); }
+    bool targetExisted() const { return m_targetExisted; }
+
+    void retire(const fs::path& legacy) {
+        m_files.move(legacy, m_retired);
+        m_legacy = legacy;
+        m_files.syncFolder(m_root);
+        m_files.checkpoint("retired legacy");
+    }
+
+    // Puts the replaced copy back, and the legacy copy if it was moved already.
+    void undo() noexcept {
+        if (m_legacy) {
+            try {
+                m_files.move(m_retired, *m_legacy);
+            } catch (...) {
+            }
+        }
+        if (!m_targetExisted) {
+            removeQuietly(m_files, m_target);
+            return;
+        }
+        try {
+            m_files.exchange(m_previous, m_target);
+        } catch (...) {
+            // Without the exchange back, the replaced copy waits under its ".tesmo-previous-"
+            // name.
+            return;
+        }
+        try {
+            syncFolders();
+        } catch (...) {
+        }
+        removeQuietly(m_files, m_previous);
+    }
+
+    // The replaced copies go only once the new one is in place for good.
+    void removeReplaced() const {
+        if (m_targetExisted) {
+            removeQuietly(m_files, m_previous);
+            m_files.checkpoint("removed previous");
+        }
+        if (m_legacy) {
+            removeQuietly(m_files, m_retired);
+            m_files.checkpoint("removed legacy");
+        }
+    }
+
+private:
+    const FileOperations& m_files;
+    const fs::path& m_root;
+    const fs::path& m_target;
+    fs::path m_appFolder;
+    fs::path m_previous;
+    fs::path m_retired;
+    bool m_targetExisted;
+    std::optional<fs::path> m_legacy;
+};
+
 } // namespace
 
 fs::path Installer::installLocation(AppID app) const {
@@ -80,12 +211,7 @@ void Installer::install(const Prepared& prepared) const {
 
     const fs::path target = installLocation(app);
     const fs::path appFolder = target.parent_path();
-    if (appFolder != m_root && somethingAt(appFolder)) {
-        const fs::file_status status = fs::symlink_status(appFolder);
-        if (status.type() != fs::file_type::directory) {
-            throw LauncherError("The app folder is not a regular directory.");
-        }
-    }
+    refuseForeignAppFolder(m_root, appFolder);
     // An app folder made for an installation that then fails goes again; it is removed only
     // while it is empty.
     ScopeExit removeAppFolder([&] { ::rmdir(appFolder.c_str()); });
@@ -93,43 +219,18 @@ void Installer::install(const Prepared& prepared) const {
         removeAppFolder.dismiss();
     }
     fs::create_directories(appFolder);
+    const std::optional<LegacyCopy> legacy = genuineLegacyCopy(m_root, app, certificate);
+    refuseDowngrade(release, installed(app), legacy);
+    refuseOccupant(target, app);
 
-    // The word processor once lived directly in root. A genuine copy there is retired once
-    // the new copy is in place, but only if it carries the maker's signature: the user's
-    // own bundle under that name is never touched.
-    std::optional<fs::path> legacyToRetire;
-    std::int64_t legacyBuild = 0;
-    if (app == AppID::lettrova) {
-        const fs::path legacy = m_root / app.fileName();
-        const std::optional<PropertyList> info = bundleInfo(legacy);
-        if (somethingAt(legacy) && isCopyOf(info, app) && !isLink(legacy)) {
-            checkSignature(legacy, app, certificate);
-            legacyToRetire = legacy;
-            legacyBuild = buildNumber(info->text("TesmoBuild").value_or(""));
-        }
-    }
-
-    const auto current = installed(app);
-    const std::int64_t installedBuild = current ? current->build : 0;
-    if (release.build < std::max(legacyBuild, installedBuild)) {
-        throw LauncherError("A newer build is installed. Downgrades are blocked.");
-    }
-
-    if (somethingAt(target)) {
-        if (!isCopyOf(bundleInfo(target), app) || isLink(target)) {
-            throw LauncherError("An unrelated app occupies the install location.");
-        }
-    }
-
-    // The exchange. From here on the staging copy goes when the transaction ends: under its
-    // staging name there is only ever the new copy.
+    // The staging copy goes when the transaction ends: under its staging name there is only
+    // ever the new copy.
     const fs::path staging = m_root / (".tesmo-stage-" + newUUIDText());
     const ScopeExit removeStaging([&] {
         if (somethingAt(staging)) {
             removeQuietly(files, staging);
         }
     });
-
     files.copyTree(prepared.app, staging, prepared.digests.get());
     files.checkpoint("staged");
     verify(staging);
@@ -137,71 +238,20 @@ void Installer::install(const Prepared& prepared) const {
     files.syncTree(staging);
     files.checkpoint("synced");
 
-    const fs::path previous = m_root / (".tesmo-previous-" + app.rawValue() + "-" + newUUIDText());
-    const bool targetExisted = somethingAt(target);
-    const fs::path retired = m_root / (".tesmo-legacy-" + newUUIDText());
-
-    if (targetExisted) {
-        // The new copy takes the previous-copy name first, so that the old copy never lies
-        // under a staging name, which recovery removes unseen. Until the exchange, that name
-        // holds the new copy; after it, the old one.
-        files.move(staging, previous);
-        files.checkpoint("named previous");
-        try {
-            files.exchange(previous, target);
-        } catch (...) {
-            removeQuietly(files, previous);
-            throw;
-        }
-    } else {
-        files.move(staging, target);
-    }
-    bool legacyRetired = false;
+    Exchange exchange(files, m_root, target, app);
+    exchange.putInPlace(staging);
     try {
-        syncFolders(files, appFolder, m_root);
-        files.checkpoint(targetExisted ? "exchanged" : "moved in");
+        exchange.syncFolders();
+        files.checkpoint(exchange.targetExisted() ? "exchanged" : "moved in");
         verify(target);
-        if (legacyToRetire) {
-            files.move(*legacyToRetire, retired);
-            legacyRetired = true;
-            files.syncFolder(m_root);
-            files.checkpoint("retired legacy");
+        if (legacy) {
+            exchange.retire(legacy->path);
         }
     } catch (...) {
-        // Put the replaced copy back, and the legacy copy if it was moved already.
-        if (legacyRetired) {
-            try {
-                files.move(retired, *legacyToRetire);
-            } catch (...) {
-            }
-        }
-        if (!targetExisted) {
-            removeQuietly(files, target);
-        } else {
-            bool exchangedBack = false;
-            try {
-                files.exchange(previous, target);
-                exchangedBack = true;
-                syncFolders(files, appFolder, m_root);
-            } catch (...) {
-                // Without the exchange back, the replaced copy waits under its
-                // ".tesmo-previous-" name.
-            }
-            if (exchangedBack) {
-                removeQuietly(files, previous);
-            }
-        }
+        exchange.undo();
         throw;
     }
-
-    if (targetExisted) {
-        removeQuietly(files, previous);
-        files.checkpoint("removed previous");
-    }
-    if (legacyToRetire) {
-        removeQuietly(files, retired);
-        files.checkpoint("removed legacy");
-    }
+    exchange.removeReplaced();
 }
 
 } // namespace tesmo

@@ -78,6 +78,8 @@ void closeDescriptorsFrom(unsigned first, unsigned last, long maximumDescriptors
             ::_exit(127);
         }
     }
+    // A device, opened in the child between fork and exec, where only async-signal-safe calls
+    // may run: not an open of the file module.
     const int null = ::open("/dev/null", O_RDWR);
     if (null < 0) {
         reportAndExit(channel, errno);

@@ -392,34 +392,196 @@ std::uint64_t bigEndian(std::string_view bytes, std::size_t at, std::size_t widt
     return value;
 }
 
-// The binary form's trailer: the widths of offsets and references, the number of objects,
-// the top object and where the offset table starts, all within the bytes.
+// The trailer at the end of the binary form: the sizes of its offsets and references, how
+// many objects there are, which is on top, and where the offset table starts.
 struct BinaryTrailer {
-    std::size_t offsetSize;
-    std::size_t referenceSize;
-    std::uint64_t objects;
-    std::uint64_t top;
-    std::uint64_t table;
+    static constexpr std::size_t size = 32;
+    static constexpr std::size_t offsetSizeAt = 6;
+    static constexpr std::size_t referenceSizeAt = 7;
+    static constexpr std::size_t objectsAt = 8;
+    static constexpr std::size_t topAt = 16;
+    static constexpr std::size_t tableAt = 24;
+
+    std::size_t offsetSize = 0;
+    std::size_t referenceSize = 0;
+    std::uint64_t objects = 0;
+    std::uint64_t top = 0;
+    std::size_t table = 0;
 };
 
-std::optional<BinaryTrailer> binaryTrailer(std::string_view bytes) {
-    constexpr std::size_t trailerSize = 32;
-    if (bytes.size() < binaryMagic.size() + trailerSize) {
+std::optional<BinaryTrailer> readTrailer(std::string_view bytes) {
+    if (bytes.size() < binaryMagic.size() + BinaryTrailer::size) {
         return std::nullopt;
     }
-    const std::size_t trailer = bytes.size() - trailerSize;
-    const BinaryTrailer found{static_cast<unsigned char>(bytes[trailer + 6]),
-                              static_cast<unsigned char>(bytes[trailer + 7]),
-                              bigEndian(bytes, trailer + 8, 8), bigEndian(bytes, trailer + 16, 8),
-                              bigEndian(bytes, trailer + 24, 8)};
-    if (found.offsetSize < 1 || found.offsetSize > 8 || found.referenceSize < 1 ||
-        found.referenceSize > 8 || found.objects == 0 || found.top >= found.objects ||
-        found.table < binaryMagic.size() || found.table > trailer ||
-        found.objects > (trailer - found.table) / found.offsetSize) {
+    const std::size_t at = bytes.size() - BinaryTrailer::size;
+    BinaryTrailer trailer;
+    trailer.offsetSize = static_cast<unsigned char>(bytes[at + BinaryTrailer::offsetSizeAt]);
+    trailer.referenceSize = static_cast<unsigned char>(bytes[at + BinaryTrailer::referenceSizeAt]);
+    trailer.objects = bigEndian(bytes, at + BinaryTrailer::objectsAt, 8);
+    trailer.top = bigEndian(bytes, at + BinaryTrailer::topAt, 8);
+    const std::uint64_t table = bigEndian(bytes, at + BinaryTrailer::tableAt, 8);
+    if (trailer.offsetSize < 1 || trailer.offsetSize > 8 || trailer.referenceSize < 1 ||
+        trailer.referenceSize > 8 || trailer.objects == 0 || trailer.top >= trailer.objects ||
+        table < binaryMagic.size() || table > at ||
+        trailer.objects > (at - table) / trailer.offsetSize) {
         return std::nullopt;
     }
+    trailer.table = static_cast<std::size_t>(table);
+    return trailer;
+}
+
+// Where an object's references start, how many there are; none for a leaf.
+struct Container {
+    bool leaf = true;
+    std::size_t references = 0;
+    std::uint64_t count = 0;
+};
+
+// The container that object is (an array, set or dictionary), a leaf, or nothing when it
+// is malformed.
+std::optional<Container> containerAt(std::string_view bytes, const BinaryTrailer& trailer,
+                                     std::uint64_t object) {
+    const std::size_t table = trailer.table;
+    const std::uint64_t offset =
+        bigEndian(bytes, table + object * trailer.offsetSize, trailer.offsetSize);
+    if (offset < binaryMagic.size() || offset >= table) {
+        return std::nullopt;
+    }
+    const auto marker = static_cast<unsigned char>(bytes[offset]);
+    const unsigned type = marker >> 4;
+    Container found;
+    if (type != 0xA && type != 0xB && type != 0xC && type != 0xD) {
+        return found;
+    }
+    found.leaf = false;
+    std::size_t at = offset + 1;
+    found.count = marker & 0x0F;
+    if (found.count == 0x0F) {
+        if (at >= table) {
+            return std::nullopt;
+        }
+        const auto sizeMarker = static_cast<unsigned char>(bytes[at]);
+        if ((sizeMarker & 0xF0) != 0x10 || (sizeMarker & 0x0F) > 3) {
+            return std::nullopt;
+        }
+        const std::size_t width = std::size_t{1} << (sizeMarker & 0x0F);
+        if (width > table - at - 1) {
+            return std::nullopt;
+        }
+        found.count = bigEndian(bytes, at + 1, width);
+        at += 1 + width;
+    }
+    if (type == 0xD) {
+        if (found.count > (table - at) / trailer.referenceSize / 2) {
+            return std::nullopt;
+        }
+        found.count *= 2;
+    } else if (found.count > (table - at) / trailer.referenceSize) {
+        return std::nullopt;
+    }
+    found.references = at;
     return found;
 }
+
+// The walk of binaryNestingWithin, depth first with a stack of its own.
+class NestingWalk {
+public:
+    NestingWalk(std::string_view bytes, const BinaryTrailer& trailer, std::size_t limit)
+        : m_bytes(bytes), m_trailer(trailer), m_limit(limit),
+          m_nodeLimit(std::min<std::uint64_t>(bytes.size(), maximumBinaryNodes)) {}
+
+    bool run() {
+        const std::optional<Container> first = containerAt(m_bytes, m_trailer, m_trailer.top);
+        if (!first) {
+            return false;
+        }
+        if (first->leaf) {
+            return true;
+        }
+        enter(m_trailer.top, *first);
+        while (!m_path.empty()) {
+            Frame& frame = m_path.back();
+            const bool fine = frame.next == frame.container.count ? leave() : step(frame);
+            if (!fine) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    // A container being read: the next of its references, and what was read below it.
+    struct Frame {
+        std::uint64_t object;
+        Container container;
+        std::uint64_t next = 0;
+        std::size_t deepest = 0;
+        std::uint64_t nodes = 1;
+    };
+    // A container read to its end: its height in levels and the nodes reading it makes.
+    struct Read {
+        std::size_t height;
+        std::uint64_t nodes;
+    };
+
+    void enter(std::uint64_t object, const Container& container) {
+        m_path.push_back(Frame{object, container});
+        m_open.insert(object);
+    }
+
+    // The container on top is read to its end: its parent counts it.
+    bool leave() {
+        const Frame& frame = m_path.back();
+        const Read done{frame.deepest + 1, frame.nodes};
+        m_read.emplace(frame.object, done);
+        m_open.erase(frame.object);
+        m_path.pop_back();
+        return m_path.empty() || count(m_path.back(), done.height, done.nodes);
+    }
+
+    // Follows the next reference of frame.
+    bool step(Frame& frame) {
+        const std::size_t referenceSize = m_trailer.referenceSize;
+        const std::uint64_t child = bigEndian(
+            m_bytes, frame.container.references + frame.next * referenceSize, referenceSize);
+        ++frame.next;
+        if (child >= m_trailer.objects || m_open.contains(child)) {
+            return false; // out of the table, or a cycle
+        }
+        if (const auto found = m_read.find(child); found != m_read.end()) {
+            // Read again under this reference, with everything below it.
+            return m_path.size() + found->second.height <= m_limit &&
+                   count(frame, found->second.height, found->second.nodes);
+        }
+        const std::optional<Container> inner = containerAt(m_bytes, m_trailer, child);
+        if (!inner) {
+            return false;
+        }
+        if (inner->leaf) {
+            return count(frame, 0, 1);
+        }
+        if (m_path.size() + 1 > m_limit) {
+            return false;
+        }
+        enter(child, *inner);
+        return true;
+    }
+
+    // Adds a finished child to the frame that refers to it.
+    bool count(Frame& frame, std::size_t height, std::uint64_t nodes) const {
+        frame.deepest = std::max(frame.deepest, height);
+        frame.nodes += nodes;
+        return frame.nodes <= m_nodeLimit;
+    }
+
+    std::string_view m_bytes;
+    const BinaryTrailer& m_trailer;
+    std::size_t m_limit;
+    std::uint64_t m_nodeLimit;
+    std::unordered_map<std::uint64_t, Read> m_read;
+    std::unordered_set<std::uint64_t> m_open;
+    std::vector<Frame> m_path;
+};
 
 // Walks the binary form's object graph from its top object without recursion, and answers
 // whether it nests at most limit arrays, sets and dictionaries deep and holds no cycle. The
@@ -429,135 +591,8 @@ std::optional<BinaryTrailer> binaryTrailer(std::string_view bytes) {
 // parser's cost growing with them (an Info.plist makes a few thousand). Anything malformed
 // on the way is refused.
 bool binaryNestingWithin(std::string_view bytes, std::size_t limit) {
-    const std::optional<BinaryTrailer> trailer = binaryTrailer(bytes);
-    if (!trailer) {
-        return false;
-    }
-    const BinaryTrailer& t = *trailer;
-    const std::uint64_t nodeLimit = std::min<std::uint64_t>(bytes.size(), maximumBinaryNodes);
-
-    // Where an object's references start, how many there are; none for a leaf.
-    struct Container {
-        bool leaf = true;
-        std::size_t references = 0;
-        std::uint64_t count = 0;
-    };
-    const auto container = [&](std::uint64_t object) -> std::optional<Container> {
-        const std::uint64_t offset =
-            bigEndian(bytes, t.table + object * t.offsetSize, t.offsetSize);
-        if (offset < binaryMagic.size() || offset >= t.table) {
-            return std::nullopt;
-        }
-        const auto marker = static_cast<unsigned char>(bytes[offset]);
-        const unsigned type = marker >> 4;
-        Container found;
-        if (type != 0xA && type != 0xB && type != 0xC && type != 0xD) {
-            return found;
-        }
-        found.leaf = false;
-        std::size_t at = offset + 1;
-        found.count = marker & 0x0F;
-        if (found.count == 0x0F) {
-            if (at >= t.table) {
-                return std::nullopt;
-            }
-            const auto sizeMarker = static_cast<unsigned char>(bytes[at]);
-            if ((sizeMarker & 0xF0) != 0x10 || (sizeMarker & 0x0F) > 3) {
-                return std::nullopt;
-            }
-            const std::size_t width = std::size_t{1} << (sizeMarker & 0x0F);
-            if (width > t.table - at - 1) {
-                return std::nullopt;
-            }
-            found.count = bigEndian(bytes, at + 1, width);
-            at += 1 + width;
-        }
-        if (type == 0xD) {
-            if (found.count > (t.table - at) / t.referenceSize / 2) {
-                return std::nullopt;
-            }
-            found.count *= 2;
-        } else if (found.count > (t.table - at) / t.referenceSize) {
-            return std::nullopt;
-        }
-        found.references = at;
-        return found;
-    };
-
-    // Containers read to their end: their height in levels and the nodes reading them makes.
-    struct Read {
-        std::size_t height;
-        std::uint64_t nodes;
-    };
-    std::unordered_map<std::uint64_t, Read> read;
-    std::unordered_set<std::uint64_t> open;
-    struct Frame {
-        std::uint64_t object;
-        Container container;
-        std::uint64_t next = 0;
-        std::size_t deepest = 0;
-        std::uint64_t nodes = 1;
-    };
-    std::vector<Frame> path;
-
-    // Adds a finished child to the frame that refers to it.
-    const auto count = [&](Frame& frame, std::size_t height, std::uint64_t nodes) {
-        frame.deepest = std::max(frame.deepest, height);
-        frame.nodes += nodes;
-        return frame.nodes <= nodeLimit;
-    };
-    const std::optional<Container> first = container(t.top);
-    if (!first) {
-        return false;
-    }
-    if (first->leaf) {
-        return true;
-    }
-    path.push_back(Frame{t.top, *first});
-    open.insert(t.top);
-    while (!path.empty()) {
-        Frame& frame = path.back();
-        if (frame.next == frame.container.count) {
-            const Read done{frame.deepest + 1, frame.nodes};
-            read.emplace(frame.object, done);
-            open.erase(frame.object);
-            path.pop_back();
-            if (!path.empty() && !count(path.back(), done.height, done.nodes)) {
-                return false;
-            }
-            continue;
-        }
-        const std::uint64_t child = bigEndian(
-            bytes, frame.container.references + frame.next * t.referenceSize, t.referenceSize);
-        ++frame.next;
-        if (child >= t.objects || open.contains(child)) {
-            return false;
-        }
-        if (const auto found = read.find(child); found != read.end()) {
-            // Read again under this reference, with everything below it.
-            if (path.size() + found->second.height > limit ||
-                !count(frame, found->second.height, found->second.nodes)) {
-                return false;
-            }
-            continue;
-        }
-        const std::optional<Container> inner = container(child);
-        if (!inner) {
-            return false;
-        }
-        if (inner->leaf) {
-            if (!count(frame, 0, 1)) {
-                return false;
-            }
-            continue;
-        }
-        if (path.size() + 1 > limit) {
-            return false;
-        }
-        path.push_back(Frame{child, *inner});
-        open.insert(child);
-    }
-    return true;
+    const std::optional<BinaryTrailer> trailer = readTrailer(bytes);
+    return trailer && NestingWalk(bytes, *trailer, limit).run();
 }
 
 // The string values of the binary form's top dictionary, read from the objects themselves
@@ -565,7 +600,7 @@ bool binaryNestingWithin(std::string_view bytes, std::size_t limit) {
 // and a value that is a string is kept. Strings are ASCII or UTF-16 (big endian) and become
 // UTF-8. Nothing when the top object is not a dictionary or a string is malformed.
 std::optional<std::unordered_map<std::string, std::string>> binaryTopTexts(std::string_view bytes) {
-    const BinaryTrailer t = *binaryTrailer(bytes);
+    const BinaryTrailer t = *readTrailer(bytes);
 
     // Where object's content starts and how many items or units it has; its type.
     struct Head {

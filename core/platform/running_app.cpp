@@ -1,6 +1,7 @@
 #include "platform/running_app.h"
 
 #include "platform/file_descriptor.h"
+#include "platform/file_system.h"
 #include "platform/property_list.h"
 #include "platform/read_file.h"
 
@@ -48,11 +49,9 @@ bool hasEnded(int pidfd) {
 }
 
 std::optional<std::string> readSmallFile(const std::string& path) {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.valid()) {
-        return std::nullopt;
-    }
     try {
+        // The kernel's files under /proc: a link there is the kernel's own and is followed.
+        const FileDescriptor fd = openFile(path, LastLink::follow);
         return readAtMost(fd.get(), std::numeric_limits<std::size_t>::max(), path);
     } catch (const std::system_error&) {
         return std::nullopt;

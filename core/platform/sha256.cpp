@@ -2,6 +2,7 @@
 
 #include "platform/file_descriptor.h"
 #include "platform/file_io.h"
+#include "platform/file_system.h"
 #include "platform/hex.h"
 #include "platform/openssl_pointers.h"
 #include "platform/system_error.h"
@@ -67,10 +68,8 @@ std::string sha256Hex(int file, const std::filesystem::path& path) {
 }
 
 std::string sha256File(const std::filesystem::path& path) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.valid()) {
-        throwSystemError(FileOperation::open, path);
-    }
+    // The path is the caller's own, a link at its end included.
+    const FileDescriptor file = openFile(path, LastLink::follow);
     ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
     return sha256Hex(file.get(), path);
 }

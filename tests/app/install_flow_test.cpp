@@ -589,7 +589,7 @@ private slots:
             card->action()->click();
 
             QVERIFY2(card->detail()->text() ==
-                         QStringLiteral("This release does not support this Mac."),
+                         QStringLiteral("This release does not support this computer."),
                      c.name);
             QVERIFY2(card->action()->text() == QStringLiteral("Install"), c.name);
             QVERIFY2(card->action()->isEnabled(), c.name);

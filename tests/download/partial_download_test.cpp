@@ -254,15 +254,15 @@ TEST(StalePartials, AreRemovedFromTheFolderExceptWhatAnotherProcessHolds) {
     FileDescriptor holder(::open((folder / held).c_str(), O_RDONLY | O_CLOEXEC));
     ASSERT_EQ(::flock(holder.get(), LOCK_EX | LOCK_NB), 0);
 
-    removeStalePartials(folder.path(), {kept}, now);
+    sweepPartials(folder.path(), {kept}, now);
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder.path())) {
         names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"a folder", kept, held}));
-    removeStalePartials(folder / "missing", {}, now);
-    removeStalePartials({}, {}, now);
+    sweepPartials(folder / "missing", {}, now);
+    sweepPartials({}, {}, now);
 }
 
 } // namespace tesmo

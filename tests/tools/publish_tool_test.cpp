@@ -224,7 +224,7 @@ TEST_F(PublishTool, ReleaseEntryRefusesWithTheLaunchersMessageAndThenTheRuleThat
         {"a notes file that was never made",
          good,
          {"--notes-file", missingNotes},
-         "Cannot read " + missingNotes + ": no such file.\n  open for reading " + missingNotes +
+         "Cannot read " + missingNotes + ": no such file.\n  read " + missingNotes +
              ": No such file or directory (errno 2, ENOENT)\n"},
     };
     for (const auto& c : cases) {
