@@ -1,23 +1,13 @@
 #include "check_flow.h"
 
 #include "failure_log.h"
+#include "last_check.h"
 #include "metered.h"
 
 #include <QDateTime>
 #include <QLocale>
-#include <QSettings>
 
 namespace tesmo {
-
-namespace {
-
-constexpr char lastCheckKey[] = "lastCheck";
-
-QSettings userSettings() {
-    return QSettings(QStringLiteral("tesmo"), QStringLiteral("tesmo Apps"));
-}
-
-} // namespace
 
 CheckFlow::CheckFlow(CatalogService service, JobSlot& jobs, Window& window, Needs needs)
     : m_service(std::move(service)), m_jobs(jobs), m_window(window), m_needs(std::move(needs)) {}
@@ -50,11 +40,11 @@ void CheckFlow::start() {
 
 void CheckFlow::finish(Catalog catalog) {
     m_needs.verified(std::move(catalog));
+    const std::chrono::system_clock::time_point when = m_needs.clock();
+    recordLastCheck(when);
     const QDateTime now = QDateTime::fromMSecsSinceEpoch(
-        std::chrono::duration_cast<std::chrono::milliseconds>(m_needs.clock().time_since_epoch())
-            .count(),
+        std::chrono::duration_cast<std::chrono::milliseconds>(when.time_since_epoch()).count(),
         Qt::UTC);
-    userSettings().setValue(QLatin1String(lastCheckKey), now);
     m_window.setStatus(QStringLiteral("Checked ") +
                        QLocale().toString(now.toLocalTime(), QLocale::ShortFormat) +
                        QStringLiteral(". Select Update or Install."));
@@ -74,17 +64,7 @@ void CheckFlow::end() {
 }
 
 std::optional<std::chrono::system_clock::time_point> CheckFlow::lastCheck() const {
-    const QVariant value = userSettings().value(QLatin1String(lastCheckKey));
-    // Anything but a date counts as no check ever made.
-    if (value.metaType().id() != QMetaType::QDateTime) {
-        return std::nullopt;
-    }
-    const QDateTime date = value.toDateTime();
-    if (!date.isValid()) {
-        return std::nullopt;
-    }
-    return std::chrono::system_clock::time_point(
-        std::chrono::milliseconds(date.toMSecsSinceEpoch()));
+    return readLastCheck();
 }
 
 void CheckFlow::runAutomatic() {

@@ -1,9 +1,10 @@
 #include "install_flow.h"
 
+#include "card_state.h"
+
 #include "failure_log.h"
 #include "platform/app_launcher.h"
 #include "platform/cancelled.h"
-#include "platform/system_info.h"
 #include "platform/uuid.h"
 
 #include <QLocale>
@@ -19,14 +20,6 @@ const QString cancelledText = QStringLiteral("Update cancelled. Installed app wa
 
 QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
-}
-
-// Whether this program can run the release: built for its architecture, on a system at least
-// as new as it needs.
-bool suitsThisSystem(const Release& release) {
-    const bool architecture = std::find(release.architectures.begin(), release.architectures.end(),
-                                        buildArchitecture()) != release.architectures.end();
-    return architecture && systemMajorVersion() >= release.minimumOS;
 }
 
 } // namespace

@@ -29,8 +29,11 @@ struct Finished {
 
 constexpr int startMilliseconds = 60'000;
 
-const QByteArray usage = "Usage: tesmo-apps [--snapshot PATH]\n"
-                         "       tesmo-apps --help | --version\n";
+const QByteArray usage =
+    "Usage: tesmo-apps [--snapshot PATH]\n"
+    "       tesmo-apps [--check] --list | --install APP | --update APP | --update-all\n"
+    "       tesmo-apps --background\n"
+    "       tesmo-apps --help | --version\n";
 
 } // namespace
 
