@@ -83,6 +83,7 @@ void App::launch() {
     connect(window.menu(), &QMenu::aboutToShow, this,
             [this, check] { check->setEnabled(validateMenuItem(check)); });
     check->setEnabled(validateMenuItem(check));
+    addUpdateMenuItems(*window.menu(), window.quitAction(), DailyCheck(m_settings.dailyCheck));
     window.fixSize();
 
     // Installed versions may have changed while the program was in the background.
@@ -98,6 +99,7 @@ void App::show() {
     m_window->showCentered();
     // The preview never gets here: it changes nothing on disk.
     m_installer.removeStalePartials(m_catalog, m_settings.clock());
+    DailyCheck(m_settings.dailyCheck).firstStart();
     m_checks->runAutomatic();
 }
 

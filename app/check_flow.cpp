@@ -1,8 +1,8 @@
 #include "check_flow.h"
 
 #include "failure_log.h"
-#include "last_check.h"
 #include "metered.h"
+#include "update_preferences.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -1,12 +1,12 @@
 #include "terminal_commands.h"
 
 #include "card_state.h"
-#include "last_check.h"
 #include "platform/cancelled.h"
 #include "platform/characters.h"
 #include "platform/failure_description.h"
 #include "platform/running_app.h"
 #include "platform/scope_exit.h"
+#include "update_preferences.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -26,6 +26,22 @@ tesmo::AppSettings testSettings() {
                                          variable("TESMO_TEST_CERTIFICATE")};
     settings.transport.extraCAFile = variable("TESMO_TEST_CA_FILE");
     settings.transport.connectTo = {variable("TESMO_TEST_CONNECT_TO")};
+    // The background run's seams: the power mode and the connection's cost.
+    const tesmo::PowerMode power = variable("TESMO_TEST_POWER") == "lowPower"
+                                       ? tesmo::PowerMode::lowPower
+                                       : tesmo::PowerMode::normal;
+    settings.powerMode = [power](QObject* context, std::function<void(tesmo::PowerMode)> answer) {
+        QMetaObject::invokeMethod(
+            context, [answer, power] { answer(power); }, Qt::QueuedConnection);
+    };
+    const tesmo::NetworkCost cost = variable("TESMO_TEST_NETWORK") == "metered"
+                                        ? tesmo::NetworkCost::metered
+                                        : tesmo::NetworkCost::unmetered;
+    settings.networkCost = [cost](QObject* context,
+                                  std::function<void(tesmo::NetworkCost)> answer) {
+        QMetaObject::invokeMethod(
+            context, [answer, cost] { answer(cost); }, Qt::QueuedConnection);
+    };
     return settings;
 }
 

@@ -9,11 +9,16 @@
 #include "installer/installer.h"
 #include "installer/root_lock.h"
 #include "platform/system_info.h"
+#include "private_bus.h"
 #include "process.h"
 #include "release_fixture.h"
 #include "temporary_directory.h"
 
+#include <QDBusAbstractAdaptor>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -41,6 +46,28 @@ struct Finished {
 
 constexpr int runMilliseconds = 120'000;
 
+// The notification service of a desktop, as far as the program uses it.
+class Notifications : public QDBusAbstractAdaptor {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+public:
+    explicit Notifications(QObject* parent) : QDBusAbstractAdaptor(parent) {}
+
+    struct Sent {
+        QString summary;
+        QString body;
+    };
+    std::vector<Sent> sent;
+
+public slots:
+    uint Notify(const QString&, uint, const QString&, const QString& summary, const QString& body,
+                const QStringList&, const QVariantMap&, int) {
+        sent.push_back({summary, body});
+        return static_cast<uint>(sent.size());
+    }
+};
+
 } // namespace
 
 class TerminalTest : public QObject {
@@ -50,6 +77,8 @@ private:
     std::unique_ptr<test::TemporaryDirectory> m_home;
     std::unique_ptr<test::HttpsServer> m_server;
     test::CatalogSigner m_signer;
+    test::PrivateBus m_bus;
+    QString m_busAddress;
 
     fs::path home() const { return m_home->path(); }
     fs::path installRoot() const { return home() / "Applications"; }
@@ -78,12 +107,16 @@ private:
         set("TESMO_TEST_CA_FILE", transport.extraCAFile.string());
         set("TESMO_TEST_CONNECT_TO", transport.connectTo.front());
         set("TESMO_TEST_LOCK_WAIT_MS", std::to_string(lockWait.count()));
+        if (!m_busAddress.isEmpty()) {
+            result.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_busAddress);
+        }
         return result;
     }
 
     static Finished finish(QProcess& process) {
-        if (!process.waitForFinished(runMilliseconds) ||
-            process.exitStatus() != QProcess::NormalExit) {
+        const bool ended =
+            process.state() == QProcess::NotRunning || process.waitForFinished(runMilliseconds);
+        if (!ended || process.exitStatus() != QProcess::NormalExit) {
             process.kill();
             process.waitForFinished();
             return {};
@@ -170,11 +203,38 @@ private:
         std::ofstream(data() / "tesmo Apps" / "catalog.json") << catalog(releases, 1);
     }
 
+    QString settingsFile() const {
+        return QString::fromStdString((home() / ".config/tesmo/tesmo Apps.conf").string());
+    }
+
     QVariant lastCheck() const {
-        return QSettings(
-                   QString::fromStdString((home() / ".config/tesmo/tesmo Apps.conf").string()),
-                   QSettings::IniFormat)
-            .value(QStringLiteral("lastCheck"));
+        return QSettings(settingsFile(), QSettings::IniFormat).value(QStringLiteral("lastCheck"));
+    }
+
+    // Runs the background run with the power mode and connection given, while this process
+    // answers as the desktop's notification service and closes each notice it gets.
+    Finished runInBackground(Notifications& service, const QDBusConnection& bus,
+                             const char* power = "normal", const char* network = "unmetered") {
+        QProcessEnvironment env = environment();
+        env.insert(QStringLiteral("TESMO_TEST_POWER"), QLatin1String(power));
+        env.insert(QStringLiteral("TESMO_TEST_NETWORK"), QLatin1String(network));
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(TESMO_TERMINAL_DRIVER), {QStringLiteral("--background")});
+        std::size_t closed = service.sent.size();
+        const QDeadlineTimer deadline(runMilliseconds);
+        while (process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+            QTest::qWait(20);
+            for (; closed < service.sent.size(); ++closed) {
+                QDBusMessage signal =
+                    QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
+                                               QStringLiteral("org.freedesktop.Notifications"),
+                                               QStringLiteral("NotificationClosed"));
+                signal << static_cast<uint>(closed + 1) << 2u;
+                QDBusConnection(bus).send(signal);
+            }
+        }
+        return finish(process);
     }
 
 private slots:
@@ -182,6 +242,10 @@ private slots:
         // Copies of apps started by a test are reaped by it.
         test::becomeChildReaper();
         m_server = std::make_unique<test::HttpsServer>();
+        const QString daemon = test::PrivateBus::program();
+        if (!daemon.isEmpty()) {
+            m_busAddress = m_bus.start(daemon);
+        }
     }
 
     void init() {
@@ -209,12 +273,13 @@ private slots:
 
         // Without a cached catalog nothing is offered, and nothing reaches the network.
         fs::remove(data() / "tesmo Apps" / "catalog.json");
+        const int requests = m_server->requests("/apps/updates/catalog.json");
         const Finished empty = run({QStringLiteral("--list")});
         QCOMPARE(empty.exitCode, 0);
         QCOMPARE(empty.out,
                  QStringLiteral("Dovrel Mail  1.3            no verified release is cached\n"
                                 "Lettrova     not installed  no verified release is cached\n"));
-        QCOMPARE(m_server->requests("/apps/updates/catalog.json"), 0);
+        QCOMPARE(m_server->requests("/apps/updates/catalog.json"), requests);
     }
 
     void checkVerifiesAndKeepsTheCatalogOrKeepsTheCachedOne() {
@@ -355,6 +420,84 @@ private slots:
         QVERIFY(onTerminal.out.contains(QStringLiteral("\rVerifying and installing\u2026")));
         QVERIFY(onTerminal.out.endsWith(QStringLiteral("\rLettrova installed.\r\n")));
         QCOMPARE(installedBuild(AppID::lettrova), 6);
+    }
+
+    void theBackgroundRunHoldsBackOnAMeteredConnectionOrInPowerSaverMode() {
+        struct Case {
+            const char* power;
+            const char* network;
+            QString out;
+        };
+        const Case cases[] = {
+            {"normal", "metered",
+             QStringLiteral("The daily check was skipped: the connection is metered.\n")},
+            {"lowPower", "unmetered",
+             QStringLiteral("The daily check was skipped: power saver mode is on.\n")},
+        };
+        m_server->serve("/apps/updates/catalog.json", catalog({release(AppID::lettrova, 6)}, 2));
+        const int requests = m_server->requests("/apps/updates/catalog.json");
+        QObject serviceObject;
+        auto* service = new Notifications(&serviceObject);
+        for (const Case& c : cases) {
+            const Finished finished =
+                runInBackground(*service, QDBusConnection::sessionBus(), c.power, c.network);
+            QCOMPARE(finished.exitCode, 0);
+            QCOMPARE(finished.out, c.out);
+        }
+        QCOMPARE(m_server->requests("/apps/updates/catalog.json"), requests);
+    }
+
+    void theBackgroundRunNotifiesAndInstallsUpdatesOnlyWhenChosen() {
+        if (m_busAddress.isEmpty()) {
+            QSKIP("dbus-daemon is not installed");
+        }
+        QDBusConnection bus =
+            QDBusConnection::connectToBus(m_busAddress, QStringLiteral("notification service"));
+        QVERIFY(bus.isConnected());
+        QObject serviceObject;
+        auto* service = new Notifications(&serviceObject);
+        QVERIFY(
+            bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &serviceObject));
+        QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+
+        installOld(AppID::dovrelMail, 3);
+        installOld(AppID::lettrova, 3);
+        const std::vector<Release> releases = {publish(AppID::dovrelMail, 5),
+                                               publish(AppID::lettrova, 6)};
+        m_server->serve("/apps/updates/catalog.json", catalog(releases, 2));
+
+        // Off by default: the window's notice of what is new, and nothing installed.
+        Finished finished = runInBackground(*service, bus);
+        QCOMPARE(finished.exitCode, 0);
+        QCOMPARE(service->sent.size(), std::size_t{1});
+        QCOMPARE(service->sent[0].summary, QStringLiteral("Apps are ready in tesmo Apps"));
+        QCOMPARE(service->sent[0].body, QStringLiteral("Dovrel Mail 1.5 is ready to update. "
+                                                       "Lettrova 1.6 is ready to update."));
+        QCOMPARE(installedBuild(AppID::dovrelMail), 3);
+        QCOMPARE(installedBuild(AppID::lettrova), 3);
+
+        // The same catalog again: nothing new, no notice.
+        finished = runInBackground(*service, bus);
+        QCOMPARE(finished.exitCode, 0);
+        QCOMPARE(service->sent.size(), std::size_t{1});
+
+        // Chosen: the app that is not running is updated, the running one is left for later.
+        QSettings(settingsFile(), QSettings::IniFormat)
+            .setValue(QStringLiteral("installUpdatesAutomatically"), true);
+        test::ProcessGuard running =
+            test::startHelper(installLocation(AppID::dovrelMail), reports(), "app");
+        finished = runInBackground(*service, bus);
+        QCOMPARE(finished.exitCode, 0);
+        QCOMPARE(service->sent.size(), std::size_t{2});
+        QCOMPARE(service->sent[1].summary, QStringLiteral("Apps were updated by tesmo Apps"));
+        QCOMPARE(service->sent[1].body,
+                 QStringLiteral("Dovrel Mail is running: Dovrel Mail 1.5 will be installed after "
+                                "it quits. Lettrova 1.6 was installed."));
+        QCOMPARE(installedBuild(AppID::dovrelMail), 3);
+        QCOMPARE(installedBuild(AppID::lettrova), 6);
+
+        bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("notification service"));
     }
 };
 
