@@ -1,6 +1,7 @@
 #include "app.h"
 
 #include "card_state.h"
+#include "failure_log.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -44,13 +45,19 @@ App::App(AppSettings settings)
                 [this] {
                     checkEnded();
                 }});
-    m_installs =
-        std::make_unique<InstallFlow>(m_installer, m_jobs, *m_window,
-                                      InstallFlow::Needs{.closeAlert = m_settings.closeAlert,
-                                                         .quitDeadline = m_settings.quitDeadline,
-                                                         .refresh = [this] {
-                                                             refresh();
-                                                         }});
+    m_installs = std::make_unique<InstallFlow>(
+        m_installer, m_jobs, *m_window,
+        InstallFlow::Needs{.closeAlert = m_settings.closeAlert,
+                           .quitDeadline = m_settings.quitDeadline,
+                           .refresh = [this] { refresh(); },
+                           .confirmRemoval = m_settings.confirmRemoval,
+                           .trash = m_settings.userData.empty() ? std::filesystem::path()
+                                                                : m_settings.userData / "Trash",
+                           .clock = m_settings.clock});
+    m_verified.setKnown(
+        [this](AppID app, const std::optional<Installed>& installed, InstalledSignature signature) {
+            keepDesktopEntry(app, installed, signature);
+        });
 }
 
 App::~App() {
@@ -71,6 +78,13 @@ void App::launch() {
                 [this, card] { m_installs->press(card, releaseFor(m_catalog, card->app())); });
         connect(card->open(), &QPushButton::clicked, this,
                 [this, card] { m_installs->open(card); });
+        connect(card->moveToTrashAction(), &QAction::triggered, this,
+                [this, card] { m_installs->moveToTrash(card); });
+        // The copy may have come or gone since the last refresh.
+        connect(card->contextMenu(), &QMenu::aboutToShow, this, [this, card] {
+            card->moveToTrashAction()->setEnabled(
+                canMoveToTrash(card->app(), m_installer.installed(card->app()).has_value()));
+        });
     }
 
     m_catalog = m_checks->cached();
@@ -97,10 +111,43 @@ void App::launch() {
 
 void App::show() {
     m_window->showCentered();
+    integrateWithDesktop();
     // The preview never gets here: it changes nothing on disk.
     m_installer.removeStalePartials(m_catalog, m_settings.clock());
     DailyCheck(m_settings.dailyCheck).firstStart();
     m_checks->runAutomatic();
+}
+
+void App::integrateWithDesktop() {
+    if (m_desktop || m_settings.userData.empty()) {
+        return;
+    }
+    m_desktop.emplace(m_settings.userData);
+    // The signature checks that the first refresh started answer from now on; an app that is
+    // not installed loses a leftover entry of ours now.
+    refresh();
+}
+
+void App::keepDesktopEntry(AppID app, const std::optional<Installed>& installed,
+                           InstalledSignature signature) {
+    if (!m_desktop) {
+        return;
+    }
+    try {
+        if (installed && signature == InstalledSignature::verified) {
+            m_desktop->write(app, installed->url);
+        } else if (!installed || signature == InstalledSignature::rejected) {
+            m_desktop->remove(app);
+        }
+    } catch (const std::exception& error) {
+        // The menu entry is a convenience: its failure is logged and the window goes on.
+        describeAndLogFailure(error);
+    }
+}
+
+bool App::canMoveToTrash(AppID app, bool installed) const {
+    return installed && !m_jobs.busy() && !m_settings.userData.empty() &&
+           m_installs->active() != app;
 }
 
 bool App::writeSnapshot(const QString& path) {
@@ -115,6 +162,7 @@ void App::refresh() {
                            cardState(card->app(), installed, releaseFor(m_catalog, card->app()),
                                      job, m_installs->active()));
         m_verified.show(card, m_catalog, installed);
+        card->moveToTrashAction()->setEnabled(canMoveToTrash(card->app(), installed.has_value()));
     }
     m_window->checkButton()->setEnabled(!m_jobs.busy());
     if (QAction* check = m_window->checkAction()) {

@@ -4,6 +4,7 @@
 #include "catalog/catalog.h"
 #include "check_flow.h"
 #include "install_flow.h"
+#include "installer/desktop_entries.h"
 #include "installer/installer.h"
 #include "job_slot.h"
 #include "update_notice.h"
@@ -32,8 +33,12 @@ public:
     // Places the controls and cards, loads the cached catalog, shows it and builds the menu.
     // Shows no window.
     void launch();
-    // Shows the window and runs the automatic check rule.
+    // Shows the window, keeps the desktop entries of the installed apps and runs the automatic
+    // check rule.
     void show();
+    // From now on keeps one desktop entry per installed app whose signature verifies, and
+    // none for the others. The preview never calls it: it changes nothing on disk.
+    void integrateWithDesktop();
     // Sets the preview texts, renders the page and writes it as PNG to path. Makes no
     // network request. Whether a file was written; a failure to write is not reported.
     bool writeSnapshot(const QString& path);
@@ -61,6 +66,11 @@ public:
 private:
     // A check has ended: tells the notice what the window offers now.
     void checkEnded();
+    // Writes or removes app's desktop entry by what is known of its installed copy.
+    void keepDesktopEntry(AppID app, const std::optional<Installed>& installed,
+                          InstalledSignature signature);
+    // Whether a card's "Move to Trash…" can run now.
+    bool canMoveToTrash(AppID app, bool installed) const;
 
     AppSettings m_settings;
     Installer m_installer;
@@ -84,6 +94,8 @@ private:
     }};
     std::unique_ptr<CheckFlow> m_checks;
     std::unique_ptr<InstallFlow> m_installs;
+    // Present once the window integrates with the desktop.
+    std::optional<DesktopEntries> m_desktop;
 };
 
 } // namespace tesmo

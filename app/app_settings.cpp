@@ -31,6 +31,7 @@ AppSettings AppSettings::standard(const std::filesystem::path& executableFolder)
         absoluteFolder("XDG_DATA_HOME").value_or(home / ".local" / "share");
     settings.catalogFolder = data / "tesmo Apps";
     settings.mailData = mailDataFolder(data);
+    settings.userData = data;
     settings.partialFolder = defaultPartialFolder();
     const std::filesystem::path seed =
         executableFolder / ".." / "share" / "tesmo-apps" / "catalog.json";

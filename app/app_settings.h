@@ -24,6 +24,9 @@ struct AppSettings {
     std::filesystem::path catalogFolder;
     // The mail app's data folder, backed up before the mail app is updated.
     std::filesystem::path mailData;
+    // The user's data folder, $XDG_DATA_HOME: the desktop entries of the installed apps go
+    // to its "applications" and "icons", removed apps to its "Trash". Empty: neither.
+    std::filesystem::path userData;
     // Where releases are downloaded and unpacked before they are installed.
     std::filesystem::path temporary = std::filesystem::temp_directory_path();
     // Where an interrupted release download is kept to be continued; empty: not kept.
@@ -40,13 +43,15 @@ struct AppSettings {
     std::function<void(QObject*, std::function<void(NetworkCost)>)> networkCost;
     // Shows the alert that asks to close running copies before an update and answers it.
     CloseAlertAnswer closeAlert = runCloseAlert;
+    // Shows the question before an app is moved to the trash and answers it.
+    CloseAlertAnswer confirmRemoval = runCloseAlert;
     // How long running copies may take to quit once asked, save prompts included.
     std::chrono::milliseconds quitDeadline = std::chrono::seconds(45);
     // Where the daily background check is installed and enabled; empty places (settings made
     // by hand) never enable it.
     DailyCheckPlaces dailyCheck;
 
-    // $HOME/Applications, $XDG_DATA_HOME/tesmo Apps and Dovrel Mail, the seed next to the
+    // $HOME/Applications, $XDG_DATA_HOME and in it tesmo Apps and Dovrel Mail, the seed next to the
     // program, the partial downloads' cache folder, the built-in trust and transport, the
     // system clock, power-profiles-daemon and NetworkManager's metered flag.
     static AppSettings standard(const std::filesystem::path& executableFolder);

@@ -2,6 +2,7 @@
 
 #include "palette.h"
 
+#include <QContextMenuEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -34,6 +35,8 @@ Card::Card(AppID app, QWidget* parent) : QWidget(parent), m_app(app) {
     m_progress->setValue(0);
     m_progress->setTextVisible(false);
     m_progress->hide();
+    m_menu = new QMenu(this);
+    m_moveToTrash = m_menu->addAction(QStringLiteral("Move to Trash\u2026"));
 }
 
 void Card::layout() {
@@ -59,6 +62,13 @@ void Card::paintEvent(QPaintEvent*) {
 void Card::resizeEvent(QResizeEvent* event) {
     layout();
     QWidget::resizeEvent(event);
+}
+
+void Card::contextMenuEvent(QContextMenuEvent* event) {
+    // The buttons leave the event to the card, so the menu key works wherever the focus is
+    // on it. Whoever wired the menu sets its items' states when it is about to show.
+    m_menu->popup(event->globalPos());
+    event->accept();
 }
 
 void Card::changeEvent(QEvent* event) {

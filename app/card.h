@@ -3,6 +3,8 @@
 #include "catalog/app_id.h"
 #include "label.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QWidget>
@@ -27,6 +29,10 @@ public:
     // Runs from 0 to progressMaximum, the whole download.
     QProgressBar* progress() const { return m_progress; }
     static constexpr int progressMaximum = 1000;
+    // The card's context menu, opened by a right click on the card or by the keyboard's menu
+    // key while one of its buttons has the focus. It holds "Move to Trash…".
+    QMenu* contextMenu() const { return m_menu; }
+    QAction* moveToTrashAction() const { return m_moveToTrash; }
 
     // Places the subviews from the card's current width. It hides QWidget::layout(): a card
     // has no layout manager, its frames are fixed.
@@ -36,6 +42,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     AppID m_app;
@@ -46,6 +53,8 @@ private:
     QPushButton* m_action;
     QPushButton* m_open;
     QProgressBar* m_progress;
+    QMenu* m_menu;
+    QAction* m_moveToTrash;
 };
 
 } // namespace tesmo

@@ -5,6 +5,8 @@
 #include "failure_log.h"
 #include "platform/app_launcher.h"
 #include "platform/cancelled.h"
+#include "platform/launcher_error.h"
+#include "platform/property_list.h"
 #include "platform/uuid.h"
 
 #include <QLocale>
@@ -20,6 +22,30 @@ const QString cancelledText = QStringLiteral("Update cancelled. Installed app wa
 
 QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
+}
+
+// Why bundle's program could not be started, for the log.
+std::string openFailure(const OpenResult& result, const std::filesystem::path& bundle) {
+    switch (result.outcome) {
+    case OpenOutcome::notAnApp:
+        return bundle.string() + ": Contents/Info.plist names no identifier or no executable";
+    case OpenOutcome::unsafeExecutable:
+        return bundle.string() +
+               ": CFBundleExecutable is not a file name in Contents/MacOS, or it leads out of "
+               "the bundle";
+    case OpenOutcome::launchFailed: {
+        // The program, as far as the bundle says which it is.
+        const std::optional<PropertyList> info = PropertyList::read(bundle / "Contents/Info.plist");
+        const std::optional<std::string> name =
+            info ? info->text("CFBundleExecutable") : std::nullopt;
+        const std::filesystem::path program = name ? bundle / "Contents/MacOS" / *name : bundle;
+        return program.string() + ": " + result.error.message();
+    }
+    case OpenOutcome::started:
+    case OpenOutcome::alreadyRunning:
+        break;
+    }
+    return {};
 }
 
 } // namespace
@@ -110,7 +136,7 @@ void InstallFlow::press(Card* card, const std::optional<Release>& release) {
                 std::make_shared<OwnedPrepared>(installer.prepare(release, progress, stop));
             return [this, token, prepared] {
                 if (isCurrentInstall(token)) {
-                    afterPrepare(prepared);
+                    afterPrepare(std::move(prepared));
                 }
             };
         } catch (const Cancelled&) {
@@ -150,6 +176,10 @@ void InstallFlow::applyProgress(const std::string& token, AppID app, std::int64_
 
 void InstallFlow::afterPrepare(std::shared_ptr<OwnedPrepared> prepared) {
     m_install->prepared = std::move(prepared);
+    closeRunningCopies();
+}
+
+void InstallFlow::closeRunningCopies() {
     if (m_jobs.cancelled()) {
         end(Ending::cancelled);
         return;
@@ -162,7 +192,9 @@ void InstallFlow::afterPrepare(std::shared_ptr<OwnedPrepared> prepared) {
     }
 
     const std::string token = m_install->token;
-    const std::unique_ptr<QMessageBox> alert = makeCloseAlert(&m_window, text(app.title()));
+    const bool removal = m_install->purpose == Purpose::removal;
+    const std::unique_ptr<QMessageBox> alert = makeCloseAlert(
+        &m_window, text(app.title()), removal ? CloseReason::removal : CloseReason::update);
     const bool agreed = m_needs.closeAlert(*alert);
     // The alert ran an event loop of its own; the job is still this one, since only the
     // flow's own steps end it and none of them could run meanwhile.
@@ -173,7 +205,9 @@ void InstallFlow::afterPrepare(std::shared_ptr<OwnedPrepared> prepared) {
         end(Ending::cancelled);
         return;
     }
-    if (const std::optional<Installed> installed = m_installer.installed(app)) {
+    // A removed app does not come back.
+    if (const std::optional<Installed> installed = m_installer.installed(app);
+        !removal && installed) {
         m_install->reopen = installed->url;
     }
     for (const RunningApp& copy : copies) {
@@ -217,6 +251,10 @@ void InstallFlow::commit() {
         end(Ending::cancelled);
         return;
     }
+    if (m_install->purpose == Purpose::removal) {
+        commitRemoval();
+        return;
+    }
     m_jobs.setCommitting(true);
     Card* card = m_install->card;
     card->action()->setEnabled(false);
@@ -234,9 +272,62 @@ void InstallFlow::commit() {
                            installer.backupMail();
                        }
                        installer.install(prepared->prepared);
-                       return delivery(token, Ending::installed);
+                       return delivery(token, Ending::succeeded);
                    } catch (const Cancelled&) {
                        return delivery(token, Ending::cancelled);
+                   } catch (const std::exception& error) {
+                       return delivery(token, Ending::failed, describeAndLogFailure(error));
+                   }
+               });
+}
+
+void InstallFlow::moveToTrash(Card* card) {
+    if (!m_window.holds(card) || m_jobs.busy() || m_needs.trash.empty()) {
+        return;
+    }
+    const AppID app = card->app();
+    if (!m_installer.installed(app)) {
+        return;
+    }
+    const std::unique_ptr<QMessageBox> question =
+        makeRemovalConfirmation(&m_window, text(app.title()));
+    // The question ran an event loop of its own, in which a check may have started.
+    if (!m_needs.confirmRemoval(*question) || m_jobs.busy()) {
+        return;
+    }
+
+    m_revision = newUUIDText();
+    const std::string token = m_revision;
+    m_active = app;
+    card->action()->setEnabled(false);
+    card->detail()->setText(QStringLiteral("Moving to the Trash\u2026"));
+    Install removal;
+    removal.card = card;
+    removal.token = token;
+    removal.purpose = Purpose::removal;
+    m_install = std::move(removal);
+    // The job holds the slot, so that nothing else starts until the removal ends; its steps
+    // run here on the main thread, as those of an update after its preparation.
+    m_jobs.start([this, token](std::stop_token) -> Job::Delivery {
+        return [this, token] {
+            if (isCurrentInstall(token)) {
+                closeRunningCopies();
+            }
+        };
+    });
+    m_needs.refresh();
+}
+
+void InstallFlow::commitRemoval() {
+    // The copies move under the root's lock; nothing interrupts that, as with an installation.
+    m_jobs.setCommitting(true);
+    Job::start(m_jobs.mailbox(),
+               [this, installer = m_installer, app = m_install->card->app(),
+                trash = Trash(m_needs.trash), now = m_needs.clock(),
+                token = m_install->token](std::stop_token) -> Job::Delivery {
+                   try {
+                       installer.moveToTrash(app, trash, now);
+                       return delivery(token, Ending::succeeded);
                    } catch (const std::exception& error) {
                        return delivery(token, Ending::failed, describeAndLogFailure(error));
                    }
@@ -250,12 +341,18 @@ void InstallFlow::end(Ending ending, const QString& description) {
     if (install.prepared) {
         install.prepared->discard();
     }
+    const QString title = text(install.card->app().title());
+    const bool removal = install.purpose == Purpose::removal;
     switch (ending) {
-    case Ending::installed:
-        m_window.setStatus(text(install.card->app().title()) + QStringLiteral(" installed."));
+    case Ending::succeeded:
+        m_window.setStatus(title + (removal ? QStringLiteral(" moved to the Trash.")
+                                            : QStringLiteral(" installed.")));
         break;
     case Ending::cancelled:
-        m_window.setStatus(cancelledText);
+        // A removal that the user called off leaves the window as it was.
+        if (!removal) {
+            m_window.setStatus(cancelledText);
+        }
         break;
     case Ending::failed:
         m_window.setStatus(description);
@@ -275,9 +372,16 @@ void InstallFlow::open(Card* card) {
     if (!m_window.holds(card)) {
         return;
     }
-    if (const std::optional<Installed> installed = m_installer.installed(card->app())) {
-        openAppBundle(installed->url);
+    const std::optional<Installed> installed = m_installer.installed(card->app());
+    if (!installed) {
+        return;
     }
+    const OpenResult result = openAppBundle(installed->url);
+    if (result.started() || result.outcome == OpenOutcome::alreadyRunning) {
+        return;
+    }
+    m_window.setStatus(describeAndLogFailure(LauncherError(
+        card->app().title() + " could not be opened.", openFailure(result, installed->url))));
 }
 
 } // namespace tesmo

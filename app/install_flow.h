@@ -36,6 +36,12 @@ public:
         std::chrono::milliseconds quitDeadline;
         // Recomputes the window from the catalog, what is installed and the job.
         std::function<void()> refresh;
+        // Asks whether an app is to be moved to the trash; true to go ahead.
+        CloseAlertAnswer confirmRemoval;
+        // The user's trash folder, $XDG_DATA_HOME/Trash; empty: apps are not removed.
+        std::filesystem::path trash;
+        // The time an app is moved to the trash at.
+        std::function<std::chrono::system_clock::time_point()> clock;
     };
 
     InstallFlow(Installer installer, JobSlot& jobs, Window& window, Needs needs);
@@ -47,7 +53,12 @@ public:
     // offers for the card's app (none: nothing starts), or cancels the card's job until the
     // installation transaction begins.
     void press(Card* card, const std::optional<Release>& release);
-    // Starts the card's app from where it is installed now; reports nothing.
+    // The card's "Move to Trash…": once the user confirms, asks running copies to quit as for
+    // an update and moves every installed copy of the card's app to the trash. Does nothing
+    // while a job runs or when the app is not installed.
+    void moveToTrash(Card* card);
+    // Starts the card's app from where it is installed now. When its program cannot be
+    // started, the status line says so and the log says why.
     void open(Card* card);
     // Applies one progress report of the job with token to app's card; a report of another
     // job or another card changes nothing.
@@ -64,8 +75,10 @@ public:
     bool waitingForCopies() const { return m_pause.isActive(); }
 
 private:
-    // How an install job ended.
-    enum class Ending { installed, cancelled, failed };
+    // What a job does once running copies are closed.
+    enum class Purpose { install, removal };
+    // How a job ended.
+    enum class Ending { succeeded, cancelled, failed };
     struct OwnedPrepared;
     // What one install job holds from its start to its end.
     struct Install {
@@ -76,13 +89,16 @@ private:
         std::shared_ptr<OwnedPrepared> prepared;
         std::vector<RunningApp> copies;
         std::chrono::steady_clock::time_point deadline;
+        Purpose purpose = Purpose::install;
     };
 
     bool isCurrentInstall(const std::string& token) const;
     Job::Delivery delivery(const std::string& token, Ending ending, QString description = {});
     void afterPrepare(std::shared_ptr<OwnedPrepared> prepared);
+    void closeRunningCopies();
     void waitForCopies();
     void commit();
+    void commitRemoval();
     void end(Ending ending, const QString& description = {});
 
     Installer m_installer;

@@ -71,24 +71,31 @@ void VerifiedDetails::show(Card* card, const std::optional<Catalog>& catalog,
     }
     entry.installed = installed;
     if (installed && !entry.check) {
-        // The signature is read from disk: another program may have changed the copy since.
-        entry.check = Job::start(m_mailbox,
-                                 [this, card, app = card->app(), bundle = installed->url,
-                                  certificate = m_certificate,
-                                  generation = entry.generation](std::stop_token) -> Job::Delivery {
-                                     bool verified = false;
-                                     try {
-                                         checkSignature(bundle, app, certificate);
-                                         verified = true;
-                                     } catch (const std::exception&) {
-                                         verified = false;
-                                     }
-                                     return [this, card, generation, verified] {
-                                         finish(card, generation, verified);
-                                     };
-                                 });
+        startCheck(card, entry);
     }
     apply(card, entry);
+    if (!installed && m_known) {
+        m_known(card->app(), installed, entry.signature);
+    }
+}
+
+void VerifiedDetails::startCheck(Card* card, Entry& entry) {
+    // The signature is read from disk: another program may have changed the copy since.
+    entry.check = Job::start(m_mailbox,
+                             [this, card, app = card->app(), bundle = entry.installed->url,
+                              certificate = m_certificate,
+                              generation = entry.generation](std::stop_token) -> Job::Delivery {
+                                 bool verified = false;
+                                 try {
+                                     checkSignature(bundle, app, certificate);
+                                     verified = true;
+                                 } catch (const std::exception&) {
+                                     verified = false;
+                                 }
+                                 return [this, card, generation, verified] {
+                                     finish(card, generation, verified);
+                                 };
+                             });
 }
 
 void VerifiedDetails::apply(Card* card, const Entry& entry) const {
@@ -100,12 +107,20 @@ void VerifiedDetails::apply(Card* card, const Entry& entry) const {
 void VerifiedDetails::finish(Card* card, int generation, bool verified) {
     Entry& entry = m_entries[card->app()];
     entry.check.reset();
-    // An answer about a copy that has been replaced since says nothing about this one; the
-    // next refresh checks again.
-    if (entry.generation == generation) {
-        entry.signature = verified ? InstalledSignature::verified : InstalledSignature::rejected;
+    if (entry.generation != generation) {
+        // An answer about a copy that has been replaced since says nothing about this one:
+        // this one is checked now.
+        if (entry.installed) {
+            startCheck(card, entry);
+        }
+        apply(card, entry);
+        return;
     }
+    entry.signature = verified ? InstalledSignature::verified : InstalledSignature::rejected;
     apply(card, entry);
+    if (m_known) {
+        m_known(card->app(), entry.installed, entry.signature);
+    }
 }
 
 } // namespace tesmo

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,7 +32,14 @@ QString verifiedDetails(const std::optional<Catalog>& catalog,
 // thread. Visible texts and frames are never touched.
 class VerifiedDetails {
 public:
+    // Told on the main thread what is known of an app's installed copy: none installed, or
+    // the answer of its signature check, whenever one arrives for the copy that is there.
+    using Known = std::function<void(AppID app, const std::optional<Installed>& installed,
+                                     InstalledSignature signature)>;
+
     VerifiedDetails(Mailbox& mailbox, std::string host, std::string certificate);
+
+    void setKnown(Known known) { m_known = std::move(known); }
 
     // Sets card's tooltip from catalog and the installed copy, and checks that copy's
     // signature unless a check for it runs already.
@@ -48,6 +56,7 @@ private:
         int generation = 0;
         std::unique_ptr<Job> check;
     };
+    void startCheck(Card* card, Entry& entry);
     void apply(Card* card, const Entry& entry) const;
     void finish(Card* card, int generation, bool verified);
 
@@ -55,6 +64,7 @@ private:
     std::string m_host;
     std::string m_certificate;
     std::unordered_map<AppID, Entry> m_entries;
+    Known m_known;
 };
 
 } // namespace tesmo

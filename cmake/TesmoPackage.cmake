@@ -27,6 +27,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 # The window's texts are drawn in the monospaced system font.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core | fonts-noto-mono")
+# With these Qt platform themes the window follows the desktop's GTK theme and the dark style
+# that the desktop portal announces; without them it keeps Qt's own style.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-gtk-platformtheme, qt6-xdgdesktopportal-platformtheme")
 # The power mode is read from power-profiles-daemon when it runs.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS power-profiles-daemon)
 

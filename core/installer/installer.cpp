@@ -18,6 +18,15 @@ std::vector<std::filesystem::path> candidates(AppID app) {
     return {app.installPath()};
 }
 
+// The Info.plist of the bundle at bundle when it is a copy of app.
+std::optional<PropertyList> copyOf(const std::filesystem::path& bundle, AppID app) {
+    std::optional<PropertyList> info = PropertyList::read(bundle / "Contents/Info.plist");
+    if (!info || info->text("CFBundleIdentifier") != app.bundle()) {
+        return std::nullopt;
+    }
+    return info;
+}
+
 } // namespace
 
 Installer::Installer(std::filesystem::path root, InstallerOptions options)
@@ -31,8 +40,8 @@ Installer::Installer(std::filesystem::path root, std::string certificate)
 std::optional<Installed> Installer::installed(AppID app) const {
     for (const std::filesystem::path& candidate : candidates(app)) {
         const std::filesystem::path bundle = m_root / candidate;
-        const std::optional<PropertyList> info = PropertyList::read(bundle / "Contents/Info.plist");
-        if (!info || info->text("CFBundleIdentifier") != app.bundle()) {
+        const std::optional<PropertyList> info = copyOf(bundle, app);
+        if (!info) {
             continue;
         }
         const std::optional<std::string> build = info->text("TesmoBuild");
@@ -41,6 +50,16 @@ std::optional<Installed> Installer::installed(AppID app) const {
                          info->text("TesmoSource").value_or("Local build")};
     }
     return std::nullopt;
+}
+
+std::vector<std::filesystem::path> Installer::installedCopies(AppID app) const {
+    std::vector<std::filesystem::path> copies;
+    for (const std::filesystem::path& candidate : candidates(app)) {
+        if (copyOf(m_root / candidate, app)) {
+            copies.push_back(m_root / candidate);
+        }
+    }
+    return copies;
 }
 
 std::int64_t buildNumber(std::string_view text) {

@@ -7,6 +7,7 @@
 #include "download/partial_download.h"
 #include "installer/file_operations.h"
 #include "installer/prepared.h"
+#include "platform/trash.h"
 
 #include <chrono>
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include <stop_token>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tesmo {
 
@@ -74,6 +76,9 @@ public:
 
     // The first candidate location that holds a bundle of this app, or nothing.
     std::optional<Installed> installed(AppID app) const;
+    // Every candidate location that holds a copy of app, in the order they are tried: for the
+    // word processor its install location and its legacy location.
+    std::vector<std::filesystem::path> installedCopies(AppID app) const;
     // Where a release of app is installed: root / the app's install path.
     std::filesystem::path installLocation(AppID app) const;
 
@@ -103,6 +108,15 @@ public:
     // give up is such a failure.
     void recover(const RecoveryReport& report = {},
                  std::optional<std::chrono::milliseconds> lockWait = std::nullopt) const;
+
+    // Moves every installed copy of app into trash as it is: nothing is deleted, and the
+    // app's data stays. Holds the root's lock while the copies move, after a recovery of
+    // what an installation left, so that no replaced copy comes back in their place.
+    // Returns the locations that were emptied. Throws LauncherError "<title> is not
+    // installed." when there is no copy, and "<title> could not be moved to the Trash." with
+    // the file system's words as its detail when a copy could not be moved.
+    std::vector<std::filesystem::path> moveToTrash(AppID app, const Trash& trash,
+                                                   std::chrono::system_clock::time_point now) const;
 
     // Copies the mail app's database files into a new private folder under its "Backups".
     void backupMail() const;

@@ -7,6 +7,7 @@
 #include "catalog_fixture.h"
 #include "helper_bundle.h"
 #include "https_server.h"
+#include "installer/desktop_entries.h"
 #include "installer/installer.h"
 #include "platform/system_info.h"
 #include "process.h"
@@ -61,6 +62,10 @@ private:
     int m_alerts = 0;
     bool m_answer = true;
     QString m_alertText;
+    // The same for the question before a removal.
+    int m_confirms = 0;
+    bool m_confirmAnswer = true;
+    QString m_confirmText;
 
     fs::path folder() const { return m_folder->path(); }
     fs::path installRoot() const { return folder() / "Applications"; }
@@ -68,6 +73,8 @@ private:
     fs::path temporary() const { return folder() / "tmp"; }
     fs::path oldReports() const { return folder() / "reports-installed"; }
     fs::path newReports() const { return folder() / "reports-release"; }
+    fs::path data() const { return folder() / "data"; }
+    fs::path entry(AppID app) const { return DesktopEntries(data()).entryPath(app); }
 
     AppSettings settings(const FileOperations* files = &FileOperations::system()) {
         AppSettings result;
@@ -86,6 +93,12 @@ private:
             ++m_alerts;
             m_alertText = alert.text();
             return m_answer;
+        };
+        result.userData = data();
+        result.confirmRemoval = [this](QMessageBox& question) {
+            ++m_confirms;
+            m_confirmText = question.text() + QLatin1Char('\n') + question.informativeText();
+            return m_confirmAnswer;
         };
         return result;
     }
@@ -191,6 +204,9 @@ private slots:
         m_alerts = 0;
         m_answer = true;
         m_alertText.clear();
+        m_confirms = 0;
+        m_confirmAnswer = true;
+        m_confirmText.clear();
     }
 
     void cleanup() {
@@ -602,6 +618,156 @@ private slots:
         card->open()->click();
         QTest::qWait(200);
         QVERIFY(fs::is_empty(oldReports()));
+    }
+
+    void desktopEntriesFollowTheInstalledCopiesWhoseSignatureVerifies() {
+        installOld(AppID::dovrelMail, 1);
+        // A look-alike of the word processor: right identifier, no signature.
+        test::makeHelperBundle(installLocation(AppID::lettrova),
+                               test::infoFor(test::testRelease(AppID::lettrova, 1)), oldReports());
+        fs::create_directories(data() / "applications");
+        const std::string foreign = "[Desktop Entry]\nType=Application\nName=X\nExec=x\n";
+        test::writeFile(data() / "applications/someone.else.desktop", foreign);
+        {
+            // The preview writes nothing.
+            App preview(settings());
+            preview.launch();
+            QVERIFY(preview.writeSnapshot(QString::fromStdString((folder() / "p.png").string())));
+            waitForThreads(preview);
+            QTest::qWait(50);
+            QVERIFY(!fs::exists(entry(AppID::dovrelMail)));
+        }
+
+        App app(settings());
+        app.launch();
+        app.integrateWithDesktop();
+        QTRY_VERIFY(fs::exists(entry(AppID::dovrelMail)));
+        const test::ProcessResult valid =
+            test::runProcess({"desktop-file-validate", entry(AppID::dovrelMail).string()});
+        QCOMPARE(valid.exitCode, 0);
+        const std::string program =
+            (installLocation(AppID::dovrelMail) / "Contents/MacOS/app").string();
+        QVERIFY(test::readFile(entry(AppID::dovrelMail))
+                    .find("\nExec=" + execArgument(program) + "\n") != std::string::npos);
+        waitForThreads(app);
+        QVERIFY(!fs::exists(entry(AppID::lettrova)));
+        QCOMPARE(test::readFile(data() / "applications/someone.else.desktop"), foreign);
+
+        // A copy that no longer verifies loses its entry, and so does one that is gone.
+        test::writeFile(installLocation(AppID::dovrelMail) / "Contents/Resources/added", "x");
+        app.refresh();
+        QTRY_VERIFY(!fs::exists(entry(AppID::dovrelMail)));
+        fs::remove_all(installLocation(AppID::dovrelMail));
+        installOld(AppID::dovrelMail, 1);
+        app.refresh();
+        QTRY_VERIFY(fs::exists(entry(AppID::dovrelMail)));
+        fs::remove_all(installLocation(AppID::dovrelMail));
+        app.refresh();
+        QVERIFY(!fs::exists(entry(AppID::dovrelMail)));
+        QCOMPARE(test::readFile(data() / "applications/someone.else.desktop"), foreign);
+        waitForThreads(app);
+    }
+
+    void moveToTrashAsksClosesTheRunningCopyAndTakesTheEntryAlong() {
+        installOld(AppID::dovrelMail, 1);
+        fs::create_directories(mailData());
+        test::writeFile(mailData() / "mail.sqlite", "mail");
+        test::ProcessGuard running =
+            test::startHelper(installLocation(AppID::dovrelMail), oldReports(), "app");
+        App app(settings());
+        app.launch();
+        app.integrateWithDesktop();
+        QTRY_VERIFY(fs::exists(entry(AppID::dovrelMail)));
+        Card* card = cardOf(app, AppID::dovrelMail);
+        QVERIFY(card->moveToTrashAction()->isEnabled());
+        QVERIFY(!cardOf(app, AppID::lettrova)->moveToTrashAction()->isEnabled());
+
+        // Answered "Cancel": nothing happens.
+        m_confirmAnswer = false;
+        card->moveToTrashAction()->trigger();
+        QCOMPARE(m_confirms, 1);
+        QCOMPARE(m_confirmText, QStringLiteral("Move Dovrel Mail to the Trash?\nIts data and "
+                                               "settings stay where they are. The app can be put "
+                                               "back from the Trash or installed again."));
+        QVERIFY(!app.jobs().busy());
+        QCOMPARE(m_alerts, 0);
+        QVERIFY(fs::exists(installLocation(AppID::dovrelMail)));
+
+        m_confirmAnswer = true;
+        card->moveToTrashAction()->trigger();
+        QVERIFY(app.jobs().busy());
+        QVERIFY(!card->moveToTrashAction()->isEnabled());
+        QVERIFY(!app.window().checkButton()->isEnabled());
+        QTRY_COMPARE(app.window().status()->text(),
+                     QStringLiteral("Dovrel Mail moved to the Trash."));
+        QCOMPARE(m_alerts, 1);
+        QCOMPARE(m_alertText, QStringLiteral("Close Dovrel Mail and move it to the Trash?"));
+        QVERIFY(runningPids(AppID::dovrelMail).empty());
+        QVERIFY(!fs::exists(installLocation(AppID::dovrelMail)));
+        QVERIFY(fs::exists(data() / "Trash/files/Dovrel Mail.app/Contents/MacOS/app"));
+        const std::string info = test::readFile(data() / "Trash/info/Dovrel Mail.app.trashinfo");
+        QVERIFY(info.starts_with("[Trash Info]\nPath=" + installRoot().string() +
+                                 "/Dovrel%20Mail.app\nDeletionDate="));
+        QCOMPARE(test::readFile(mailData() / "mail.sqlite"), std::string("mail"));
+        QVERIFY(!fs::exists(entry(AppID::dovrelMail)));
+        QCOMPARE(card->version()->text(), QStringLiteral("Not installed"));
+        QVERIFY(!card->open()->isEnabled());
+        QVERIFY(!app.jobs().busy());
+        // A removed app is not opened again.
+        QTest::qWait(200);
+        QCOMPARE(test::helperReports(oldReports()).size(), std::size_t(1));
+        waitForThreads(app);
+    }
+
+    void nothingIsMovedToTheTrashWhileAJobRuns() {
+        installOld(AppID::dovrelMail, 1);
+        publish(AppID::lettrova, 2, 2048, 100ms);
+        App app(settings());
+        app.launch();
+        cardOf(app, AppID::lettrova)->action()->click();
+        QVERIFY(app.jobs().busy());
+        Card* card = cardOf(app, AppID::dovrelMail);
+        QVERIFY(!card->moveToTrashAction()->isEnabled());
+        app.installFlow().moveToTrash(card);
+        QCOMPARE(m_confirms, 0);
+        QVERIFY(fs::exists(installLocation(AppID::dovrelMail)));
+        cardOf(app, AppID::lettrova)->action()->click();
+        QTRY_VERIFY(!app.jobs().busy());
+        QVERIFY(card->moveToTrashAction()->isEnabled());
+        waitForThreads(app);
+    }
+
+    void aFailedOpenSaysSoOnTheStatusLine() {
+        struct Case {
+            const char* name;
+            std::function<void(const fs::path& program)> damage;
+        };
+        const Case cases[] = {
+            {"missing program",
+             [](const fs::path& program) {
+                 fs::remove(program);
+             }},
+            {"not executable",
+             [](const fs::path& program) {
+                 fs::permissions(program, fs::perms(0644));
+             }},
+            {"not a program",
+             [](const fs::path& program) {
+                 test::writeFile(program, "not a program");
+             }},
+        };
+        for (const Case& c : cases) {
+            installOld(AppID::lettrova, 1);
+            c.damage(installLocation(AppID::lettrova) / "Contents/MacOS/app");
+            App app(settings());
+            app.launch();
+            cardOf(app, AppID::lettrova)->open()->click();
+            QVERIFY2(app.window().status()->text() ==
+                         QStringLiteral("Lettrova could not be opened."),
+                     c.name);
+            waitForThreads(app);
+            fs::remove_all(installLocation(AppID::lettrova));
+        }
     }
 };
 

@@ -1,0 +1,67 @@
+#include "installer/installer.h"
+#include "installer/root_lock.h"
+#include "platform/failure_description.h"
+#include "platform/launcher_error.h"
+#include "platform/system_error.h"
+
+#include <algorithm>
+
+namespace tesmo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The copies of app that an interrupted update replaced and a recovery could not give up
+// yet: they would be put back in the emptied install location by the next recovery.
+std::vector<fs::path> replacedCopies(const fs::path& root, AppID app) {
+    const std::string prefix = ".tesmo-previous-" + app.rawValue() + "-";
+    std::vector<fs::path> copies;
+    for (const fs::directory_entry& entry : fs::directory_iterator(root)) {
+        if (entry.path().filename().string().starts_with(prefix) && !entry.is_symlink() &&
+            entry.is_directory()) {
+            copies.push_back(entry.path());
+        }
+    }
+    std::sort(copies.begin(), copies.end());
+    return copies;
+}
+
+} // namespace
+
+std::vector<fs::path> Installer::moveToTrash(AppID app, const Trash& trash,
+                                             std::chrono::system_clock::time_point now) const {
+    const LauncherError notInstalled(app.title() + " is not installed.");
+    if (!somethingAt(m_root)) {
+        throw notInstalled;
+    }
+    std::vector<fs::path> moved;
+    try {
+        const RootLock lock(m_root, m_options.lockWait);
+        try {
+            recoverLocked({});
+        } catch (...) {
+            // What cannot be recovered now waits for the next recovery; the copies in place
+            // still move.
+        }
+        const std::vector<fs::path> copies = installedCopies(app);
+        if (copies.empty()) {
+            throw notInstalled;
+        }
+        for (const fs::path& copy : copies) {
+            trash.moveIn(copy, now);
+            moved.push_back(copy);
+        }
+        for (const fs::path& copy : replacedCopies(m_root, app)) {
+            trash.moveIn(copy, now);
+        }
+    } catch (const LauncherError&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw LauncherError(app.title() + " could not be moved to the Trash.",
+                            describeFailure(error).detail);
+    }
+    return moved;
+}
+
+} // namespace tesmo

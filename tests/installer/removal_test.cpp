@@ -1,0 +1,139 @@
+#include "bundle_fixture.h"
+#include "installer/installer.h"
+#include "installer/root_lock.h"
+#include "platform/launcher_error.h"
+#include "temporary_directory.h"
+
+#include <gtest/gtest.h>
+
+namespace tesmo {
+
+namespace fs = std::filesystem;
+using test::readFile;
+using test::writeFile;
+
+namespace {
+
+class RemovalTest : public ::testing::Test {
+protected:
+    fs::path root() const { return m_folder / "Applications"; }
+    fs::path trashFolder() const { return m_folder / "data/Trash"; }
+
+    fs::path install(AppID app, const fs::path& relative) const {
+        const fs::path bundle = root() / relative;
+        test::makeBundle(bundle, test::infoFor(test::testRelease(app)));
+        return bundle;
+    }
+
+    static std::string message(const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const LauncherError& error) {
+            return error.message();
+        }
+        return "no error";
+    }
+
+    test::TemporaryDirectory m_folder;
+    static InstallerOptions options() {
+        InstallerOptions result;
+        result.trust.certificate = test::testIdentity().certificateHash;
+        result.lockWait = std::chrono::milliseconds(100);
+        return result;
+    }
+
+    Installer m_installer{m_folder / "Applications", options()};
+    Trash m_trash{m_folder / "data/Trash"};
+    std::chrono::system_clock::time_point m_now = std::chrono::system_clock::now();
+};
+
+} // namespace
+
+TEST_F(RemovalTest, MovesTheCopyIntoTheTrashAndLeavesTheMailDataAlone) {
+    const fs::path bundle = install(AppID::dovrelMail, "Dovrel Mail.app");
+    fs::create_directories(m_folder / "data/Dovrel Mail");
+    writeFile(m_folder / "data/Dovrel Mail/mail.sqlite", "mail");
+
+    EXPECT_EQ(m_installer.moveToTrash(AppID::dovrelMail, m_trash, m_now),
+              std::vector<fs::path>{bundle});
+
+    EXPECT_FALSE(fs::exists(bundle));
+    EXPECT_EQ(m_installer.installed(AppID::dovrelMail), std::nullopt);
+    EXPECT_TRUE(fs::exists(trashFolder() / "files/Dovrel Mail.app/Contents/Info.plist"));
+    EXPECT_EQ(readFile(trashFolder() / "info/Dovrel Mail.app.trashinfo"), trashInfo(bundle, m_now));
+    EXPECT_EQ(readFile(m_folder / "data/Dovrel Mail/mail.sqlite"), "mail");
+}
+
+TEST_F(RemovalTest, MovesTheWordProcessorFromBothOfItsLocations) {
+    const fs::path current = install(AppID::lettrova, "tesmo/Lettrova.app");
+    const fs::path legacy = install(AppID::lettrova, "Lettrova Rell.app");
+    // Another app's copy stays where it is.
+    const fs::path mail = install(AppID::dovrelMail, "Dovrel Mail.app");
+
+    EXPECT_EQ(m_installer.moveToTrash(AppID::lettrova, m_trash, m_now),
+              (std::vector<fs::path>{current, legacy}));
+
+    EXPECT_FALSE(fs::exists(current));
+    EXPECT_FALSE(fs::exists(legacy));
+    EXPECT_TRUE(fs::exists(trashFolder() / "files/Lettrova.app"));
+    EXPECT_TRUE(fs::exists(trashFolder() / "files/Lettrova Rell.app"));
+    EXPECT_TRUE(fs::exists(mail));
+}
+
+TEST_F(RemovalTest, RefusesWhatIsNotACopyOfTheAppAndWhileAnInstallationHoldsTheRoot) {
+    EXPECT_EQ(message([&] { m_installer.moveToTrash(AppID::dovrelMail, m_trash, m_now); }),
+              "Dovrel Mail is not installed.");
+
+    // Another app's bundle under the mail app's name is not the mail app.
+    const fs::path foreign = install(AppID::lettrova, "Dovrel Mail.app");
+    EXPECT_EQ(message([&] { m_installer.moveToTrash(AppID::dovrelMail, m_trash, m_now); }),
+              "Dovrel Mail is not installed.");
+    EXPECT_TRUE(fs::exists(foreign / "Contents/Info.plist"));
+
+    fs::remove_all(foreign);
+    const fs::path bundle = install(AppID::dovrelMail, "Dovrel Mail.app");
+    {
+        const RootLock installation(root(), std::chrono::milliseconds(0));
+        EXPECT_EQ(message([&] { m_installer.moveToTrash(AppID::dovrelMail, m_trash, m_now); }),
+                  std::string(installationBusy));
+        EXPECT_TRUE(fs::exists(bundle));
+    }
+
+    // A trash that cannot take it: the copy stays, and the sentence names the app.
+    fs::create_directories(trashFolder().parent_path());
+    writeFile(trashFolder(), "a file where the trash should be");
+    EXPECT_EQ(message([&] { m_installer.moveToTrash(AppID::dovrelMail, m_trash, m_now); }),
+              "Dovrel Mail could not be moved to the Trash.");
+    EXPECT_TRUE(fs::exists(bundle));
+}
+
+TEST_F(RemovalTest, ACopyThatAnInterruptedUpdateReplacedDoesNotComeBackInItsPlace) {
+    // An update cut short after its swap: the old copy waits beside the new one, to be
+    // removed once the new one verifies, or put back when the install location is empty.
+    const std::string previous = ".tesmo-previous-dovrelmail-00000000-0000-0000-0000-000000000000";
+    struct Case {
+        const char* name;
+        bool signedCopy;
+    };
+    const Case cases[] = {{"the new copy verifies", true}, {"the new copy does not verify", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(m_folder / "Applications");
+        fs::remove_all(trashFolder());
+        const fs::path bundle = root() / "Dovrel Mail.app";
+        if (c.signedCopy) {
+            test::makeSignedApp(bundle, test::testRelease(AppID::dovrelMail));
+        } else {
+            install(AppID::dovrelMail, "Dovrel Mail.app");
+        }
+        install(AppID::dovrelMail, previous);
+
+        m_installer.moveToTrash(AppID::dovrelMail, m_trash, m_now);
+        m_installer.recover();
+
+        EXPECT_EQ(m_installer.installed(AppID::dovrelMail), std::nullopt);
+        EXPECT_FALSE(fs::exists(root() / previous));
+    }
+}
+
+} // namespace tesmo
