@@ -1,11 +1,13 @@
 #include "terminal_commands.h"
 
 #include "card_state.h"
+#include "installer/desktop_entries.h"
 #include "platform/cancelled.h"
 #include "platform/characters.h"
 #include "platform/failure_description.h"
 #include "platform/running_app.h"
 #include "platform/scope_exit.h"
+#include "platform/trash.h"
 #include "update_preferences.h"
 
 #include <QDateTime>
@@ -114,7 +116,7 @@ TerminalCommands::TerminalCommands(const AppSettings& settings, TerminalOutput o
                                                          .partialFolder = settings.partialFolder,
                                                          .files = settings.files,
                                                          .lockWait = lockWait}),
-      m_clock(settings.clock) {}
+      m_clock(settings.clock), m_userData(settings.userData) {}
 
 int TerminalCommands::run(const TerminalRequest& request) {
     bool refused = false;
@@ -136,6 +138,9 @@ int TerminalCommands::run(const TerminalRequest& request) {
         break;
     case TerminalRequest::Action::updateAll:
         refused = updateAll(catalog) != 0 || refused;
+        break;
+    case TerminalRequest::Action::remove:
+        refused = !remove(*request.app) || refused;
         break;
     case TerminalRequest::Action::background:
         // The background run has its own entry; a request for it never gets here.
@@ -312,8 +317,53 @@ bool TerminalCommands::install(AppID app, const Release& release) {
         return false;
     }
     clearProgress();
+    keepDesktopEntry(app, true);
     say(title + " installed.");
     return true;
+}
+
+bool TerminalCommands::remove(AppID app) {
+    const std::string title = app.title();
+    if (!m_installer.installed(app)) {
+        refuse(title + " is not installed.");
+        return false;
+    }
+    if (m_userData.empty()) {
+        refuse(title + " could not be moved to the Trash.", "no data folder: HOME is not set");
+        return false;
+    }
+    if (running(app)) {
+        refuse(title + " is running. Quit it to move it to the Trash.");
+        return false;
+    }
+    try {
+        const EndingSignalsHeld held;
+        m_installer.moveToTrash(app, Trash(m_userData / "Trash"), m_clock());
+    } catch (const std::exception& error) {
+        const FailureDescription description = describeFailure(error);
+        refuse(description.sentence, description.detail);
+        return false;
+    }
+    keepDesktopEntry(app, false);
+    say(title + " moved to the Trash.");
+    return true;
+}
+
+void TerminalCommands::keepDesktopEntry(AppID app, bool installed) const {
+    if (m_userData.empty()) {
+        return;
+    }
+    try {
+        const DesktopEntries entries(m_userData);
+        if (installed) {
+            entries.write(app, m_installer.installLocation(app));
+        } else {
+            entries.remove(app);
+        }
+    } catch (const std::exception& error) {
+        const FailureDescription description = describeFailure(error);
+        refuse(description.sentence, description.detail);
+    }
 }
 
 void TerminalCommands::say(const std::string& line) const {

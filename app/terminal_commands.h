@@ -46,6 +46,9 @@ public:
     // data first; a running copy is never closed: the app is skipped. Whether it was
     // installed; the refusal or failure is printed.
     bool install(AppID app, const Release& release);
+    // Moves every installed copy of app to the user's trash as the window does; a running
+    // copy is never closed. Whether it was moved; the refusal or failure is printed.
+    bool remove(AppID app);
     // Whether a copy of app runs now.
     static bool running(AppID app);
 
@@ -63,11 +66,16 @@ private:
     int updateAll(const std::optional<Catalog>& catalog);
     void showProgress(const std::string& text);
     void clearProgress();
+    // Keeps the desktop's entry of app as the window does: written for a copy that was just
+    // verified, removed for an app that is gone. A failure is told and changes nothing else.
+    void keepDesktopEntry(AppID app, bool installed) const;
 
     TerminalOutput m_output;
     CatalogService m_service;
     Installer m_installer;
     std::function<std::chrono::system_clock::time_point()> m_clock;
+    // The user's data folder: desktop entries and the trash; empty: neither.
+    std::filesystem::path m_userData;
     // How many columns the progress line covers now.
     std::size_t m_progressWidth = 0;
 };

@@ -12,11 +12,12 @@ struct Option {
     bool takesApp;
 };
 
-constexpr std::array<Option, 5> actions{{
+constexpr std::array<Option, 6> actions{{
     {"--list", TerminalRequest::Action::list, false},
     {"--install", TerminalRequest::Action::install, true},
     {"--update", TerminalRequest::Action::update, true},
     {"--update-all", TerminalRequest::Action::updateAll, false},
+    {"--remove", TerminalRequest::Action::remove, true},
     {"--background", TerminalRequest::Action::background, false},
 }};
 
@@ -96,7 +97,7 @@ TerminalParse parseTerminalRequest(const std::vector<std::string>& arguments) {
 
 std::string terminalUsageText() {
     return "       tesmo-apps [--check] --list | --install APP | --update APP | --update-all\n"
-           "       tesmo-apps --background\n";
+           "       tesmo-apps --remove APP | --background\n";
 }
 
 std::string terminalHelpText() {
@@ -108,6 +109,7 @@ std::string terminalHelpText() {
            "  --install APP    install APP\n"
            "  --update APP     update APP; a running copy is never closed\n"
            "  --update-all     update every installed app that has an update\n"
+           "  --remove APP     move APP to the Trash; its data stays\n"
            "  --background     the daily check: skipped on a metered connection or in power\n"
            "                   saver mode; notifies what is new and, when chosen in the window,\n"
            "                   installs updates of apps that are not running\n"

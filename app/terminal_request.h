@@ -10,11 +10,11 @@ namespace tesmo {
 
 // What a command of the terminal asks for: the commands that need no display.
 struct TerminalRequest {
-    enum class Action { list, install, update, updateAll, background };
+    enum class Action { list, install, update, updateAll, remove, background };
     Action action = Action::list;
     // Check the release host before the action.
     bool check = false;
-    // The app of install and update.
+    // The app of install, update and remove.
     std::optional<AppID> app;
 };
 
@@ -22,8 +22,8 @@ struct TerminalRequest {
 bool isTerminalOption(const std::string& argument);
 
 // Reads a command line that names a terminal command; arguments excludes the program. One
-// action at most: "--list", "--install APP", "--update APP", "--update-all" or
-// "--background"; "--check" may come with any of them but "--background", and alone it
+// action at most: "--list", "--install APP", "--update APP", "--update-all", "--remove APP"
+// or "--background"; "--check" may come with any of them but "--background", and alone it
 // checks and lists. APP is an app's raw value. Either the request, or the one line that says
 // why the command line is refused.
 struct TerminalParse {

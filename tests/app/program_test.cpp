@@ -32,7 +32,7 @@ constexpr int startMilliseconds = 60'000;
 const QByteArray usage =
     "Usage: tesmo-apps [--snapshot PATH]\n"
     "       tesmo-apps [--check] --list | --install APP | --update APP | --update-all\n"
-    "       tesmo-apps --background\n"
+    "       tesmo-apps --remove APP | --background\n"
     "       tesmo-apps --help | --version\n";
 
 } // namespace

@@ -392,6 +392,37 @@ private slots:
         QCOMPARE(installedBuild(AppID::lettrova), 6);
     }
 
+    void removeMovesTheAppToTheTrashButNeverARunningOne() {
+        installOld(AppID::dovrelMail, 3);
+        installOld(AppID::lettrova, 3);
+        test::ProcessGuard running =
+            test::startHelper(installLocation(AppID::dovrelMail), reports(), "app");
+        struct Case {
+            const char* app;
+            int exitCode;
+            QString out;
+            QString err;
+        };
+        const Case cases[] = {
+            {"lettrova-rell", 0, QStringLiteral("Lettrova moved to the Trash.\n"), {}},
+            {"lettrova-rell", 1, {}, QStringLiteral("Lettrova is not installed.\n")},
+            {"dovrelmail",
+             1,
+             {},
+             QStringLiteral("Dovrel Mail is running. Quit it to move it to the Trash.\n")},
+        };
+        for (const Case& c : cases) {
+            const Finished finished = run({QStringLiteral("--remove"), QLatin1String(c.app)});
+            QVERIFY2(finished.exitCode == c.exitCode, c.app);
+            QCOMPARE(finished.out, c.out);
+            QCOMPARE(finished.err, c.err);
+        }
+        QCOMPARE(installedBuild(AppID::lettrova), -1);
+        QVERIFY(fs::is_directory(data() / "Trash" / "files" / "Lettrova.app"));
+        QVERIFY(fs::is_regular_file(data() / "Trash" / "info" / "Lettrova.app.trashinfo"));
+        QCOMPARE(installedBuild(AppID::dovrelMail), 3);
+    }
+
     void anotherInstallationHoldingTheRootChangesNothing() {
         installOld(AppID::lettrova, 3);
         cache({publish(AppID::lettrova, 6)});
@@ -489,6 +520,7 @@ private slots:
         finished = runInBackground(*service, bus);
         QCOMPARE(finished.exitCode, 0);
         QCOMPARE(service->sent.size(), std::size_t{2});
+        QVERIFY2(finished.err.isEmpty(), qPrintable(finished.err + service->sent[1].body));
         QCOMPARE(service->sent[1].summary, QStringLiteral("Apps were updated by tesmo Apps"));
         QCOMPARE(service->sent[1].body,
                  QStringLiteral("Dovrel Mail is running: Dovrel Mail 1.5 will be installed after "
