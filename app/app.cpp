@@ -105,6 +105,7 @@ void App::launch() {
     connect(window.menu(), &QMenu::aboutToShow, this,
             [this, check] { check->setEnabled(validateMenuItem(check)); });
     check->setEnabled(validateMenuItem(check));
+    addUpdateMenuItems(*window.menu(), window.quitAction(), DailyCheck(m_settings.dailyCheck));
     window.fixSize();
 
     // Installed versions may have changed while the program was in the background.
@@ -135,6 +136,7 @@ void App::afterFirstPaint() {
     m_verified.beginChecks();
     // The preview never gets here: it changes nothing on disk.
     m_installer.removeStalePartials(m_catalog, m_settings.clock());
+    DailyCheck(m_settings.dailyCheck).firstStart();
     m_checks->runAutomatic();
 }
 

@@ -41,6 +41,7 @@ AppSettings AppSettings::standard(const std::filesystem::path& executableFolder)
     }
     settings.powerMode = queryPowerMode;
     settings.networkCost = queryNetworkCost;
+    settings.dailyCheck = DailyCheckPlaces::standard();
     return settings;
 }
 

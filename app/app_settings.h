@@ -4,6 +4,7 @@
 #include "catalog/release_trust.h"
 #include "check_rule.h"
 #include "close_alert.h"
+#include "daily_check.h"
 #include "download/downloader.h"
 #include "installer/installer.h"
 
@@ -46,6 +47,9 @@ struct AppSettings {
     CloseAlertAnswer confirmRemoval = runCloseAlert;
     // How long running copies may take to quit once asked, save prompts included.
     std::chrono::milliseconds quitDeadline = std::chrono::seconds(45);
+    // Where the daily background check is installed and enabled; empty places (settings made
+    // by hand) never enable it.
+    DailyCheckPlaces dailyCheck;
 
     // $HOME/Applications, $XDG_DATA_HOME and in it tesmo Apps and Dovrel Mail, the seed next to the
     // program, the partial downloads' cache folder, the built-in trust and transport, the

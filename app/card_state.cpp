@@ -1,6 +1,9 @@
 #include "card_state.h"
 
 #include "platform/characters.h"
+#include "platform/system_info.h"
+
+#include <algorithm>
 
 namespace tesmo {
 
@@ -18,6 +21,12 @@ std::string actionTooltip(AppID app) {
 
 } // namespace
 
+bool suitsThisSystem(const Release& release) {
+    const bool architecture = std::find(release.architectures.begin(), release.architectures.end(),
+                                        buildArchitecture()) != release.architectures.end();
+    return architecture && systemMajorVersion() >= release.minimumOS;
+}
+
 std::optional<Release> releaseFor(const std::optional<Catalog>& catalog, AppID app) {
     if (!catalog) {
         return std::nullopt;
@@ -28,6 +37,19 @@ std::optional<Release> releaseFor(const std::optional<Catalog>& catalog, AppID a
         }
     }
     return std::nullopt;
+}
+
+CardAction cardAction(const std::optional<Installed>& installed,
+                      const std::optional<Release>& release) {
+    if (!release) {
+        return CardAction::unavailable;
+    }
+    if (!installed) {
+        return CardAction::install;
+    }
+    // Builds decide, never version texts: a local build newer than the catalog's is not
+    // offered a downgrade.
+    return installed->build < release->build ? CardAction::update : CardAction::upToDate;
 }
 
 CardState cardState(AppID app, const std::optional<Installed>& installed,
@@ -45,19 +67,22 @@ CardState cardState(AppID app, const std::optional<Installed>& installed,
                               : "Not installed";
     texts.detail = release ? release->notes : noRelease;
 
-    // Builds decide, never version texts: a local build newer than the catalog's is not
-    // offered a downgrade.
     const bool idle = job == JobPresence::none;
-    if (!release) {
+    switch (cardAction(installed, release)) {
+    case CardAction::unavailable:
         texts.actionTitle = "Unavailable";
-    } else if (!installed) {
+        break;
+    case CardAction::install:
         texts.actionTitle = "Install";
         texts.actionEnabled = idle;
-    } else if (installed->build < release->build) {
+        break;
+    case CardAction::update:
         texts.actionTitle = "Update";
         texts.actionEnabled = idle;
-    } else {
+        break;
+    case CardAction::upToDate:
         texts.actionTitle = "Up to date";
+        break;
     }
     texts.actionTooltip = actionTooltip(app);
     state.texts = std::move(texts);

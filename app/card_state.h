@@ -30,6 +30,15 @@ struct CardState {
     friend bool operator==(const CardState&, const CardState&) = default;
 };
 
+// What a card's action offers, from the installed build and the release that counts.
+enum class CardAction { unavailable, install, update, upToDate };
+CardAction cardAction(const std::optional<Installed>& installed,
+                      const std::optional<Release>& release);
+
+// Whether this program can run the release: built for its architecture, on a system at least
+// as new as it needs.
+bool suitsThisSystem(const Release& release);
+
 // The release that counts for app: the first one the catalog lists for it.
 std::optional<Release> releaseFor(const std::optional<Catalog>& catalog, AppID app);
 

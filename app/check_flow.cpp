@@ -2,43 +2,12 @@
 
 #include "failure_log.h"
 #include "metered.h"
-#include "own_file.h"
+#include "update_preferences.h"
 
 #include <QDateTime>
 #include <QLocale>
-#include <QSettings>
-#include <QStandardPaths>
-
-#include <cstdint>
-#include <memory>
 
 namespace tesmo {
-
-namespace {
-
-constexpr char lastCheckKey[] = "lastCheck";
-
-// The settings hold a date or two; anything larger was not written by this program.
-constexpr std::int64_t maxSettingsSize = 64 * 1024;
-
-// The user's settings file, when it may be read and written: absent, or a regular file of
-// this user (no link) within the bound, with its lock likewise. QSettings would open a FIFO
-// there and wait on it forever, so anything else counts as no settings at all; it is logged
-// and left alone.
-std::unique_ptr<QSettings> userSettings() {
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                         QStringLiteral("/tesmo/tesmo Apps.conf");
-    for (const QString& file : {path, path + QStringLiteral(".lock")}) {
-        if (inspectOwnFile(file, OwnFileKind::regular, maxSettingsSize) == OwnFile::foreign) {
-            logOwnFile(QStringLiteral("%1 is not a settings file of this user; it is not read.")
-                           .arg(file));
-            return nullptr;
-        }
-    }
-    return std::make_unique<QSettings>(path, QSettings::IniFormat);
-}
-
-} // namespace
 
 CheckFlow::CheckFlow(CatalogService service, JobSlot& jobs, Window& window, Needs needs)
     : m_service(std::move(service)), m_jobs(jobs), m_window(window), m_needs(std::move(needs)) {}
@@ -71,13 +40,11 @@ void CheckFlow::start() {
 
 void CheckFlow::finish(Catalog catalog) {
     m_needs.verified(std::move(catalog));
+    const std::chrono::system_clock::time_point when = m_needs.clock();
+    recordLastCheck(when);
     const QDateTime now = QDateTime::fromMSecsSinceEpoch(
-        std::chrono::duration_cast<std::chrono::milliseconds>(m_needs.clock().time_since_epoch())
-            .count(),
+        std::chrono::duration_cast<std::chrono::milliseconds>(when.time_since_epoch()).count(),
         Qt::UTC);
-    if (const std::unique_ptr<QSettings> settings = userSettings()) {
-        settings->setValue(QLatin1String(lastCheckKey), now);
-    }
     m_window.setStatus(QStringLiteral("Checked ") +
                        QLocale().toString(now.toLocalTime(), QLocale::ShortFormat) +
                        QStringLiteral(". Select Update or Install."));
@@ -97,19 +64,7 @@ void CheckFlow::end() {
 }
 
 std::optional<std::chrono::system_clock::time_point> CheckFlow::lastCheck() const {
-    const std::unique_ptr<QSettings> settings = userSettings();
-    const QVariant value =
-        settings != nullptr ? settings->value(QLatin1String(lastCheckKey)) : QVariant();
-    // Anything but a date counts as no check ever made.
-    if (value.metaType().id() != QMetaType::QDateTime) {
-        return std::nullopt;
-    }
-    const QDateTime date = value.toDateTime();
-    if (!date.isValid()) {
-        return std::nullopt;
-    }
-    return std::chrono::system_clock::time_point(
-        std::chrono::milliseconds(date.toMSecsSinceEpoch()));
+    return readLastCheck();
 }
 
 void CheckFlow::runAutomatic() {

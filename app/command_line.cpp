@@ -14,6 +14,19 @@ Command command(Command::Kind kind, std::string snapshot = {}, std::string probl
     return result;
 }
 
+// Whether an option of the terminal's commands is among arguments, and not as the path that
+// follows "--snapshot".
+bool namesTerminalCommand(const std::vector<std::string>& arguments) {
+    for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
+        if (*argument == "--snapshot" && std::next(argument) != arguments.end()) {
+            ++argument;
+        } else if (isTerminalOption(*argument)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<std::string> snapshotPath(const std::vector<std::string>& arguments) {
@@ -25,6 +38,19 @@ std::optional<std::string> snapshotPath(const std::vector<std::string>& argument
 }
 
 Command parseCommandLine(const std::vector<std::string>& arguments) {
+    if (namesTerminalCommand(arguments)) {
+        if (std::any_of(arguments.begin(), arguments.end(),
+                        [](const std::string& a) { return a == "--help" || a == "-h"; })) {
+            return command(Command::Kind::help);
+        }
+        TerminalParse parse = parseTerminalRequest(arguments);
+        if (!parse.request) {
+            return command(Command::Kind::refused, {}, std::move(parse.problem));
+        }
+        Command result = command(Command::Kind::terminal);
+        result.terminal = *parse.request;
+        return result;
+    }
     bool help = false;
     bool version = false;
     for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
@@ -58,7 +84,7 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string usageText() {
-    return "Usage: tesmo-apps [--snapshot PATH]\n"
+    return "Usage: tesmo-apps [--snapshot PATH]\n" + terminalUsageText() +
            "       tesmo-apps --help | --version\n";
 }
 
@@ -71,7 +97,9 @@ std::string helpText(std::string_view releaseHost) {
            "  --snapshot PATH  write a preview image of the window to PATH as PNG and quit;\n"
            "                   needs no display, makes no network request and no install\n"
            "  -h, --help       show this help and quit\n"
-           "  --version        show the version and quit\n";
+           "  --version        show the version and quit\n"
+           "\n" +
+           terminalHelpText();
 }
 
 } // namespace tesmo

@@ -1,11 +1,12 @@
 #include "install_flow.h"
 
+#include "card_state.h"
+
 #include "failure_log.h"
 #include "platform/app_launcher.h"
 #include "platform/cancelled.h"
 #include "platform/launcher_error.h"
 #include "platform/property_list.h"
-#include "platform/system_info.h"
 #include "platform/uuid.h"
 #include "utf8_text.h"
 
@@ -19,14 +20,6 @@ namespace tesmo {
 namespace {
 
 const QString cancelledText = QStringLiteral("Update cancelled. Installed app was kept.");
-
-// Whether this program can run the release: built for its architecture, on a system at least
-// as new as it needs.
-bool suitsThisSystem(const Release& release) {
-    const bool architecture = std::find(release.architectures.begin(), release.architectures.end(),
-                                        buildArchitecture()) != release.architectures.end();
-    return architecture && systemMajorVersion() >= release.minimumOS;
-}
 
 // Why bundle's program could not be started, for the log.
 std::string openFailure(const OpenResult& result, const std::filesystem::path& bundle) {

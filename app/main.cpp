@@ -2,6 +2,7 @@
 #include "command_line.h"
 #include "display.h"
 #include "single_instance.h"
+#include "terminal_main.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -100,6 +101,9 @@ int main(int argc, char** argv) {
     case tesmo::Command::Kind::version:
         std::puts("tesmo-apps " TESMO_VERSION);
         return 0;
+    case tesmo::Command::Kind::terminal:
+        return tesmo::runTerminalCommand(argc, argv, command.terminal, settings,
+                                         tesmo::InstallerOptions{}.lockWait);
     case tesmo::Command::Kind::snapshot:
         // The preview needs no display. Its pixel scale is the one Qt is given
         // (QT_SCALE_FACTOR=2 draws 1520 x 1200 pixels), one pixel per unit by default.

@@ -73,12 +73,16 @@ DesktopNotifier::DesktopNotifier(std::function<void()> activated, QObject* paren
 void DesktopNotifier::notify(const QString& summary, const QString& body) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
+        endIfIdle();
         return;
     }
     if (!m_listening) {
         // Only the owner of the service's name is heard.
-        m_listening = bus.connect(service, objectPath, service, QStringLiteral("ActionInvoked"),
-                                  this, SLOT(actionInvoked(uint, QString)));
+        m_listening =
+            bus.connect(service, objectPath, service, QStringLiteral("ActionInvoked"), this,
+                        SLOT(actionInvoked(uint, QString))) &&
+            bus.connect(service, objectPath, service, QStringLiteral("NotificationClosed"), this,
+                        SLOT(notificationClosed(uint, uint)));
     }
     QDBusMessage message =
         QDBusMessage::createMethodCall(service, objectPath, service, QStringLiteral("Notify"));
@@ -87,15 +91,38 @@ void DesktopNotifier::notify(const QString& summary, const QString& body) {
             << QVariantMap() << -1;
     auto* watcher =
         new QDBusPendingCallWatcher(bus.asyncCall(message, replyTimeoutMilliseconds), this);
+    ++m_pending;
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this](QDBusPendingCallWatcher* finished) {
                 const QDBusPendingReply<uint> reply = *finished;
                 finished->deleteLater();
+                --m_pending;
                 // Without an answer there is no notice to activate.
                 if (!reply.isError()) {
                     m_sent.push_back(reply.value());
                 }
+                endIfIdle();
             });
+}
+
+void DesktopNotifier::notificationClosed(uint id, uint reason) {
+    (void)reason;
+    forget(id);
+}
+
+void DesktopNotifier::forget(uint id) {
+    const auto sent = std::find(m_sent.begin(), m_sent.end(), id);
+    if (sent != m_sent.end()) {
+        m_sent.erase(sent);
+        endIfIdle();
+    }
+}
+
+void DesktopNotifier::endIfIdle() {
+    if (m_ended && m_pending == 0 && m_sent.empty()) {
+        QMetaObject::invokeMethod(
+            this, [this] { m_ended(); }, Qt::QueuedConnection);
+    }
 }
 
 void DesktopNotifier::actionInvoked(uint id, const QString& action) {
@@ -103,6 +130,7 @@ void DesktopNotifier::actionInvoked(uint id, const QString& action) {
     if (action == QLatin1String("default") &&
         std::find(m_sent.begin(), m_sent.end(), id) != m_sent.end() && m_activated) {
         m_activated();
+        forget(id);
     }
 }
 

@@ -45,14 +45,23 @@ public:
     explicit DesktopNotifier(std::function<void()> activated, QObject* parent = nullptr);
 
     void notify(const QString& summary, const QString& body);
+    // Called, later and on this object's thread, once no notice sent can be activated any
+    // more: each was activated or closed, or no service took it.
+    void setEnded(std::function<void()> ended) { m_ended = std::move(ended); }
 
 private slots:
     void actionInvoked(uint id, const QString& action);
+    void notificationClosed(uint id, uint reason);
 
 private:
+    void forget(uint id);
+    void endIfIdle();
+
     std::function<void()> m_activated;
+    std::function<void()> m_ended;
     bool m_listening = false;
     std::vector<uint> m_sent;
+    int m_pending = 0;
 };
 
 // Tells the user, once per new catalog revision, when an automatic check finds an update

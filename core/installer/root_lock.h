@@ -10,7 +10,7 @@
 namespace tesmo {
 
 inline constexpr std::string_view installationBusy =
-    "Another installation is running in this folder. Installed app was kept.";
+    "Another installation is in progress. Installed app was kept.";
 
 // The advisory lock of one install root, held from construction to destruction: one
 // installation transaction or recovery per root at a time, across processes. It is a lock

@@ -256,6 +256,137 @@ private slots:
         QVERIFY(helpText("example.org").starts_with(usageText()));
     }
 
+    void terminalCommandsAreReadWithTheirAppOrRefused() {
+        using Action = TerminalRequest::Action;
+        struct Case {
+            const char* name;
+            std::vector<std::string> arguments;
+            Command::Kind kind;
+            Action action;
+            bool check;
+            std::optional<AppID> app;
+            std::string problem;
+        };
+        const Case cases[] = {
+            {"list", {"--list"}, Command::Kind::terminal, Action::list, false, std::nullopt, ""},
+            {"check alone lists",
+             {"--check"},
+             Command::Kind::terminal,
+             Action::list,
+             true,
+             std::nullopt,
+             ""},
+            {"check before an update",
+             {"--check", "--update", "dovrelmail"},
+             Command::Kind::terminal,
+             Action::update,
+             true,
+             AppID::dovrelMail,
+             ""},
+            {"install by raw value",
+             {"--install", "lettrova-rell"},
+             Command::Kind::terminal,
+             Action::install,
+             false,
+             AppID::lettrova,
+             ""},
+            {"remove",
+             {"--remove", "dovrelmail"},
+             Command::Kind::terminal,
+             Action::remove,
+             false,
+             AppID::dovrelMail,
+             ""},
+            {"update all",
+             {"--update-all"},
+             Command::Kind::terminal,
+             Action::updateAll,
+             false,
+             std::nullopt,
+             ""},
+            {"background",
+             {"--background"},
+             Command::Kind::terminal,
+             Action::background,
+             false,
+             std::nullopt,
+             ""},
+            {"help wins",
+             {"--list", "--help"},
+             Command::Kind::help,
+             Action::list,
+             false,
+             std::nullopt,
+             ""},
+            {"a snapshot path that looks like a command",
+             {"--snapshot", "--list"},
+             Command::Kind::snapshot,
+             Action::list,
+             false,
+             std::nullopt,
+             ""},
+            {"an app is needed",
+             {"--install"},
+             Command::Kind::refused,
+             Action::list,
+             false,
+             std::nullopt,
+             "tesmo-apps: --install needs an app: dovrelmail, lettrova-rell"},
+            {"the title is not the raw value",
+             {"--update", "Dovrel Mail"},
+             Command::Kind::refused,
+             Action::list,
+             false,
+             std::nullopt,
+             "tesmo-apps: unknown app 'Dovrel Mail'; apps: dovrelmail, lettrova-rell"},
+            {"the launcher never replaces itself",
+             {"--update", "launcher"},
+             Command::Kind::refused,
+             Action::list,
+             false,
+             std::nullopt,
+             "tesmo-apps: unknown app 'launcher'; apps: dovrelmail, lettrova-rell"},
+            {"two actions",
+             {"--list", "--update-all"},
+             Command::Kind::refused,
+             Action::list,
+             false,
+             std::nullopt,
+             "tesmo-apps: --list and --update-all cannot be combined"},
+            {"a command and a snapshot",
+             {"--list", "--snapshot", "a.png"},
+             Command::Kind::refused,
+             Action::list,
+             false,
+             std::nullopt,
+             "tesmo-apps: unknown option '--snapshot' with a command"},
+            {"a stray argument",
+             {"--update-all", "dovrelmail"},
+             Command::Kind::refused,
+             Action::list,
+             false,
+             std::nullopt,
+             "tesmo-apps: unexpected argument 'dovrelmail'"},
+            {"the background run checks by itself",
+             {"--background", "--check"},
+             Command::Kind::refused,
+             Action::list,
+             false,
+             std::nullopt,
+             "tesmo-apps: --background checks by itself; it takes no --check"},
+        };
+        for (const Case& c : cases) {
+            const Command command = parseCommandLine(c.arguments);
+            QVERIFY2(command.kind == c.kind, c.name);
+            QVERIFY2(command.problem == c.problem, c.name);
+            if (c.kind == Command::Kind::terminal) {
+                QVERIFY2(command.terminal.action == c.action, c.name);
+                QVERIFY2(command.terminal.check == c.check, c.name);
+                QVERIFY2(command.terminal.app == c.app, c.name);
+            }
+        }
+    }
+
     void thePlatformIsOneWhoseDisplayAnswers() {
         using Value = std::optional<std::string>;
         const Value unset;

@@ -39,8 +39,11 @@ struct Finished {
 
 constexpr int startMilliseconds = 60'000;
 
-const QByteArray usage = "Usage: tesmo-apps [--snapshot PATH]\n"
-                         "       tesmo-apps --help | --version\n";
+const QByteArray usage =
+    "Usage: tesmo-apps [--snapshot PATH]\n"
+    "       tesmo-apps [--check] --list | --install APP | --update APP | --update-all\n"
+    "       tesmo-apps --remove APP | --background\n"
+    "       tesmo-apps --help | --version\n";
 
 // A Wayland compositor of a test's own: weston's headless backend, listening on a socket in
 // runtimeFolder. It ends with the object.

@@ -667,9 +667,9 @@ TEST(InstallationTransaction, ASecondTransactionOnTheSameRootWaitsThenGivesUpMov
         options.lockWait = std::chrono::milliseconds(200);
         const Installer waiting(fixture.root, options);
         EXPECT_EQ(outcome([&] { waiting.install(prepared); }),
-                  "Another installation is running in this folder. Installed app was kept.");
+                  "Another installation is in progress. Installed app was kept.");
         EXPECT_EQ(outcome([&] { waiting.recover(); }),
-                  "Another installation is running in this folder. Installed app was kept.");
+                  "Another installation is in progress. Installed app was kept.");
         EXPECT_EQ(test::readTree(fixture.root), before);
         ::kill(holder, SIGKILL);
         ::waitpid(holder, nullptr, 0);

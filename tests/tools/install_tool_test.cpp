@@ -167,8 +167,7 @@ TEST_F(InstallTool, TwoInstallationsAtOnceOnOneRootLeaveOneVerifiedCopy) {
             ++installed;
         } else {
             EXPECT_EQ(result.exitCode, 1);
-            EXPECT_EQ(result.err,
-                      "Another installation is running in this folder. Installed app was kept.\n");
+            EXPECT_EQ(result.err, "Another installation is in progress. Installed app was kept.\n");
         }
     }
     EXPECT_GE(installed, 1);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+#include <QStringList>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace tesmo {
+
+// The unit of the user's systemd that runs "tesmo-apps --background" once a day.
+inline constexpr char dailyCheckTimer[] = "tesmo-apps-check.timer";
+
+// Where the daily check's timer is installed and where it is enabled for this user.
+struct DailyCheckPlaces {
+    // The user's systemd configuration folder; empty: the check is never enabled.
+    std::filesystem::path configFolder;
+    // The folders where the timer may be installed, searched in this order.
+    std::vector<std::filesystem::path> unitFolders;
+    // Passes arguments to the user's service manager; it need not answer.
+    std::function<void(const QStringList&)> userManager;
+
+    // $XDG_CONFIG_HOME/systemd/user; the user unit folders of $XDG_DATA_HOME, $XDG_DATA_DIRS,
+    // /usr/local/lib and /usr/lib; systemctl --user.
+    static DailyCheckPlaces standard();
+};
+
+// The daily background check as the window turns it on and off: a link to the installed
+// timer in the user's timers.target.wants folder, as `systemctl --user enable` makes it,
+// and a start or stop of the timer by the user's service manager when one runs.
+class DailyCheck {
+public:
+    explicit DailyCheck(DailyCheckPlaces places);
+
+    // The installed timer, if any.
+    std::optional<std::filesystem::path> unitFile() const;
+    bool enabled() const;
+    // Turns the check on (when the timer is installed) or off. Failures leave it as it was.
+    void setEnabled(bool on) const;
+    // The window's first start for this user turns the check on, once: a user who turns it
+    // off keeps it off.
+    void firstStart() const;
+
+private:
+    std::filesystem::path link() const;
+
+    DailyCheckPlaces m_places;
+};
+
+// Adds "Check for Updates Daily" and "Install Updates Automatically" to menu, before before.
+void addUpdateMenuItems(QMenu& menu, QAction* before, const DailyCheck& daily);
+
+} // namespace tesmo

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app_settings.h"
+#include "terminal_request.h"
+
+#include <chrono>
+#include <functional>
+
+namespace tesmo {
+
+// Runs a command of the terminal in a program object that needs no display (no GUI
+// platform is loaded) and answers the exit status. settings is asked once that object
+// exists. The program and its tests start here alike.
+int runTerminalCommand(int argc, char** argv, const TerminalRequest& request,
+                       const std::function<AppSettings()>& settings,
+                       std::chrono::milliseconds lockWait);
+
+} // namespace tesmo

@@ -1,0 +1,125 @@
+// The daily background check as the window turns it on and off: the link in the user's
+// systemd folder, made once at the first start, and the two menu items.
+#include "app.h"
+#include "daily_check.h"
+#include "private_home.h"
+#include "update_preferences.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+
+namespace tesmo {
+
+namespace fs = std::filesystem;
+
+class DailyCheckTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    QStringList m_told;
+
+    fs::path home() const { return m_home.path().toStdString(); }
+    fs::path units() const { return home() / "units"; }
+    fs::path link() const {
+        return home() / "config" / "timers.target.wants" / "tesmo-apps-check.timer";
+    }
+
+    DailyCheckPlaces places() {
+        return {
+            home() / "config", {home() / "missing", units()}, [this](const QStringList& arguments) {
+                m_told << arguments.join(' ');
+            }};
+    }
+
+    void installTimer() const {
+        fs::create_directories(units());
+        std::ofstream(units() / "tesmo-apps-check.timer") << "[Timer]\nOnCalendar=daily\n";
+    }
+
+    static QAction* item(QMenu* menu, const QString& text) {
+        for (QAction* action : menu->actions()) {
+            if (action->text() == text) {
+                return action;
+            }
+        }
+        return nullptr;
+    }
+
+private slots:
+    void init() {
+        QVERIFY(m_home.isValid());
+        test::usePrivateHome(m_home);
+        fs::remove_all(home() / "config");
+        fs::remove_all(units());
+        QSettings(QStringLiteral("tesmo"), QStringLiteral("tesmo Apps")).clear();
+        m_told.clear();
+    }
+
+    void theFirstStartEnablesTheInstalledTimerOnce() {
+        const DailyCheck daily(places());
+        // Nothing to enable before the timer is installed, and nothing is remembered.
+        daily.firstStart();
+        QVERIFY(!daily.enabled());
+        QVERIFY(!dailyCheckOffered());
+
+        installTimer();
+        daily.firstStart();
+        QVERIFY(daily.enabled());
+        QCOMPARE(fs::read_symlink(link()), units() / "tesmo-apps-check.timer");
+        QCOMPARE(m_told, QStringList{QStringLiteral("--no-block start tesmo-apps-check.timer")});
+
+        // Turned off by the user, it stays off at the next start.
+        daily.setEnabled(false);
+        QVERIFY(!fs::exists(fs::symlink_status(link())));
+        daily.firstStart();
+        QVERIFY(!daily.enabled());
+        QCOMPARE(m_told.last(), QStringLiteral("--no-block stop tesmo-apps-check.timer"));
+    }
+
+    void settingsMadeByHandNeverEnableIt() {
+        installTimer();
+        const DailyCheck daily(DailyCheckPlaces{});
+        daily.firstStart();
+        daily.setEnabled(true);
+        QVERIFY(!daily.enabled());
+        QVERIFY(!fs::exists(home() / "config"));
+    }
+
+    void theMenuShowsAndTurnsBothChoices() {
+        installTimer();
+        AppSettings settings;
+        settings.installRoot = home() / "Applications";
+        settings.catalogFolder = home() / "catalog";
+        settings.dailyCheck = places();
+        App app(settings);
+        app.launch();
+        QMenu* menu = app.window().menu();
+        QAction* daily = item(menu, QStringLiteral("Check for Updates Daily"));
+        QAction* automatic = item(menu, QStringLiteral("Install Updates Automatically"));
+        QVERIFY(daily != nullptr && automatic != nullptr);
+        QVERIFY(daily->isCheckable() && automatic->isCheckable());
+        QVERIFY(!daily->isChecked());
+        QVERIFY(!automatic->isChecked());
+
+        daily->trigger();
+        QVERIFY(daily->isChecked());
+        QVERIFY(fs::is_symlink(link()));
+        automatic->trigger();
+        QVERIFY(installUpdatesAutomatically());
+        automatic->trigger();
+        QVERIFY(!installUpdatesAutomatically());
+        daily->trigger();
+        QVERIFY(!fs::exists(fs::symlink_status(link())));
+    }
+};
+
+} // namespace tesmo
+
+QTEST_MAIN(tesmo::DailyCheckTest)
+#include "daily_check_test.moc"

@@ -1,0 +1,539 @@
+// The commands of the terminal, end to end: the program's entry point in a child process
+// with a private home, signed releases packaged by the maker's tool and served by a real HTTPS
+// server on loopback, and real copies of the apps. The apps' bundle identifiers are fixed, so
+// this program runs alone.
+#include "bundle_fixture.h"
+#include "catalog_fixture.h"
+#include "helper_bundle.h"
+#include "https_server.h"
+#include "installer/installer.h"
+#include "installer/root_lock.h"
+#include "platform/system_info.h"
+#include "private_bus.h"
+#include "process.h"
+#include "release_fixture.h"
+#include "temporary_directory.h"
+
+#include <QDBusAbstractAdaptor>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTest>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include <signal.h>
+
+using namespace std::chrono_literals;
+
+namespace tesmo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Finished {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+constexpr int runMilliseconds = 120'000;
+
+// The notification service of a desktop, as far as the program uses it.
+class Notifications : public QDBusAbstractAdaptor {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+public:
+    explicit Notifications(QObject* parent) : QDBusAbstractAdaptor(parent) {}
+
+    struct Sent {
+        QString summary;
+        QString body;
+    };
+    std::vector<Sent> sent;
+
+public slots:
+    uint Notify(const QString&, uint, const QString&, const QString& summary, const QString& body,
+                const QStringList&, const QVariantMap&, int) {
+        sent.push_back({summary, body});
+        return static_cast<uint>(sent.size());
+    }
+};
+
+} // namespace
+
+class TerminalTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::TemporaryDirectory> m_home;
+    std::unique_ptr<test::HttpsServer> m_server;
+    test::CatalogSigner m_signer;
+    test::PrivateBus m_bus;
+    QString m_busAddress;
+
+    fs::path home() const { return m_home->path(); }
+    fs::path installRoot() const { return home() / "Applications"; }
+    fs::path data() const { return home() / ".local" / "share"; }
+    fs::path mailData() const { return data() / "Dovrel Mail"; }
+    fs::path reports() const { return home() / "reports"; }
+
+    QProcessEnvironment environment(std::chrono::milliseconds lockWait = 30s) const {
+        QProcessEnvironment result = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+            result.remove(QLatin1String(name));
+        }
+        const auto set = [&result](const char* name, const std::string& value) {
+            result.insert(QLatin1String(name), QString::fromStdString(value));
+        };
+        set("HOME", home().string());
+        set("XDG_DATA_HOME", data().string());
+        set("XDG_CONFIG_HOME", (home() / ".config").string());
+        set("XDG_CACHE_HOME", (home() / ".cache").string());
+        set("XDG_RUNTIME_DIR", (home() / "runtime").string());
+        set("TMPDIR", (home() / "tmp").string());
+        const TransportConfig transport = m_server->transport();
+        set("TESMO_TEST_HOST", m_server->host());
+        set("TESMO_TEST_CATALOG_KEY", m_signer.publicKey());
+        set("TESMO_TEST_CERTIFICATE", test::testIdentity().certificateHash);
+        set("TESMO_TEST_CA_FILE", transport.extraCAFile.string());
+        set("TESMO_TEST_CONNECT_TO", transport.connectTo.front());
+        set("TESMO_TEST_LOCK_WAIT_MS", std::to_string(lockWait.count()));
+        if (!m_busAddress.isEmpty()) {
+            result.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_busAddress);
+        }
+        return result;
+    }
+
+    static Finished finish(QProcess& process) {
+        const bool ended =
+            process.state() == QProcess::NotRunning || process.waitForFinished(runMilliseconds);
+        if (!ended || process.exitStatus() != QProcess::NormalExit) {
+            process.kill();
+            process.waitForFinished();
+            return {};
+        }
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    // Runs the commands' driver with arguments; its standard output is a pipe.
+    Finished run(const QStringList& arguments, std::chrono::milliseconds lockWait = 30s) const {
+        QProcess process;
+        process.setProcessEnvironment(environment(lockWait));
+        process.start(QStringLiteral(TESMO_TERMINAL_DRIVER), arguments);
+        return finish(process);
+    }
+
+    // The same with a terminal as its standard output and error, through script(1).
+    Finished runOnTerminal(const QStringList& arguments) const {
+        QString command = QStringLiteral("'" TESMO_TERMINAL_DRIVER "'");
+        for (const QString& argument : arguments) {
+            command += QStringLiteral(" '") + argument + QLatin1Char('\'');
+        }
+        QProcess process;
+        process.setProcessEnvironment(environment());
+        process.start(QStringLiteral("script"),
+                      {QStringLiteral("-qefc"), command, QStringLiteral("/dev/null")});
+        return finish(process);
+    }
+
+    fs::path installLocation(AppID app) const {
+        return Installer(installRoot()).installLocation(app);
+    }
+
+    std::int64_t installedBuild(AppID app) const {
+        const std::optional<Installed> installed = Installer(installRoot()).installed(app);
+        return installed ? installed->build : -1;
+    }
+
+    Release release(AppID app, std::int64_t build) const {
+        Release result = test::validRelease(app, m_server->host());
+        result.version = "1." + std::to_string(build);
+        result.build = build;
+        result.minimumOS = 1;
+        result.architectures = {std::string(buildArchitecture())};
+        return result;
+    }
+
+    // Build `build` of app installed, as a helper app.
+    void installOld(AppID app, std::int64_t build) {
+        const fs::path bundle = installLocation(app);
+        test::makeHelperBundle(bundle, test::infoFor(release(app, build)), reports());
+        test::signBundle(bundle);
+    }
+
+    // Build `build` of app packaged and served.
+    Release publish(AppID app, std::int64_t build) {
+        Release result = release(app, build);
+        const fs::path source = home() / ("source-" + std::to_string(build)) / app.fileName();
+        test::makeHelperBundle(source, test::infoFor(result), reports());
+        test::signBundle(source);
+        const fs::path archive = home() / (app.rawValue() + "-" + std::to_string(build) + ".zip");
+        const test::ProcessResult packaged =
+            test::runTool({"package", source.string(), "--out", archive.string()});
+        if (packaged.exitCode != 0) {
+            qFatal("packaging failed: %s", packaged.err.c_str());
+        }
+        result.sha256 = Installer::digest(archive);
+        result.bytes = static_cast<std::int64_t>(fs::file_size(archive));
+        m_server->serve(result.url.substr(("https://" + m_server->host()).size()),
+                        test::readFile(archive));
+        return result;
+    }
+
+    std::string catalog(const std::vector<Release>& releases, std::int64_t revision) const {
+        const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+        return m_signer.catalog(releases, revision, now + 30 * 24 * 3600);
+    }
+
+    // The releases as the cached catalog of the last check.
+    void cache(const std::vector<Release>& releases) const {
+        fs::create_directories(data() / "tesmo Apps");
+        std::ofstream(data() / "tesmo Apps" / "catalog.json") << catalog(releases, 1);
+    }
+
+    QString settingsFile() const {
+        return QString::fromStdString((home() / ".config/tesmo/tesmo Apps.conf").string());
+    }
+
+    QVariant lastCheck() const {
+        return QSettings(settingsFile(), QSettings::IniFormat).value(QStringLiteral("lastCheck"));
+    }
+
+    // Runs the background run with the power mode and connection given, while this process
+    // answers as the desktop's notification service and closes each notice it gets.
+    Finished runInBackground(Notifications& service, const QDBusConnection& bus,
+                             const char* power = "normal", const char* network = "unmetered") {
+        QProcessEnvironment env = environment();
+        env.insert(QStringLiteral("TESMO_TEST_POWER"), QLatin1String(power));
+        env.insert(QStringLiteral("TESMO_TEST_NETWORK"), QLatin1String(network));
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(TESMO_TERMINAL_DRIVER), {QStringLiteral("--background")});
+        std::size_t closed = service.sent.size();
+        const QDeadlineTimer deadline(runMilliseconds);
+        while (process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+            QTest::qWait(20);
+            for (; closed < service.sent.size(); ++closed) {
+                QDBusMessage signal =
+                    QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
+                                               QStringLiteral("org.freedesktop.Notifications"),
+                                               QStringLiteral("NotificationClosed"));
+                signal << static_cast<uint>(closed + 1) << 2u;
+                QDBusConnection(bus).send(signal);
+            }
+        }
+        return finish(process);
+    }
+
+private slots:
+    void initTestCase() {
+        // Copies of apps started by a test are reaped by it.
+        test::becomeChildReaper();
+        m_server = std::make_unique<test::HttpsServer>();
+        const QString daemon = test::PrivateBus::program();
+        if (!daemon.isEmpty()) {
+            m_busAddress = m_bus.start(daemon);
+        }
+    }
+
+    void init() {
+        m_home = std::make_unique<test::TemporaryDirectory>();
+        for (const char* folder : {"Applications", "tmp", "runtime"}) {
+            fs::create_directories(home() / folder);
+        }
+        fs::permissions(home() / "runtime", fs::perms::owner_all);
+    }
+
+    void cleanup() {
+        test::endProcessesRunningFrom(home());
+        m_home.reset();
+    }
+
+    void listShowsEachAppWithWhatItsCardOffers() {
+        installOld(AppID::dovrelMail, 3);
+        cache({release(AppID::dovrelMail, 5), release(AppID::lettrova, 7)});
+        const Finished listed = run({QStringLiteral("--list")});
+        QCOMPARE(listed.exitCode, 0);
+        QCOMPARE(listed.err, QString());
+        QCOMPARE(listed.out,
+                 QStringLiteral("Dovrel Mail  1.3            update available: 1.5\n"
+                                "Lettrova     not installed  install available: 1.7\n"));
+
+        // Without a cached catalog nothing is offered, and nothing reaches the network.
+        fs::remove(data() / "tesmo Apps" / "catalog.json");
+        const int requests = m_server->requests("/apps/updates/catalog.json");
+        const Finished empty = run({QStringLiteral("--list")});
+        QCOMPARE(empty.exitCode, 0);
+        QCOMPARE(empty.out,
+                 QStringLiteral("Dovrel Mail  1.3            no verified release is cached\n"
+                                "Lettrova     not installed  no verified release is cached\n"));
+        QCOMPARE(m_server->requests("/apps/updates/catalog.json"), requests);
+    }
+
+    void checkVerifiesAndKeepsTheCatalogOrKeepsTheCachedOne() {
+        installOld(AppID::lettrova, 7);
+        cache({release(AppID::lettrova, 5)});
+        m_server->serve("/apps/updates/catalog.json", "not a catalog");
+        const Finished refused = run({QStringLiteral("--check")});
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY2(refused.err.section(QLatin1Char('\n'), 0, 0)
+                     .endsWith(QStringLiteral(" Cached apps remain available.")),
+                 qPrintable(refused.err));
+        QVERIFY(refused.out.contains(QStringLiteral("Lettrova     1.7            up to date\n")));
+        QVERIFY(!lastCheck().isValid());
+
+        m_server->serve("/apps/updates/catalog.json", catalog({release(AppID::lettrova, 8)}, 2));
+        const Finished checked = run({QStringLiteral("--check")});
+        QCOMPARE(checked.exitCode, 0);
+        QCOMPARE(checked.err, QString());
+        QVERIFY2(checked.out.startsWith(QStringLiteral("Checked ")), qPrintable(checked.out));
+        QVERIFY(checked.out.contains(
+            QStringLiteral("Lettrova     1.7            update available: 1.8\n")));
+        QVERIFY(lastCheck().toDateTime().secsTo(QDateTime::currentDateTimeUtc()) < 120);
+        // The next command reads the kept catalog.
+        QVERIFY(
+            run({QStringLiteral("--list")}).out.contains(QStringLiteral("update available: 1.8")));
+    }
+
+    void installAndUpdateAnswerWhatWasDone() {
+        const Release mail = publish(AppID::dovrelMail, 5);
+        cache({mail});
+        struct Case {
+            QStringList arguments;
+            int exitCode;
+            QString out;
+            QString err;
+            std::int64_t build;
+        };
+        const Case cases[] = {
+            {{QStringLiteral("--update"), QStringLiteral("dovrelmail")},
+             1,
+             {},
+             QStringLiteral("Dovrel Mail is not installed.\n"),
+             -1},
+            {{QStringLiteral("--update-all")},
+             0,
+             QStringLiteral("Everything is up to date.\n"),
+             {},
+             -1},
+            {{QStringLiteral("--install"), QStringLiteral("lettrova-rell")},
+             1,
+             {},
+             QStringLiteral("No verified release is cached. Check for updates.\n"),
+             -1},
+            {{QStringLiteral("--install"), QStringLiteral("dovrelmail")},
+             0,
+             QStringLiteral("Dovrel Mail installed.\n"),
+             {},
+             5},
+            {{QStringLiteral("--install"), QStringLiteral("dovrelmail")},
+             0,
+             QStringLiteral("Dovrel Mail is already installed.\n"),
+             {},
+             5},
+            {{QStringLiteral("--update"), QStringLiteral("dovrelmail")},
+             0,
+             QStringLiteral("Dovrel Mail is up to date.\n"),
+             {},
+             5},
+        };
+        for (const Case& c : cases) {
+            const Finished finished = run(c.arguments);
+            QVERIFY2(finished.exitCode == c.exitCode, qPrintable(c.arguments.join(' ')));
+            QCOMPARE(finished.out, c.out);
+            QCOMPARE(finished.err, c.err);
+            QCOMPARE(installedBuild(AppID::dovrelMail), c.build);
+        }
+        // Nothing of the downloads is left behind.
+        QVERIFY(fs::is_empty(home() / "tmp"));
+    }
+
+    void updateAllSkipsARunningAppAndBacksUpTheMailData() {
+        installOld(AppID::dovrelMail, 3);
+        installOld(AppID::lettrova, 3);
+        fs::create_directories(mailData());
+        std::ofstream(mailData() / "mail.sqlite") << "messages";
+        cache({publish(AppID::dovrelMail, 5), publish(AppID::lettrova, 6)});
+
+        {
+            test::ProcessGuard running =
+                test::startHelper(installLocation(AppID::lettrova), reports(), "app");
+            const Finished finished = run({QStringLiteral("--update-all")});
+            QCOMPARE(finished.exitCode, 1);
+            QCOMPARE(finished.out, QStringLiteral("Dovrel Mail installed.\n"));
+            QCOMPARE(finished.err, QStringLiteral("Lettrova is running. Quit it to update.\n"));
+            QCOMPARE(installedBuild(AppID::dovrelMail), 5);
+            QCOMPARE(installedBuild(AppID::lettrova), 3);
+            // The running copy was left alone.
+            QVERIFY(::kill(running.pid(), 0) == 0);
+        }
+        const std::vector<std::string> backups = test::folderNames(mailData() / "Backups");
+        QCOMPARE(backups.size(), std::size_t{1});
+        QCOMPARE(test::readFile(mailData() / "Backups" / backups.front() / "mail.sqlite"),
+                 std::string("messages"));
+
+        // Once it has quit, the next run updates it.
+        test::endProcessesRunningFrom(installRoot());
+        const Finished again = run({QStringLiteral("--update-all")});
+        QCOMPARE(again.exitCode, 0);
+        QCOMPARE(again.out, QStringLiteral("Lettrova installed.\n"));
+        QCOMPARE(installedBuild(AppID::lettrova), 6);
+    }
+
+    void removeMovesTheAppToTheTrashButNeverARunningOne() {
+        installOld(AppID::dovrelMail, 3);
+        installOld(AppID::lettrova, 3);
+        test::ProcessGuard running =
+            test::startHelper(installLocation(AppID::dovrelMail), reports(), "app");
+        struct Case {
+            const char* app;
+            int exitCode;
+            QString out;
+            QString err;
+        };
+        const Case cases[] = {
+            {"lettrova-rell", 0, QStringLiteral("Lettrova moved to the Trash.\n"), {}},
+            {"lettrova-rell", 1, {}, QStringLiteral("Lettrova is not installed.\n")},
+            {"dovrelmail",
+             1,
+             {},
+             QStringLiteral("Dovrel Mail is running. Quit it to move it to the Trash.\n")},
+        };
+        for (const Case& c : cases) {
+            const Finished finished = run({QStringLiteral("--remove"), QLatin1String(c.app)});
+            QVERIFY2(finished.exitCode == c.exitCode, c.app);
+            QCOMPARE(finished.out, c.out);
+            QCOMPARE(finished.err, c.err);
+        }
+        QCOMPARE(installedBuild(AppID::lettrova), -1);
+        QVERIFY(fs::is_directory(data() / "Trash" / "files" / "Lettrova.app"));
+        QVERIFY(fs::is_regular_file(data() / "Trash" / "info" / "Lettrova.app.trashinfo"));
+        QCOMPARE(installedBuild(AppID::dovrelMail), 3);
+    }
+
+    void anotherInstallationHoldingTheRootChangesNothing() {
+        installOld(AppID::lettrova, 3);
+        cache({publish(AppID::lettrova, 6)});
+        const RootLock held(installRoot(), 0ms);
+        const Finished finished =
+            run({QStringLiteral("--update"), QStringLiteral("lettrova-rell")}, 300ms);
+        QCOMPARE(finished.exitCode, 1);
+        QCOMPARE(finished.out, QString());
+        QCOMPARE(finished.err,
+                 QStringLiteral("Another installation is in progress. Installed app was kept.\n"));
+        QCOMPARE(installedBuild(AppID::lettrova), 3);
+        QVERIFY(fs::is_empty(home() / "tmp"));
+    }
+
+    void aTerminalGetsAProgressLineWithBytesAndPercent() {
+        installOld(AppID::lettrova, 3);
+        cache({publish(AppID::lettrova, 6)});
+        const Finished onTerminal =
+            runOnTerminal({QStringLiteral("--update"), QStringLiteral("lettrova-rell")});
+        QCOMPARE(onTerminal.exitCode, 0);
+        QVERIFY2(onTerminal.out.contains(QStringLiteral("\rDownloading Lettrova \u00b7 ")),
+                 qPrintable(onTerminal.out));
+        QVERIFY2(
+            onTerminal.out.contains(QRegularExpression(QStringLiteral(" of [^(]+ \\([0-9]+%\\)"))),
+            qPrintable(onTerminal.out));
+        QVERIFY(onTerminal.out.contains(QStringLiteral("\rVerifying and installing\u2026")));
+        QVERIFY(onTerminal.out.endsWith(QStringLiteral("\rLettrova installed.\r\n")));
+        QCOMPARE(installedBuild(AppID::lettrova), 6);
+    }
+
+    void theBackgroundRunHoldsBackOnAMeteredConnectionOrInPowerSaverMode() {
+        struct Case {
+            const char* power;
+            const char* network;
+            QString out;
+        };
+        const Case cases[] = {
+            {"normal", "metered",
+             QStringLiteral("The daily check was skipped: the connection is metered.\n")},
+            {"lowPower", "unmetered",
+             QStringLiteral("The daily check was skipped: power saver mode is on.\n")},
+        };
+        m_server->serve("/apps/updates/catalog.json", catalog({release(AppID::lettrova, 6)}, 2));
+        const int requests = m_server->requests("/apps/updates/catalog.json");
+        QObject serviceObject;
+        auto* service = new Notifications(&serviceObject);
+        for (const Case& c : cases) {
+            const Finished finished =
+                runInBackground(*service, QDBusConnection::sessionBus(), c.power, c.network);
+            QCOMPARE(finished.exitCode, 0);
+            QCOMPARE(finished.out, c.out);
+        }
+        QCOMPARE(m_server->requests("/apps/updates/catalog.json"), requests);
+    }
+
+    void theBackgroundRunNotifiesAndInstallsUpdatesOnlyWhenChosen() {
+        if (m_busAddress.isEmpty()) {
+            QSKIP("dbus-daemon is not installed");
+        }
+        QDBusConnection bus =
+            QDBusConnection::connectToBus(m_busAddress, QStringLiteral("notification service"));
+        QVERIFY(bus.isConnected());
+        QObject serviceObject;
+        auto* service = new Notifications(&serviceObject);
+        QVERIFY(
+            bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &serviceObject));
+        QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+
+        installOld(AppID::dovrelMail, 3);
+        installOld(AppID::lettrova, 3);
+        const std::vector<Release> releases = {publish(AppID::dovrelMail, 5),
+                                               publish(AppID::lettrova, 6)};
+        m_server->serve("/apps/updates/catalog.json", catalog(releases, 2));
+
+        // Off by default: the window's notice of what is new, and nothing installed.
+        Finished finished = runInBackground(*service, bus);
+        QCOMPARE(finished.exitCode, 0);
+        QCOMPARE(service->sent.size(), std::size_t{1});
+        QCOMPARE(service->sent[0].summary, QStringLiteral("Apps are ready in tesmo Apps"));
+        QCOMPARE(service->sent[0].body, QStringLiteral("Dovrel Mail 1.5 is ready to update. "
+                                                       "Lettrova 1.6 is ready to update."));
+        QCOMPARE(installedBuild(AppID::dovrelMail), 3);
+        QCOMPARE(installedBuild(AppID::lettrova), 3);
+
+        // The same catalog again: nothing new, no notice.
+        finished = runInBackground(*service, bus);
+        QCOMPARE(finished.exitCode, 0);
+        QCOMPARE(service->sent.size(), std::size_t{1});
+
+        // Chosen: the app that is not running is updated, the running one is left for later.
+        QSettings(settingsFile(), QSettings::IniFormat)
+            .setValue(QStringLiteral("installUpdatesAutomatically"), true);
+        test::ProcessGuard running =
+            test::startHelper(installLocation(AppID::dovrelMail), reports(), "app");
+        finished = runInBackground(*service, bus);
+        QCOMPARE(finished.exitCode, 0);
+        QCOMPARE(service->sent.size(), std::size_t{2});
+        QVERIFY2(finished.err.isEmpty(), qPrintable(finished.err + service->sent[1].body));
+        QCOMPARE(service->sent[1].summary, QStringLiteral("Apps were updated by tesmo Apps"));
+        QCOMPARE(service->sent[1].body,
+                 QStringLiteral("Dovrel Mail is running: Dovrel Mail 1.5 will be installed after "
+                                "it quits. Lettrova 1.6 was installed."));
+        QCOMPARE(installedBuild(AppID::dovrelMail), 3);
+        QCOMPARE(installedBuild(AppID::lettrova), 6);
+
+        bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("notification service"));
+    }
+};
+
+} // namespace tesmo
+
+QTEST_GUILESS_MAIN(tesmo::TerminalTest)
+#include "terminal_test.moc"
