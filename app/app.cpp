@@ -145,8 +145,9 @@ void App::integrateWithDesktop() {
         return;
     }
     m_desktop.emplace(m_settings.userData);
-    // The signature checks answer from now on; an app that is not installed loses a leftover
-    // entry of ours now.
+    // An entry follows the answer of its copy's signature check, so the checks begin now if
+    // they have not; an app that is not installed loses a leftover entry of ours now.
+    m_verified.beginChecks();
     refresh();
 }
 

@@ -667,7 +667,8 @@ private slots:
         QTRY_VERIFY(fs::exists(entry(AppID::dovrelMail)));
         fs::remove_all(installLocation(AppID::dovrelMail));
         app.refresh();
-        QVERIFY(!fs::exists(entry(AppID::dovrelMail)));
+        // The installed copies are read off the main thread: the entry goes once that returns.
+        QTRY_VERIFY(!fs::exists(entry(AppID::dovrelMail)));
         QCOMPARE(test::readFile(data() / "applications/someone.else.desktop"), foreign);
         waitForThreads(app);
     }
