@@ -1,6 +1,7 @@
 #include "fuzz_support.h"
 
 #include "platform/base64.h"
+#include "platform/file_descriptor.h"
 #include "platform/system_error.h"
 
 #include <cerrno>
@@ -17,7 +18,7 @@ public:
     ScratchDirectory() {
         std::string pattern = (std::filesystem::temp_directory_path() / "tesmo-fuzz-XXXXXX");
         if (::mkdtemp(pattern.data()) == nullptr) {
-            throwSystemError("mkdtemp", pattern);
+            throwSystemError(FileOperation::createFolder, pattern);
         }
         m_path = pattern;
     }
@@ -54,7 +55,7 @@ const std::filesystem::path& scratchDirectory() {
 void writeNewFile(const std::filesystem::path& path, std::string_view bytes) {
     FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (!file.valid()) {
-        throwSystemError("open", path);
+        throwSystemError(FileOperation::create, path);
     }
     while (!bytes.empty()) {
         const ssize_t written = ::write(file.get(), bytes.data(), bytes.size());
@@ -62,7 +63,7 @@ void writeNewFile(const std::filesystem::path& path, std::string_view bytes) {
             continue;
         }
         if (written < 0) {
-            throwSystemError("write", path);
+            throwSystemError(FileOperation::write, path);
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
