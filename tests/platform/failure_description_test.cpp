@@ -1,3 +1,4 @@
+#include "failure_of.h"
 #include "platform/failure_description.h"
 #include "platform/launcher_error.h"
 #include "platform/read_file.h"
@@ -13,15 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-FailureDescription failureOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const std::exception& error) {
-        return describeFailure(error);
-    }
-    ADD_FAILURE() << "the call succeeded";
-    return {};
-}
+using test::failureOf;
 
 TEST(FailureDescriptionTest, FileErrorsSayWhichFileAndWhatWentWrongWithTheRawTextAsDetail) {
     test::TemporaryDirectory folder;

@@ -1,3 +1,4 @@
+#include "failure_of.h"
 #include "platform/failure_description.h"
 #include "platform/file_io.h"
 #include "platform/file_system.h"
@@ -17,15 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-FailureDescription failureOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const std::exception& error) {
-        return describeFailure(error);
-    }
-    ADD_FAILURE() << "the call succeeded";
-    return {};
-}
+using test::failureOf;
 
 std::vector<std::string> sorted(std::vector<std::string> names) {
     std::sort(names.begin(), names.end());

@@ -64,7 +64,7 @@ TEST_F(TrashTest, MovesAFolderInWithItsInfoFileWrittenFirst) {
                                  "/Applications/Dovrel%20Mail.app\n"
                                  "DeletionDate=2026-12-17T06:05:09\n";
     EXPECT_EQ(readFile(m_folder / "data/Trash/info/Dovrel Mail.app.trashinfo"), expected);
-    // The trash and its folders are the user's alone, as the specification asks.
+    // The trash and its folders are the user's alone, as the Trash specification asks.
     for (const char* folder : {"data/Trash", "data/Trash/files", "data/Trash/info"}) {
         SCOPED_TRACE(folder);
         EXPECT_EQ(test::permissions(m_folder / folder), 0700U);
