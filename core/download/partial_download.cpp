@@ -2,6 +2,7 @@
 
 #include "platform/file_descriptor.h"
 #include "platform/file_system.h"
+#include "platform/own_files.h"
 #include "platform/private_folders.h"
 
 #include <algorithm>
@@ -44,11 +45,20 @@ FileDescriptor openPrivateFolder(const fs::path& folder) {
     return descriptor;
 }
 
-// A regular file of ours with one name, not larger than size.
-bool usable(int fd, std::int64_t size) {
+// Why the file open at fd is not a regular file of ours with one name, not larger than size;
+// nothing when it is.
+std::optional<std::string> refusal(int fd, std::int64_t size) {
     struct stat info {};
-    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
-           info.st_nlink == 1 && info.st_size <= size;
+    if (::fstat(fd, &info) != 0) {
+        return plainReason(std::error_code(errno, std::generic_category()));
+    }
+    if (auto refused = ownFileRefusal(info, static_cast<std::uint64_t>(size))) {
+        return refused;
+    }
+    if (info.st_nlink != 1) {
+        return "it has " + std::to_string(info.st_nlink) + " names";
+    }
+    return std::nullopt;
 }
 
 // Whether name in folder still names the file open as fd.
@@ -120,9 +130,16 @@ std::optional<PartialDownload> PartialDownload::open(const fs::path& folder,
         // Another process is downloading the same body.
         return std::nullopt;
     }
-    if (!file.valid() || !usable(file.get(), size)) {
+    std::optional<std::string> refused;
+    if (!file.valid()) {
+        refused = plainReason(std::error_code(errno, std::generic_category()));
+    } else {
+        refused = refusal(file.get(), size);
+    }
+    if (refused) {
         // A link, folder, special file, foreign or oversized file under our name: replace it
         // with an empty file. A folder is not removed and leaves nothing to resume.
+        logOwnFileRefusal(folder / name, "partial download", *refused, "replaced");
         file.reset();
         if (::unlinkat(directory.get(), name.c_str(), 0) != 0 && errno != ENOENT) {
             return std::nullopt;

@@ -3,8 +3,11 @@
 #include "platform/atomic_file.h"
 #include "platform/cancelled.h"
 #include "platform/decimal.h"
+#include "platform/file_system.h"
+#include "platform/own_files.h"
 #include "platform/private_folders.h"
 #include "platform/read_file.h"
+#include "platform/remove_tree.h"
 #include "platform/scope_exit.h"
 #include "platform/system_error.h"
 #include "platform/uuid.h"
@@ -25,16 +28,50 @@ namespace fs = std::filesystem;
 const char* const cacheName = "catalog.json";
 const char* const revisionName = "revision";
 
-// The stored floor: 0 when "revision" is missing, unreadable or not a number (one optional
-// "+" or "-", then ASCII digits, within the signed 64-bit range).
+// The longest "revision" read: the program writes at most 20 characters; a longer file is
+// not ours, and reading it could take all the memory there is.
+constexpr std::size_t revisionLimit = 64;
+
+// The stored floor: 0 when "revision" is missing, not a regular file of this user within
+// revisionLimit bytes, or not a number (one optional "+" or "-", then ASCII digits, within
+// the signed 64-bit range). The cached catalog's revision is the other floor.
 std::int64_t readFloor(const fs::path& path) {
+    const std::optional<std::string> text = readOwnFile(path, revisionLimit, "revision file");
+    return text ? parseDecimal(*text, PlusSign::allowed).value_or(0) : 0;
+}
+
+// The catalog in the file at path, when it can be read and verifies.
+std::optional<Catalog> verifiedCatalog(const std::optional<std::string>& bytes,
+                                       const ReleaseTrust& trust,
+                                       std::chrono::system_clock::time_point now) {
+    if (!bytes) {
+        return std::nullopt;
+    }
     try {
-        // Leading zeros are allowed, so no length is too long to be read.
-        return parseDecimal(readAtMost(path, std::numeric_limits<std::size_t>::max()),
-                            PlusSign::allowed)
-            .value_or(0);
+        return Catalog::verify(*bytes, trust.publicKeys, now, 0, trust.host);
     } catch (const std::exception&) {
-        return 0;
+        return std::nullopt;
+    }
+}
+
+// The shipped seed: the program's, not the user's, so it may be a link and belong to anyone,
+// but it must still be a regular file within the size limit.
+std::optional<std::string> readSeed(const fs::path& path) {
+    try {
+        return readFileWithin(openFile(path, LastLink::follow).get(), Catalog::maximumSize, path);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// Makes room for a file of ours at path: a folder there is not one of ours and would make
+// every write fail, so it goes (rename replaces anything else there, a link itself and never
+// what it points to).
+void clearFolderAt(const fs::path& path, std::string_view what) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+        logOwnFileRefusal(path, what, "it is a folder", "replaced");
+        removeTree(path);
     }
 }
 
@@ -46,30 +83,15 @@ CatalogService::CatalogService(fs::path root, std::optional<fs::path> seed, Rele
       m_transport(std::move(transport)) {}
 
 std::optional<Catalog> CatalogService::cached() const {
-    std::vector<fs::path> candidates{m_root / cacheName};
-    if (m_seed) {
-        candidates.push_back(*m_seed);
-    }
     const auto now = std::chrono::system_clock::now();
-    std::optional<Catalog> newest;
-    for (const fs::path& candidate : candidates) {
-        try {
-            std::error_code error;
-            const std::uintmax_t size = fs::file_size(candidate, error);
-            if (error || size > Catalog::maximumSize) {
-                continue;
-            }
-            const std::string bytes = readAtMost(candidate, Catalog::maximumSize + 1);
-            if (bytes.size() > Catalog::maximumSize) {
-                continue;
-            }
-            Catalog catalog = Catalog::verify(bytes, m_trust.publicKeys, now, 0, m_trust.host);
-            // An earlier candidate wins a tie: the cache beats the seed.
-            if (!newest || catalog.revision > newest->revision) {
-                newest = std::move(catalog);
-            }
-        } catch (const std::exception&) {
-            // A candidate that cannot be read or verified is skipped.
+    // A candidate that cannot be read or verified is skipped; the cache beats the seed in a
+    // tie.
+    std::optional<Catalog> newest = verifiedCatalog(
+        readOwnFile(m_root / cacheName, Catalog::maximumSize, "cached catalog"), m_trust, now);
+    if (m_seed) {
+        std::optional<Catalog> seed = verifiedCatalog(readSeed(*m_seed), m_trust, now);
+        if (seed && (!newest || seed->revision > newest->revision)) {
+            newest = std::move(seed);
         }
     }
     return newest;
@@ -92,7 +114,9 @@ Catalog CatalogService::check(std::stop_token stop) const {
     Catalog catalog = Catalog::verify(bytes, m_trust.publicKeys, std::chrono::system_clock::now(),
                                       minimum, m_trust.host);
 
+    clearFolderAt(m_root / cacheName, "cached catalog");
     writeFileAtomically(m_root / cacheName, bytes);
+    clearFolderAt(m_root / revisionName, "revision file");
     writeFileAtomically(m_root / revisionName, std::to_string(catalog.revision));
     return catalog;
 }

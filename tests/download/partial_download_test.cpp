@@ -172,30 +172,50 @@ TEST_F(ResumedDownload, OnlyAPrivateRegularFileOfTheRightSizeIsContinued) {
         const char* name;
         std::function<void()> plant;
         std::size_t keptBytes;
+        bool logged;
     };
-    const Case cases[] = {
-        {"a link to another file", [&] { fs::create_symlink(elsewhere, file); }, 0},
-        {"a second name of another file", [&] { fs::create_hard_link(elsewhere, file); }, 0},
-        {"a file larger than the release", [&] { test::writeFile(file, whole + "more"); }, 0},
+    std::vector<Case> cases = {
+        {"a link to another file", [&] { fs::create_symlink(elsewhere, file); }, 0, true},
+        {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", file); }, 0, true},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, 0, true},
+        {"a second name of another file", [&] { fs::create_hard_link(elsewhere, file); }, 0, true},
+        {"a file larger than the release", [&] { test::writeFile(file, whole + "more"); }, 0, true},
         {"a file open to everyone",
          [&] {
              test::writeFile(file, whole.substr(0, 10));
              fs::permissions(file, fs::perms::all);
          },
-         10},
+         10, false},
     };
+    if (::geteuid() == 0) {
+        cases.push_back({"another user's file",
+                         [&] {
+                             test::writeFile(file, whole.substr(0, 10));
+                             ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+                         },
+                         0, true});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(folder);
         fs::create_directories(folder);
         c.plant();
+        ::testing::internal::CaptureStderr();
         std::optional<PartialDownload> partial =
             PartialDownload::open(folder, digest, std::ssize(whole));
+        const std::string log = ::testing::internal::GetCapturedStderr();
         ASSERT_TRUE(partial);
         EXPECT_EQ(partial->length(), static_cast<std::int64_t>(c.keptBytes));
         EXPECT_EQ(mode(file), 0600u);
         EXPECT_FALSE(fs::is_symlink(file));
         EXPECT_EQ(test::readFile(elsewhere), "someone else's file");
+        struct stat status {};
+        ASSERT_EQ(::fstat(partial->fd(), &status), 0);
+        EXPECT_EQ(status.st_uid, ::geteuid());
+        EXPECT_EQ(log.find(file.string() + " is not a partial download of this user (") !=
+                      std::string::npos,
+                  c.logged)
+            << log;
     }
 
     // A folder under the file's name, a partial folder that is a link, and a file that

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <thread>
@@ -172,7 +173,9 @@ TEST_F(CatalogServiceTest, TheStoredFloorIsReadStrictly) {
         {"0x20", 1, true},
         {"99999999999999999999", 1, true},
         {"9223372036854775807", 9'223'372'036'854'775'806, false},
-        {std::string(5000, '0') + "12", 11, false},
+        // Longer than any revision the program writes: not read, so not a floor.
+        {std::string(5000, '0') + "12", 11, true},
+        {std::string(62, '0') + "12", 11, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.value_or("(missing)") + " then " + std::to_string(c.downloaded));
@@ -199,6 +202,88 @@ TEST_F(CatalogServiceTest, TheStoredFloorIsReadStrictly) {
             EXPECT_EQ(stored("revision"), c.text);
         }
         fs::remove(root / "catalog.json");
+    }
+}
+
+TEST_F(CatalogServiceTest, WhatIsNotARegularFileOfThisUserCountsAsAbsentAndIsReplaced) {
+    // Each kind is planted under each of the two names. Under "revision" it could raise the
+    // floor to 9; under "catalog.json" it could hold a catalog of revision 9. Counted as
+    // absent, the other file keeps the floor at 5.
+    const fs::path elsewhere = folder / "elsewhere";
+    struct Kind {
+        const char* name;
+        std::function<void(const fs::path& at, const std::string& bytes)> plant;
+    };
+    std::vector<Kind> kinds = {
+        {"a FIFO",
+         [](const fs::path& at, const std::string&) {
+             ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0);
+         }},
+        {"a link to an endless device",
+         [](const fs::path& at, const std::string&) {
+             fs::create_symlink("/dev/zero", at);
+         }},
+        {"a link to a file",
+         [&](const fs::path& at, const std::string& bytes) {
+             test::writeFile(elsewhere, bytes);
+             fs::create_symlink(elsewhere, at);
+         }},
+        {"a folder",
+         [](const fs::path& at, const std::string& bytes) {
+             fs::create_directory(at);
+             test::writeFile(at / "inside", bytes);
+         }},
+        {"a file too large",
+         [](const fs::path& at, const std::string& bytes) {
+             test::writeFile(at, std::string(Catalog::maximumSize + 1 - bytes.size(), '0') + bytes);
+         }},
+    };
+    if (::geteuid() == 0) {
+        kinds.push_back({"another user's file", [](const fs::path& at, const std::string& bytes) {
+                             test::writeFile(at, bytes);
+                             ASSERT_EQ(::chown(at.c_str(), 65534, 65534), 0);
+                         }});
+    }
+    for (const std::string name : {"revision", "catalog.json"}) {
+        for (const Kind& kind : kinds) {
+            SCOPED_TRACE(kind.name + (" as " + name));
+            fs::remove_all(root);
+            fs::remove(elsewhere);
+            fs::create_directory(root);
+            const bool revision = name == "revision";
+            const std::string planted = revision ? "9" : document(9, "planted");
+            if (revision) {
+                store("catalog.json", document(5, "cache"));
+            } else {
+                store("revision", "5");
+            }
+            kind.plant(root / name, planted);
+
+            ::testing::internal::CaptureStderr();
+            EXPECT_EQ(notesOf(service().cached()), revision ? "cache" : "");
+            server.serve(catalogPath, document(4, "older"));
+            EXPECT_THROW(service().check({}), LauncherError);
+            const std::string body = document(6, "fresh");
+            server.serve(catalogPath, body);
+            try {
+                EXPECT_EQ(service().check({}).revision, 6);
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << error.what();
+            }
+            const std::string log = ::testing::internal::GetCapturedStderr();
+            EXPECT_NE(log.find((root / name).string() + " is not a " +
+                               (revision ? "revision file" : "cached catalog") + " of this user ("),
+                      std::string::npos)
+                << log;
+
+            // Written anew as a regular file of ours, never through the link.
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(root / name)));
+            EXPECT_EQ(stored(name), revision ? "6" : body);
+            EXPECT_EQ(notesOf(service().cached()), "fresh");
+            if (fs::exists(elsewhere)) {
+                EXPECT_EQ(test::readFile(elsewhere), planted);
+            }
+        }
     }
 }
 
