@@ -136,6 +136,11 @@ void App::afterFirstPaint() {
     m_verified.beginChecks();
     // The preview never gets here: it changes nothing on disk.
     m_installer.removeStalePartials(m_catalog, m_settings.clock());
+    // The workspaces of runs that ended early can be app-sized: they go off the main thread.
+    Job::start(m_jobs.mailbox(), [installer = m_installer](std::stop_token) -> Job::Delivery {
+        installer.removeStaleWorkspaces();
+        return {};
+    });
     DailyCheck(m_settings.dailyCheck).firstStart();
     m_checks->runAutomatic();
 }

@@ -17,6 +17,7 @@
 #include <stop_token>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tesmo {
@@ -90,6 +91,10 @@ public:
     // than partialLifetime at now. Never fails.
     void removeStalePartials(const std::optional<Catalog>& catalog,
                              std::chrono::system_clock::time_point now) const noexcept;
+    // Removes the workspaces ("tesmo-<UUID>" in the temporary folder) that runs which ended
+    // early left: only folders of this user with exactly that name whose lock no live
+    // preparation holds, never through a link. Logs each one removed. Never fails.
+    void removeStaleWorkspaces() const noexcept;
     // The same for an archive already on disk: no address rule and no download.
     Prepared prepareLocal(const std::filesystem::path& archive, const Release& release) const;
 
@@ -100,12 +105,14 @@ public:
 
     // Finishes or undoes what an installation cut short (a crash, a power cut) left in root,
     // touching only the transient folders that installations make there, never through a
-    // link: removes staging copies; puts a replaced copy back where its install location is
-    // empty; removes a replaced copy once its install location holds a copy of that app whose
-    // signature verifies; removes retired legacy copies. Reports each action taken. Waits for
+    // link: removes staging copies; removes a replaced copy once its install location holds a
+    // copy of that app whose signature verifies; removes retired legacy copies. A replaced
+    // copy is never moved into an install location: the transaction never leaves one empty,
+    // so an empty one was emptied on purpose after the cut, and stays so (the copy waits,
+    // logged, until the app is installed there again). Reports each action taken. Waits for
     // a transaction that runs meanwhile up to lockWait (the options' when absent). Goes on
-    // past a failure and then throws the first one; a replaced copy that it cannot place or
-    // give up is such a failure.
+    // past a failure and then throws the first one; a replaced copy beside a copy that does
+    // not verify is such a failure.
     void recover(const RecoveryReport& report = {},
                  std::optional<std::chrono::milliseconds> lockWait = std::nullopt) const;
 
@@ -125,7 +132,8 @@ public:
     static std::string digest(const std::filesystem::path& file);
 
 private:
-    std::filesystem::path workspace() const;
+    // A new private workspace in the temporary folder, and its lock, held.
+    std::pair<std::filesystem::path, std::shared_ptr<const FileDescriptor>> workspace() const;
     Prepared prepareResuming(PartialDownload& partial, const Release& release,
                              const std::filesystem::path& directory,
                              const DownloadProgress& progress, std::stop_token stop) const;

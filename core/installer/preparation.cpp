@@ -4,7 +4,9 @@
 #include "installer/installer.h"
 #include "platform/cancelled.h"
 #include "platform/digest_record.h"
+#include "platform/file_system.h"
 #include "platform/launcher_error.h"
+#include "platform/own_files.h"
 #include "platform/remove_tree.h"
 #include "platform/sha256.h"
 #include "platform/system_error.h"
@@ -14,6 +16,7 @@
 #include <cctype>
 #include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,15 +26,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A workspace's name: this, then a UUID text.
+constexpr std::string_view workspacePrefix = "tesmo-";
+
 const char* const integrityFailure = "Download integrity check failed. Installed app was kept.";
 
-// Runs body; on any failure removes the workspace before the failure goes on unchanged.
+// Runs body, whose record then holds the workspace's lock; on any failure removes the
+// workspace before the failure goes on unchanged.
 template <typename Body>
-auto removingWorkspaceOnFailure(const fs::path& directory, Body&& body) {
+Prepared removingWorkspaceOnFailure(const fs::path& directory,
+                                    const std::shared_ptr<const FileDescriptor>& hold,
+                                    Body&& body) {
     try {
-        return body();
+        Prepared prepared = body();
+        prepared.hold = hold;
+        return prepared;
     } catch (...) {
-        Prepared{directory, {}, {}, {}}.discard();
+        Prepared{directory, {}, {}, {}, {}}.discard();
         throw;
     }
 }
@@ -54,12 +65,67 @@ std::string Installer::digest(const fs::path& file) {
     return sha256File(file);
 }
 
-fs::path Installer::workspace() const {
-    const fs::path directory = m_options.temporary / ("tesmo-" + newUUIDText());
-    if (::mkdir(directory.c_str(), 0700) != 0) {
-        throwSystemError(FileOperation::createFolder, directory);
+std::pair<fs::path, std::shared_ptr<const FileDescriptor>> Installer::workspace() const {
+    // The folder is made and locked under a name that no sweep takes, then given its own
+    // name: a sweep of another process never finds it unlocked.
+    const std::string name = std::string(workspacePrefix) + newUUIDText();
+    const fs::path directory = m_options.temporary / name;
+    const fs::path making = m_options.temporary / (name + ".new");
+    if (::mkdir(making.c_str(), 0700) != 0) {
+        throwSystemError(FileOperation::createFolder, making);
     }
-    return directory;
+    auto hold = std::make_shared<FileDescriptor>();
+    try {
+        *hold = openFolder(making);
+        if (::flock(hold->get(), LOCK_EX | LOCK_NB) != 0) {
+            throwSystemError(FileOperation::lock, making);
+        }
+        if (::renameat2(AT_FDCWD, making.c_str(), AT_FDCWD, directory.c_str(), RENAME_NOREPLACE) !=
+            0) {
+            throwSystemError(FileOperation::move, making, directory);
+        }
+    } catch (...) {
+        ::rmdir(making.c_str());
+        throw;
+    }
+    return {directory, std::move(hold)};
+}
+
+void Installer::removeStaleWorkspaces() const noexcept {
+    try {
+        const fs::path& temporary = m_options.temporary;
+        // The temporary folder is the caller's own: a link at its end is followed.
+        const FileDescriptor folder = openFolder(temporary, LastLink::follow);
+        for (const std::string& name : namesIn(folder.get(), temporary)) {
+            const std::string_view view = name;
+            if (!view.starts_with(workspacePrefix) ||
+                !isUUIDText(view.substr(workspacePrefix.size()))) {
+                continue;
+            }
+            const fs::path path = temporary / name;
+            try {
+                // A link is refused here; a file is no workspace.
+                struct stat status {};
+                const FileDescriptor workspace =
+                    openAt(folder.get(), name.c_str(), FileKind::folder, path, &status);
+                // Held by a live preparation, or another user's: it stays.
+                if (status.st_uid != ::geteuid() ||
+                    ::flock(workspace.get(), LOCK_EX | LOCK_NB) != 0) {
+                    continue;
+                }
+                // Removed while this process holds its lock, so no other sweep meets it
+                // half gone.
+                if (removeTree(path)) {
+                    logLine("removed " + path.string() +
+                            ", the workspace of a run that ended early.");
+                }
+            } catch (const FileError&) {
+                // What is gone or cannot be opened now is looked at again at the next start.
+            }
+        }
+    } catch (...) {
+        // Clean-up is best effort: what is left goes at a later start.
+    }
 }
 
 Prepared Installer::prepare(const Release& release, const DownloadProgress& progress,
@@ -67,8 +133,8 @@ Prepared Installer::prepare(const Release& release, const DownloadProgress& prog
     if (auto broken = Catalog::releaseURLRefusal(release.url, m_options.trust.host)) {
         throw LauncherError("Untrusted release address.", *broken);
     }
-    const fs::path directory = workspace();
-    return removingWorkspaceOnFailure(directory, [&] {
+    const auto [directory, hold] = workspace();
+    return removingWorkspaceOnFailure(directory, hold, [&] {
         if (auto partial =
                 PartialDownload::open(m_options.partialFolder, release.sha256, release.bytes)) {
             return prepareResuming(*partial, release, directory, progress, stop);
@@ -129,8 +195,8 @@ void Installer::removeStalePartials(const std::optional<Catalog>& catalog,
 }
 
 Prepared Installer::prepareLocal(const fs::path& archive, const Release& release) const {
-    const fs::path directory = workspace();
-    return removingWorkspaceOnFailure(directory,
+    const auto [directory, hold] = workspace();
+    return removingWorkspaceOnFailure(directory, hold,
                                       [&] { return unpack(archive, directory, release); });
 }
 
@@ -153,7 +219,7 @@ Prepared Installer::unpack(const fs::path& archive, const fs::path& directory,
     const fs::path app = directory / root;
     const codesign::BundleSignatureService service(digests.get());
     verifyApp(app, release, m_options.trust.certificate, &service);
-    return Prepared{directory, app, release, std::move(digests)};
+    return Prepared{directory, app, release, std::move(digests), {}};
 }
 
 } // namespace tesmo

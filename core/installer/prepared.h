@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/catalog.h"
+#include "platform/file_descriptor.h"
 
 #include <filesystem>
 #include <memory>
@@ -18,6 +19,9 @@ struct Prepared {
     // The digests of the files that preparation wrote, for the checks of this preparation
     // and its installation; absent, every check reads every file.
     std::shared_ptr<DigestRecord> digests;
+    // The workspace's lock, held while any copy of the record lives: a sweep of stale
+    // workspaces (Installer::removeStaleWorkspaces) leaves a held workspace alone.
+    std::shared_ptr<const FileDescriptor> hold;
 
     // Removes the workspace with everything in it; never fails.
     void discard() const noexcept;

@@ -1,6 +1,7 @@
 #include "installer/installer.h"
 #include "installer/root_lock.h"
 #include "platform/launcher_error.h"
+#include "platform/own_files.h"
 #include "platform/system_error.h"
 #include "platform/uuid.h"
 
@@ -104,21 +105,16 @@ void Installer::recoverLocked(const RecoveryReport& report) const {
                 return;
             }
             const fs::path target = installLocation(*app);
-            const fs::path appFolder = target.parent_path();
             if (!somethingAt(target)) {
-                if (appFolder != m_root) {
-                    if (!somethingAt(appFolder)) {
-                        fs::create_directory(appFolder);
-                    } else if (!isFolder(appFolder)) {
-                        throw LauncherError("The app folder is not a regular directory.");
-                    }
-                }
-                files.move(copy, target);
-                files.syncFolder(appFolder);
-                if (appFolder != m_root) {
-                    files.syncFolder(m_root);
-                }
-                done("put back " + name + " at " + target.string());
+                // The transaction exchanges the copies in one step, so the install location
+                // held a copy of the app all through it, and still did when it was cut
+                // short: whoever emptied it did so afterwards, on purpose. It stays empty,
+                // and the copy stays under its name (nothing of the user's is deleted) until
+                // a copy of the app that verifies is installed there again. Putting it back
+                // would also move in whatever was planted under such a name.
+                logLine("kept " + copy.string() + ": " + target.string() +
+                        " was emptied after an installation was cut short, so nothing is put "
+                        "back there.");
                 return;
             }
             bool verified = false;

@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // The copies of app that an interrupted update replaced and a recovery could not give up
-// yet: they would be put back in the emptied install location by the next recovery.
+// yet: once the app is gone they would wait in the root for good, so they go to the trash
+// with it.
 std::vector<fs::path> replacedCopies(const fs::path& root, AppID app) {
     const std::string prefix = ".tesmo-previous-" + app.rawValue() + "-";
     std::vector<fs::path> copies;

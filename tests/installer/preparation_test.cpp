@@ -3,16 +3,23 @@
 #include "https_server.h"
 #include "installer/installer.h"
 #include "platform/cancelled.h"
+#include "platform/file_descriptor.h"
 #include "platform/launcher_error.h"
 #include "platform/system_error.h"
 #include "release_fixture.h"
 #include "temporary_directory.h"
 #include "zip_builder.h"
 
+#include <algorithm>
+#include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <openssl/sha.h>
 #include <regex>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tesmo {
 
@@ -399,6 +406,81 @@ TEST(ReleaseDigest, HashesAcrossTheChunkBoundary) {
         EXPECT_EQ(Installer::digest(folder / "file"), expected);
     }
     EXPECT_THROW(Installer::digest(folder / "missing"), std::system_error);
+}
+
+} // namespace tesmo
+
+namespace tesmo {
+
+TEST_F(Preparation, WorkspacesOfRunsThatEndedEarlyGoAtTheNextStartAndHeldOnesStay) {
+    const fs::path& temporary = options.temporary;
+    // A run killed with its workspace full: nothing removes it on its way out.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        try {
+            installer().prepareLocal(packaged.archive, packaged.release);
+            ::kill(::getpid(), SIGKILL);
+        } catch (...) {
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child did not prepare";
+    std::vector<std::string> killed = test::folderNames(temporary);
+    ASSERT_EQ(killed.size(), 1u);
+
+    // A live preparation of this process, and one whose lock another descriptor holds.
+    std::optional<Prepared> live = installer().prepareLocal(packaged.archive, packaged.release);
+    const std::string held = "tesmo-0A1B2C3D-0000-4000-8000-000000000001";
+    fs::create_directories(temporary / held / "inside");
+    const FileDescriptor holder(::open((temporary / held).c_str(), O_RDONLY | O_CLOEXEC));
+    ASSERT_EQ(::flock(holder.get(), LOCK_EX | LOCK_NB), 0);
+    // Names that are no workspace of ours: a link to a folder, a file, a name that is not
+    // exactly the pattern, and another user's folder.
+    fs::create_directories(folder / "elsewhere");
+    test::writeFile(folder / "elsewhere" / "keep", "the user's");
+    std::vector<std::string> kept = {live->directory.filename().string(),
+                                     held,
+                                     "tesmo-0A1B2C3D-0000-4000-8000-000000000002",
+                                     "tesmo-0A1B2C3D-0000-4000-8000-000000000003",
+                                     "tesmo-0a1b2c3d-0000-4000-8000-000000000004",
+                                     "tesmo-0A1B2C3D-0000-4000-8000-000000000005.new",
+                                     "tesmo"};
+    fs::create_directory_symlink(folder / "elsewhere", temporary / kept[2]);
+    test::writeFile(temporary / kept[3], "the user's");
+    fs::create_directories(temporary / kept[4]);
+    fs::create_directories(temporary / kept[5]);
+    fs::create_directories(temporary / kept[6]);
+    if (::geteuid() == 0) {
+        kept.push_back("tesmo-0A1B2C3D-0000-4000-8000-000000000006");
+        fs::create_directories(temporary / kept.back() / "inside");
+        ASSERT_EQ(::chown((temporary / kept.back()).c_str(), 65534, 65534), 0);
+    }
+
+    ::testing::internal::CaptureStderr();
+    installer().removeStaleWorkspaces();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(test::folderNames(temporary), kept);
+    EXPECT_NE(log.find("removed " + (temporary / killed[0]).string() +
+                       ", the workspace of a run that ended early."),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(test::readFile(folder / "elsewhere" / "keep"), "the user's");
+    EXPECT_TRUE(fs::is_directory(live->app));
+
+    // The lock goes with the last copy of the record: a workspace that was never discarded
+    // goes at the next sweep.
+    const fs::path directory = live->directory;
+    Prepared copy = *live;
+    live.reset();
+    installer().removeStaleWorkspaces();
+    EXPECT_TRUE(fs::is_directory(directory));
+    copy = Prepared{};
+    installer().removeStaleWorkspaces();
+    EXPECT_FALSE(fs::exists(directory));
 }
 
 } // namespace tesmo

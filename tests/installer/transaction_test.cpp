@@ -2,6 +2,7 @@
 #include "deep_property_list.h"
 #include "file_tree.h"
 #include "installer/installer.h"
+#include "installer/root_lock.h"
 #include "platform/digest_record.h"
 #include "platform/launcher_error.h"
 #include "platform/property_list.h"
@@ -47,10 +48,17 @@ bool verifies(const fs::path& bundle, const Release& release) {
         .empty();
 }
 
-// Entries of root whose names begin with prefix.
+// Entries of root but its lock file.
+std::vector<std::string> rootNames(const fs::path& root) {
+    std::vector<std::string> names = test::folderNames(root);
+    std::erase(names, std::string(rootLockName));
+    return names;
+}
+
+// Entries of root whose names begin with prefix, its lock file left out.
 std::vector<std::string> transientNames(const fs::path& root, std::string_view prefix = ".tesmo-") {
     std::vector<std::string> names;
-    for (const std::string& name : test::folderNames(root)) {
+    for (const std::string& name : rootNames(root)) {
         if (name.starts_with(prefix)) {
             names.push_back(name);
         }
@@ -67,6 +75,9 @@ public:
         options.temporary = folder / "tmp";
         fs::create_directories(options.temporary);
         fs::create_directories(root);
+        // A root that was used before: its lock file is there, so that a transaction that
+        // is refused leaves the root as it found it.
+        const RootLock used(root, std::chrono::milliseconds(0));
     }
     ~InstallRoot() {
         for (const Prepared& record : prepared) {
@@ -121,7 +132,7 @@ TEST(InstallationTransaction, InstallsUpdatesAndReinstallsLeavingOnlyTheApp) {
         const Prepared& prepared = fixture.prepare(AppID::dovrelMail, step.build);
         EXPECT_EQ(outcome([&] { fixture.installer().install(prepared); }), "");
         EXPECT_TRUE(verifies(target, prepared.release));
-        EXPECT_EQ(test::folderNames(fixture.root), std::vector<std::string>{mailApp.string()});
+        EXPECT_EQ(rootNames(fixture.root), std::vector<std::string>{mailApp.string()});
         // The workspace is the caller's: the transaction copies out of it, never moves.
         EXPECT_TRUE(verifies(prepared.app, prepared.release));
     }
@@ -232,7 +243,7 @@ TEST(InstallationTransaction, AGenuineLegacyCopyIsRetiredAndAForeignOneIsLeftAlo
         const Prepared& prepared = fixture.prepare(AppID::lettrova, 5);
         EXPECT_EQ(outcome([&] { fixture.installer().install(prepared); }), "");
         EXPECT_TRUE(verifies(fixture.root / lettrovaTarget, prepared.release));
-        EXPECT_EQ(test::folderNames(fixture.root), std::vector<std::string>{"tesmo"});
+        EXPECT_EQ(rootNames(fixture.root), std::vector<std::string>{"tesmo"});
     }
     {
         SCOPED_TRACE("legacy location holding another app");
@@ -243,7 +254,7 @@ TEST(InstallationTransaction, AGenuineLegacyCopyIsRetiredAndAForeignOneIsLeftAlo
         EXPECT_EQ(outcome([&] { fixture.installer().install(prepared); }), "");
         EXPECT_TRUE(verifies(fixture.root / lettrovaTarget, prepared.release));
         EXPECT_EQ(test::readTree(other), before);
-        EXPECT_EQ(test::folderNames(fixture.root),
+        EXPECT_EQ(rootNames(fixture.root),
                   (std::vector<std::string>{lettrovaLegacy.string(), "tesmo"}));
     }
 }
@@ -364,7 +375,7 @@ TEST(InstallationTransaction, ANewCopyAlteredAtTheTargetIsRolledBack) {
     const FailingFiles files(FailingFiles::Kind::alterAfterMoveIn, 0);
     EXPECT_EQ(outcome([&] { fixture.installer(&files).install(prepared); }), signatureFailure);
     EXPECT_EQ(test::readTree(target), before);
-    EXPECT_EQ(test::folderNames(fixture.root), std::vector<std::string>{mailApp.string()});
+    EXPECT_EQ(rootNames(fixture.root), std::vector<std::string>{mailApp.string()});
 }
 
 TEST(InstallationTransaction, EachFailingCopyMoveOrSyncPutsTheInstalledCopyBack) {
@@ -544,7 +555,72 @@ TEST(InstallationTransaction, AProcessKilledAtAnyStepIsRecoveredToOneWholeCopy) 
         EXPECT_EQ(actions, std::vector<std::string>{});
         EXPECT_EQ(outcome([&] { fixture.installer().install(prepared); }), "");
         EXPECT_TRUE(verifies(target, prepared.release));
-        EXPECT_EQ(test::folderNames(fixture.root), std::vector<std::string>{"tesmo"});
+        EXPECT_EQ(rootNames(fixture.root), std::vector<std::string>{"tesmo"});
+    }
+}
+
+TEST(InstallationTransaction, RecoveryMovesNothingIntoAnInstallLocationThatWasEmptied) {
+    // An update cut short after the exchange leaves the replaced copy aside; the user then
+    // deletes the app. A planted copy under a replaced copy's name, one whose signature does
+    // not verify, stands for the same name in the hands of another program.
+    struct Case {
+        const char* name;
+        bool planted;
+    };
+    const Case cases[] = {{"the user deleted the app after a cut", false},
+                          {"a planted copy that does not verify", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstallRoot fixture;
+        const fs::path target = fixture.root / mailApp;
+        const Prepared& prepared = fixture.prepare(AppID::dovrelMail, 6);
+        if (c.planted) {
+            const fs::path copy =
+                fixture.place(".tesmo-previous-dovrelmail-0A1B2C3D-0000-4000-8000-000000000001",
+                              AppID::dovrelMail, 7);
+            test::writeFile(copy / "Contents/Resources/readme.txt", "altered");
+        } else {
+            fixture.place(mailApp, AppID::dovrelMail, 5);
+            const KillingFiles files("exchanged");
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                try {
+                    fixture.installer(&files).install(prepared);
+                } catch (...) {
+                }
+                ::_exit(1);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFSIGNALED(status)) << "the step was never reached";
+            fs::remove_all(target);
+        }
+        const std::vector<std::string> left = transientNames(fixture.root, ".tesmo-previous-");
+        ASSERT_EQ(left.size(), 1u);
+
+        std::vector<std::string> actions;
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(outcome([&] {
+                      fixture.installer().recover(
+                          [&](const std::string& line) { actions.push_back(line); });
+                  }),
+                  "");
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(fs::exists(fs::symlink_status(target)));
+        EXPECT_EQ(actions, std::vector<std::string>{});
+        EXPECT_EQ(transientNames(fixture.root), left) << "the copy is kept, not deleted";
+        EXPECT_NE(log.find("kept " + (fixture.root / left[0]).string() + ": " + target.string() +
+                           " was emptied after an installation was cut short"),
+                  std::string::npos)
+            << log;
+
+        // Installing the app again is the user's choice; the kept copy goes once the new
+        // one verifies in place.
+        EXPECT_EQ(outcome([&] { fixture.installer().install(prepared); }), "");
+        EXPECT_TRUE(verifies(target, prepared.release));
+        fixture.installer().recover();
+        EXPECT_EQ(rootNames(fixture.root), std::vector<std::string>{mailApp.string()});
     }
 }
 
@@ -646,18 +722,19 @@ TEST(InstallationTransaction, ASecondTransactionOnTheSameRootWaitsThenGivesUpMov
         const pid_t holder = ::fork();
         ASSERT_GE(holder, 0);
         if (holder == 0) {
-            const int root = ::open(fixture.root.c_str(), O_RDONLY | O_DIRECTORY);
-            if (root < 0 || ::flock(root, LOCK_EX) != 0) {
-                ::_exit(1);
+            try {
+                const RootLock held(fixture.root, std::chrono::milliseconds(0));
+                ::pause();
+            } catch (...) {
             }
-            ::pause();
-            ::_exit(0);
+            ::_exit(1);
         }
         // Until the holder has the lock, our own attempt would still succeed.
+        const fs::path lockFile = fixture.root / rootLockName;
         for (int i = 0; i < 500; ++i) {
-            const int root = ::open(fixture.root.c_str(), O_RDONLY | O_DIRECTORY);
-            const bool held = ::flock(root, LOCK_EX | LOCK_NB) != 0;
-            ::close(root);
+            const int file = ::open(lockFile.c_str(), O_RDONLY);
+            const bool held = file >= 0 && ::flock(file, LOCK_EX | LOCK_NB) != 0;
+            ::close(file);
             if (held) {
                 break;
             }

@@ -73,7 +73,8 @@ TEST_F(InstallTool, InstallsUpdatesAndRefusesADowngradeAndAForeignOccupant) {
     EXPECT_EQ(result.err, "An unrelated app occupies the install location.\n");
     EXPECT_EQ(test::readFile(target), "someone else's file");
 
-    EXPECT_EQ(test::folderNames(root), std::vector<std::string>{"Dovrel Mail.app"});
+    EXPECT_EQ(test::folderNames(root),
+              (std::vector<std::string>{".tesmo-lock", "Dovrel Mail.app"}));
 }
 
 TEST_F(InstallTool, AReleaseWhoseArchiveCarriesNoUnixModesIsRefusedAndTheInstalledAppKept) {
@@ -107,7 +108,8 @@ TEST_F(InstallTool, AReleaseWhoseArchiveCarriesNoUnixModesIsRefusedAndTheInstall
                            "  Contents/MacOS/app has mode 0644, expected one with the owner's "
                            "execute bit\n");
     EXPECT_EQ(test::readTree(target), installed);
-    EXPECT_EQ(test::folderNames(root), std::vector<std::string>{"Dovrel Mail.app"});
+    EXPECT_EQ(test::folderNames(root),
+              (std::vector<std::string>{".tesmo-lock", "Dovrel Mail.app"}));
 }
 
 TEST_F(InstallTool, LeavesNoWorkspaceAndTakesOnlyItsArguments) {
@@ -171,7 +173,8 @@ TEST_F(InstallTool, TwoInstallationsAtOnceOnOneRootLeaveOneVerifiedCopy) {
         }
     }
     EXPECT_GE(installed, 1);
-    EXPECT_EQ(test::folderNames(root), std::vector<std::string>{"Dovrel Mail.app"});
+    EXPECT_EQ(test::folderNames(root),
+              (std::vector<std::string>{".tesmo-lock", "Dovrel Mail.app"}));
     EXPECT_EQ(test::runTool({"app-verify", (root / "Dovrel Mail.app").string(), "--release",
                              files.second.string(), "--certificate",
                              test::testIdentity().certificateHash})
@@ -281,19 +284,23 @@ TEST_F(InstallTool, RecoverFinishesOrUndoesOnlyWhatInstallationsLeft) {
     test::writeFile(root / plainFile, "the user's");
     fs::create_directories(root / notOurs);
 
+    // The replaced copy is not put back: the install location was emptied after the cut.
     result = recover();
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(result.out, "removed staging copy " + stage + "\nput back " + previous + " at " +
+    EXPECT_EQ(result.out,
+              "removed staging copy " + stage + "\nremoved retired legacy copy " + legacy + "\n");
+    EXPECT_EQ(result.err, "tesmo-release: kept " + (root / previous).string() + ": " +
                               (root / "Dovrel Mail.app").string() +
-                              "\nremoved retired legacy copy " + legacy + "\n");
+                              " was emptied after an installation was cut short, so nothing is "
+                              "put back there.\n");
     EXPECT_EQ(test::folderNames(root),
-              (std::vector<std::string>{plainFile, linked, notOurs, "Dovrel Mail.app"}));
+              (std::vector<std::string>{plainFile, ".tesmo-lock", previous, linked, notOurs}));
     EXPECT_EQ(test::readFile(folder / "elsewhere" / "keep"), "the user's");
     EXPECT_EQ(recover().out, "nothing to recover\n");
 
     // A replaced copy goes once a verified copy is in place; with a copy that does not
     // verify there, it is kept and the failure reported.
-    test::makeSignedApp(root / previous, old);
+    test::makeSignedApp(root / "Dovrel Mail.app", old);
     result = recover();
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "removed replaced copy " + previous + "\n");
