@@ -52,6 +52,7 @@ void removeLooked(int folder, const char* name, const fs::path& path, const stru
 // without blocking, made (0600) when missing; nothing when what is there is not a lock file
 // of ours, which is then removed.
 FileDescriptor tryOpenLockFile(int folder, const char* name, const fs::path& path) {
+    // Opened or made in one call: not one of the file module's opens, but with its guards.
     FileDescriptor file(
         ::openat(folder, name, O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
     struct stat found {};

@@ -488,6 +488,22 @@ private:
     std::string m_step;
 };
 
+// Installs prepared in a child process that is killed at step; whether it was.
+bool killedAt(const InstallRoot& fixture, const Prepared& prepared, const std::string& step) {
+    const KillingFiles files(step);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        try {
+            fixture.installer(&files).install(prepared);
+        } catch (...) {
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) &&
+           WTERMSIG(status) == SIGKILL;
+}
+
 } // namespace
 
 TEST(InstallationTransaction, AProcessKilledAtAnyStepIsRecoveredToOneWholeCopy) {
@@ -515,21 +531,7 @@ TEST(InstallationTransaction, AProcessKilledAtAnyStepIsRecoveredToOneWholeCopy) 
             fixture.place(lettrovaLegacy, AppID::lettrova, 4);
         }
         const Prepared& prepared = fixture.prepare(AppID::lettrova, 6);
-        const KillingFiles files(c.step);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            try {
-                fixture.installer(&files).install(prepared);
-            } catch (...) {
-                ::_exit(1);
-            }
-            ::_exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            << "the step was never reached";
+        ASSERT_TRUE(killedAt(fixture, prepared, c.step)) << "the step was never reached";
         if (!c.firstInstallation) {
             EXPECT_TRUE(fs::is_directory(fs::symlink_status(target)));
         }
@@ -581,19 +583,7 @@ TEST(InstallationTransaction, RecoveryMovesNothingIntoAnInstallLocationThatWasEm
             test::writeFile(copy / "Contents/Resources/readme.txt", "altered");
         } else {
             fixture.place(mailApp, AppID::dovrelMail, 5);
-            const KillingFiles files("exchanged");
-            const pid_t child = ::fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                try {
-                    fixture.installer(&files).install(prepared);
-                } catch (...) {
-                }
-                ::_exit(1);
-            }
-            int status = 0;
-            ASSERT_EQ(::waitpid(child, &status, 0), child);
-            ASSERT_TRUE(WIFSIGNALED(status)) << "the step was never reached";
+            ASSERT_TRUE(killedAt(fixture, prepared, "exchanged")) << "the step was never reached";
             fs::remove_all(target);
         }
         const std::vector<std::string> left = transientNames(fixture.root, ".tesmo-previous-");

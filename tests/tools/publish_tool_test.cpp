@@ -800,7 +800,7 @@ TEST_F(PublishCommand, InstallTakesTheArchivesReleaseFromTheSitesCatalog) {
                 encodeBase64(Ed25519PrivateKey::generate().publicKey()));
     EXPECT_EQ(otherKey.exitCode, 1);
     EXPECT_EQ(firstLine(otherKey.err), "Update signature rejected. Installed apps were kept.");
-    EXPECT_EQ(test::folderNames(root), std::vector<std::string>{"tesmo"});
+    EXPECT_EQ(test::folderNames(root), (std::vector<std::string>{".tesmo-lock", "tesmo"}));
 }
 
 } // namespace tesmo
