@@ -1,9 +1,9 @@
 #include "own_file.h"
 
+#include "platform/own_files.h"
 #include "platform/remove_tree.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
 
 #include <sys/stat.h>
@@ -16,15 +16,13 @@ OwnFile inspectOwnFile(const QString& path, OwnFileKind kind, std::int64_t maxSi
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
         return errno == ENOENT ? OwnFile::absent : OwnFile::foreign;
     }
-    if (status.st_uid != ::geteuid()) {
-        return OwnFile::foreign;
-    }
     switch (kind) {
     case OwnFileKind::regular:
-        return S_ISREG(status.st_mode) && status.st_size <= maxSize ? OwnFile::usable
-                                                                    : OwnFile::foreign;
+        return ownFileRefusal(status, static_cast<std::uint64_t>(maxSize)) ? OwnFile::foreign
+                                                                          : OwnFile::usable;
     case OwnFileKind::socket:
-        return S_ISSOCK(status.st_mode) ? OwnFile::usable : OwnFile::foreign;
+        return S_ISSOCK(status.st_mode) && status.st_uid == ::geteuid() ? OwnFile::usable
+                                                                        : OwnFile::foreign;
     }
     return OwnFile::foreign;
 }
@@ -34,7 +32,7 @@ bool clearOwnFile(const QString& path) {
 }
 
 void logOwnFile(const QString& sentence) {
-    std::fprintf(stderr, "tesmo-apps: %s\n", sentence.toLocal8Bit().constData());
+    logLine(sentence.toStdString());
 }
 
 } // namespace tesmo
