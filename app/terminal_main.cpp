@@ -1,22 +1,32 @@
 #include "terminal_main.h"
 
 #include "background_run.h"
+#include "single_instance.h"
 #include "terminal_commands.h"
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
 
 namespace tesmo {
 
 int runTerminalCommand(int argc, char** argv, const TerminalRequest& request,
                        const std::function<AppSettings()>& settings,
-                       std::chrono::milliseconds lockWait) {
+                       std::chrono::milliseconds lockWait, const QString& instanceName) {
     QCoreApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("tesmo"));
     QCoreApplication::setApplicationName(QStringLiteral("tesmo Apps"));
     const AppSettings appSettings = settings();
     TerminalCommands commands(appSettings, TerminalOutput::standard(), lockWait);
+    // The window's cards show the change at once, not only when it next becomes active. The
+    // runtime folder is looked up only then: a command that changes nothing never needs it.
+    commands.setChanged([&instanceName] {
+        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (!runtime.isEmpty()) {
+            SingleInstance::tellToRefresh(runtime, instanceName);
+        }
+    });
     if (request.action != TerminalRequest::Action::background) {
         return commands.run(request);
     }
