@@ -87,6 +87,18 @@ private:
         return test::driverEnvironment(folder(), data(), *m_server, m_signer, lockWait);
     }
 
+    // Listens as the program's window does, where the commands look for it, and refreshes
+    // app when asked.
+    std::unique_ptr<SingleInstance> listenAsTheWindow(App& app) const {
+        auto instance = std::make_unique<SingleInstance>(QString::fromStdString(runtime().string()),
+                                                         QLatin1String(test::driverInstance),
+                                                         [](const QString&) {});
+        if (instance->claim() == SingleInstance::Role::first) {
+            instance->setRefresh([&app] { app.refresh(); });
+        }
+        return instance;
+    }
+
     // Runs a command while this thread's event loop serves the window.
     test::Finished runCommand(const QStringList& arguments,
                               const QProcessEnvironment& environment) {
@@ -781,17 +793,14 @@ private slots:
         publish(AppID::lettrova, 2);
         App app(settings());
         app.launch();
-        // The window listens as the program's does, where the commands look for it.
-        SingleInstance instance(QString::fromStdString(runtime().string()),
-                                QLatin1String(test::driverInstance), [](const QString&) {});
-        QCOMPARE(instance.claim(), SingleInstance::Role::first);
-        instance.setRefresh([&app] { app.refresh(); });
+        const std::unique_ptr<SingleInstance> instance = listenAsTheWindow(app);
+        QVERIFY(instance->listening());
         Card* card = cardOf(app, AppID::lettrova);
         QCOMPARE(card->action()->text(), QStringLiteral("Install"));
 
         test::Finished finished = runCommand(
             {QStringLiteral("--install"), QStringLiteral("lettrova-rell")}, commandEnvironment());
-        QCOMPARE(finished.exitCode, 0);
+        QVERIFY2(finished.exitCode == 0, qPrintable(finished.err));
         QCOMPARE(finished.out, QStringLiteral("Lettrova installed.\n"));
         QTRY_COMPARE(card->action()->text(), QStringLiteral("Up to date"));
         QVERIFY2(card->version()->text().startsWith(QStringLiteral("Installed 1.2.3")),
@@ -800,10 +809,44 @@ private slots:
 
         finished = runCommand({QStringLiteral("--remove"), QStringLiteral("lettrova-rell")},
                               commandEnvironment());
-        QCOMPARE(finished.exitCode, 0);
+        QVERIFY2(finished.exitCode == 0, qPrintable(finished.err));
         QTRY_COMPARE(card->action()->text(), QStringLiteral("Install"));
         QCOMPARE(card->version()->text(), QStringLiteral("Not installed"));
         QVERIFY(!card->open()->isEnabled());
+        waitForThreads(app);
+    }
+
+    void aRefreshDuringTheWindowsDownloadLeavesItsCardAlone() {
+        const Release mail = publish(AppID::dovrelMail, 2);
+        const Release lettrova = publish(AppID::lettrova, 3, 2048, 100ms);
+        cache({mail, lettrova});
+        App app(settings());
+        app.launch();
+        const std::unique_ptr<SingleInstance> instance = listenAsTheWindow(app);
+        QVERIFY(instance->listening());
+        Card* downloading = cardOf(app, AppID::lettrova);
+        Card* other = cardOf(app, AppID::dovrelMail);
+        downloading->action()->click();
+        QTRY_VERIFY(
+            downloading->detail()->text().startsWith(QStringLiteral("Downloading \u00b7 ")));
+
+        // The root is free while the window downloads: the command installs the other app.
+        const test::Finished finished = runCommand(
+            {QStringLiteral("--install"), QStringLiteral("dovrelmail")}, commandEnvironment());
+        QVERIFY2(finished.exitCode == 0, qPrintable(finished.err));
+        QTRY_COMPARE(other->action()->text(), QStringLiteral("Up to date"));
+        QVERIFY(other->open()->isEnabled());
+        // The job's card goes on showing the job, and nothing else can start meanwhile.
+        QVERIFY(app.jobs().busy());
+        QVERIFY(downloading->detail()->text().startsWith(QStringLiteral("Downloading \u00b7 ")));
+        QVERIFY(!downloading->progress()->isHidden());
+        QCOMPARE(downloading->action()->text(), QStringLiteral("Cancel"));
+        QVERIFY(downloading->action()->isEnabled());
+        QVERIFY(!app.window().checkButton()->isEnabled());
+
+        downloading->action()->click();
+        QTRY_COMPARE(app.window().status()->text(), cancelledText);
+        QCOMPARE(installedBuild(AppID::lettrova), -1);
         waitForThreads(app);
     }
 
@@ -860,7 +903,7 @@ private slots:
 
         fs::remove(hold);
         const test::Finished finished = test::finish(command);
-        QCOMPARE(finished.exitCode, 0);
+        QVERIFY2(finished.exitCode == 0, qPrintable(finished.err));
         QCOMPARE(finished.out, QStringLiteral("Lettrova installed.\n"));
         QCOMPARE(installedBuild(AppID::lettrova), 2);
         verifyWhole(AppID::lettrova, release);
