@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTimer>
 
 namespace tesmo {
@@ -19,10 +18,12 @@ int runTerminalCommand(int argc, char** argv, const TerminalRequest& request,
     QCoreApplication::setApplicationName(QStringLiteral("tesmo Apps"));
     const AppSettings appSettings = settings();
     TerminalCommands commands(appSettings, TerminalOutput::standard(), lockWait);
-    // The window's cards show the change at once, not only when it next becomes active. The
-    // runtime folder is looked up only then: a command that changes nothing never needs it.
+    // The window's cards show the change at once, not only when it next becomes active. A
+    // window listens in the session's runtime folder; without one (no login session), the
+    // command neither guesses one nor makes one, and the window shows the change when it
+    // next comes to the front.
     commands.setChanged([&instanceName] {
-        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
         if (!runtime.isEmpty()) {
             SingleInstance::tellToRefresh(runtime, instanceName);
         }
