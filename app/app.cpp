@@ -35,7 +35,8 @@ App::App(AppSettings settings)
                                    .mailData = m_settings.mailData,
                                    .temporary = m_settings.temporary,
                                    .partialFolder = m_settings.partialFolder,
-                                   .files = m_settings.files}),
+                                   .files = m_settings.files,
+                                   .lockWait = m_settings.lockWait}),
       m_window(std::make_unique<Window>(m_settings.trust.host)) {
     m_checks = std::make_unique<CheckFlow>(
         CatalogService(m_settings.catalogFolder, m_settings.seed, m_settings.trust,

@@ -45,6 +45,8 @@ struct AppSettings {
     CloseAlertAnswer closeAlert = runCloseAlert;
     // Shows the question before an app is moved to the trash and answers it.
     CloseAlertAnswer confirmRemoval = runCloseAlert;
+    // How long an installation or removal waits for another one on the same root to end.
+    std::chrono::milliseconds lockWait = InstallerOptions{}.lockWait;
     // How long running copies may take to quit once asked, save prompts included.
     std::chrono::milliseconds quitDeadline = std::chrono::seconds(45);
     // Where the daily background check is installed and enabled; empty places (settings made

@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
         return 0;
     case tesmo::Command::Kind::terminal:
         return tesmo::runTerminalCommand(argc, argv, command.terminal, settings,
-                                         tesmo::InstallerOptions{}.lockWait);
+                                         tesmo::InstallerOptions{}.lockWait, instanceName);
     case tesmo::Command::Kind::snapshot:
         // The preview needs no display. Its pixel scale is the one Qt is given
         // (QT_SCALE_FACTOR=2 draws 1520 x 1200 pixels), one pixel per unit by default.
@@ -191,9 +191,16 @@ int main(int argc, char** argv) {
             return 0;
         }
         window = &app.window();
+        // A command of the terminal that has changed an install asks for the cards again.
+        if (instance) {
+            instance->setRefresh([&app] { app.refresh(); });
+        }
         app.show();
         code = QApplication::exec();
         window = nullptr;
+        if (instance) {
+            instance->setRefresh({});
+        }
         detached = app.backgroundThreads() > 0;
     }
     if (detached) {

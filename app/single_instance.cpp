@@ -22,6 +22,7 @@ namespace tesmo {
 namespace {
 
 constexpr char requestWord[] = "activate";
+constexpr char refreshWord[] = "refresh";
 constexpr char reply[] = "ok\n";
 // Activation tokens are short opaque texts; a request is one line of at most this much.
 constexpr qsizetype maxTokenSize = 512;
@@ -100,6 +101,10 @@ std::optional<QString> SingleInstance::tokenOfRequest(const QByteArray& line) {
         return std::nullopt;
     }
     return QString::fromLatin1(words.mid(prefix.size()));
+}
+
+QByteArray SingleInstance::refreshRequest() {
+    return QByteArray(refreshWord) + '\n';
 }
 
 SingleInstance::Role SingleInstance::claim(const QString& activationToken) {
@@ -244,8 +249,14 @@ void SingleInstance::serve(int descriptor) {
             }
             return;
         }
-        const std::optional<QString> token = tokenOfRequest(socket->readLine(maxRequestSize + 1));
-        if (token) {
+        const QByteArray line = socket->readLine(maxRequestSize + 1);
+        if (line == refreshRequest()) {
+            socket->write(reply);
+            socket->flush();
+            if (m_refresh) {
+                m_refresh();
+            }
+        } else if (const std::optional<QString> token = tokenOfRequest(line)) {
             socket->write(reply);
             socket->flush();
             m_activate(*token);
@@ -278,6 +289,28 @@ SingleInstance::Role SingleInstance::ask(const QString& activationToken) const {
         QThread::msleep(50);
     }
     return Role::unanswered;
+}
+
+bool SingleInstance::tellToRefresh(const QString& folder, const QString& name, int milliseconds) {
+    const QString socketPath = folder + QLatin1Char('/') + name + QStringLiteral(".socket");
+    // Only a socket of this user: a link there is not followed, and with nothing there no
+    // window runs.
+    if (inspectOwnFile(socketPath, OwnFileKind::socket, 0) != OwnFile::usable) {
+        return false;
+    }
+    const QDeadlineTimer deadline(milliseconds);
+    QLocalSocket socket;
+    socket.connectToServer(socketPath);
+    if (!socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) {
+        return false;
+    }
+    socket.write(refreshRequest());
+    QByteArray answer;
+    while (answer.size() < qsizetype(sizeof(reply) - 1) &&
+           socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
+        answer += socket.read(16);
+    }
+    return answer.startsWith(reply);
 }
 
 } // namespace tesmo

@@ -319,6 +319,7 @@ bool TerminalCommands::install(AppID app, const Release& release) {
     clearProgress();
     keepDesktopEntry(app, true);
     say(title + " installed.");
+    changed();
     return true;
 }
 
@@ -346,6 +347,7 @@ bool TerminalCommands::remove(AppID app) {
     }
     keepDesktopEntry(app, false);
     say(title + " moved to the Trash.");
+    changed();
     return true;
 }
 
@@ -363,6 +365,12 @@ void TerminalCommands::keepDesktopEntry(AppID app, bool installed) const {
     } catch (const std::exception& error) {
         const FailureDescription description = describeFailure(error);
         refuse(description.sentence, description.detail);
+    }
+}
+
+void TerminalCommands::changed() const {
+    if (m_changed) {
+        m_changed();
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,12 +27,15 @@ struct TerminalOutput {
 };
 
 // The commands of the terminal: the window's core, rules and sentences without a window.
-// Every call runs to its end on the calling thread; none waits for or talks to a running
-// window, and a running copy of an app is never asked to quit.
+// Every call runs to its end on the calling thread; none waits for a running window, and a
+// running copy of an app is never asked to quit.
 class TerminalCommands {
 public:
     TerminalCommands(const AppSettings& settings, TerminalOutput output,
                      std::chrono::milliseconds lockWait = InstallerOptions{}.lockWait);
+
+    // changed is called each time an install or a removal has changed what is installed.
+    void setChanged(std::function<void()> changed) { m_changed = std::move(changed); }
 
     // Runs request and answers the exit status: 0 when everything asked was done, 1 when
     // something was refused or failed.
@@ -69,11 +73,13 @@ private:
     // Keeps the desktop's entry of app as the window does: written for a copy that was just
     // verified, removed for an app that is gone. A failure is told and changes nothing else.
     void keepDesktopEntry(AppID app, bool installed) const;
+    void changed() const;
 
     TerminalOutput m_output;
     CatalogService m_service;
     Installer m_installer;
     std::function<std::chrono::system_clock::time_point()> m_clock;
+    std::function<void()> m_changed;
     // The user's data folder: desktop entries and the trash; empty: neither.
     std::filesystem::path m_userData;
     // How many columns the progress line covers now.

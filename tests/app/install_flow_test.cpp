@@ -5,15 +5,18 @@
 #include "bundle_fixture.h"
 #include "card_state.h"
 #include "catalog_fixture.h"
+#include "driver_run.h"
 #include "helper_bundle.h"
 #include "https_server.h"
 #include "installer/desktop_entries.h"
 #include "installer/installer.h"
 #include "platform/system_info.h"
 #include "process.h"
+#include "single_instance.h"
 #include "temporary_directory.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QSettings>
 #include <QTest>
 
@@ -75,11 +78,53 @@ private:
     fs::path newReports() const { return folder() / "reports-release"; }
     fs::path data() const { return folder() / "data"; }
     fs::path entry(AppID app) const { return DesktopEntries(data()).entryPath(app); }
+    // Where the terminal's commands find it too: the test's folder is their home.
+    fs::path catalogFolder() const { return data() / "tesmo Apps"; }
+    fs::path runtime() const { return folder() / "runtime"; }
+
+    // The terminal's commands run against the window's install root, data and catalog.
+    QProcessEnvironment commandEnvironment(std::chrono::milliseconds lockWait = 30s) const {
+        return test::driverEnvironment(folder(), data(), *m_server, m_signer, lockWait);
+    }
+
+    // Listens as the program's window does, where the commands look for it, and refreshes
+    // app when asked.
+    std::unique_ptr<SingleInstance> listenAsTheWindow(App& app) const {
+        auto instance = std::make_unique<SingleInstance>(QString::fromStdString(runtime().string()),
+                                                         QLatin1String(test::driverInstance),
+                                                         [](const QString&) {});
+        if (instance->claim() == SingleInstance::Role::first) {
+            instance->setRefresh([&app] { app.refresh(); });
+        }
+        return instance;
+    }
+
+    // Runs a command while this thread's event loop serves the window.
+    test::Finished runCommand(const QStringList& arguments,
+                              const QProcessEnvironment& environment) {
+        QProcess command;
+        test::startDriver(command, arguments, environment);
+        const QDeadlineTimer deadline(test::driverMilliseconds);
+        while (command.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+            QTest::qWait(20);
+        }
+        return test::finish(command);
+    }
+
+    // What is installed of app is whole: exactly release, with a signature that verifies, and
+    // nothing else of an installation is left in the root.
+    void verifyWhole(AppID app, const Release& release) const {
+        verifyApp(installLocation(app), release, test::testIdentity().certificateHash);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(installRoot())) {
+            QVERIFY2(!entry.path().filename().string().starts_with(".tesmo-"),
+                     entry.path().c_str());
+        }
+    }
 
     AppSettings settings(const FileOperations* files = &FileOperations::system()) {
         AppSettings result;
         result.installRoot = installRoot();
-        result.catalogFolder = folder() / "tesmo Apps";
+        result.catalogFolder = catalogFolder();
         result.mailData = mailData();
         result.temporary = temporary();
         result.files = files;
@@ -155,8 +200,8 @@ private:
         const auto now = std::chrono::duration_cast<std::chrono::seconds>(
                              std::chrono::system_clock::now().time_since_epoch())
                              .count();
-        fs::create_directories(folder() / "tesmo Apps");
-        std::ofstream(folder() / "tesmo Apps" / "catalog.json")
+        fs::create_directories(catalogFolder());
+        std::ofstream(catalogFolder() / "catalog.json")
             << m_signer.catalog(releases, 1, now + 30 * 24 * 3600);
     }
 
@@ -201,6 +246,8 @@ private slots:
         m_folder = std::make_unique<test::TemporaryDirectory>();
         fs::create_directories(temporary());
         fs::create_directories(installRoot());
+        fs::create_directories(runtime());
+        fs::permissions(runtime(), fs::perms::owner_all);
         m_alerts = 0;
         m_answer = true;
         m_alertText.clear();
@@ -740,6 +787,128 @@ private slots:
         QTRY_VERIFY(!app.jobs().busy());
         QVERIFY(card->moveToTrashAction()->isEnabled());
         waitForThreads(app);
+    }
+
+    void theCardsShowWhatACommandChangedWithoutActivation() {
+        publish(AppID::lettrova, 2);
+        App app(settings());
+        app.launch();
+        const std::unique_ptr<SingleInstance> instance = listenAsTheWindow(app);
+        QVERIFY(instance->listening());
+        Card* card = cardOf(app, AppID::lettrova);
+        QCOMPARE(card->action()->text(), QStringLiteral("Install"));
+
+        test::Finished finished = runCommand(
+            {QStringLiteral("--install"), QStringLiteral("lettrova-rell")}, commandEnvironment());
+        QVERIFY2(finished.exitCode == 0, qPrintable(finished.err));
+        QCOMPARE(finished.out, QStringLiteral("Lettrova installed.\n"));
+        QTRY_COMPARE(card->action()->text(), QStringLiteral("Up to date"));
+        QVERIFY2(card->version()->text().startsWith(QStringLiteral("Installed 1.2.3")),
+                 qPrintable(card->version()->text()));
+        QVERIFY(card->open()->isEnabled());
+
+        finished = runCommand({QStringLiteral("--remove"), QStringLiteral("lettrova-rell")},
+                              commandEnvironment());
+        QVERIFY2(finished.exitCode == 0, qPrintable(finished.err));
+        QTRY_COMPARE(card->action()->text(), QStringLiteral("Install"));
+        QCOMPARE(card->version()->text(), QStringLiteral("Not installed"));
+        QVERIFY(!card->open()->isEnabled());
+        waitForThreads(app);
+    }
+
+    void aRefreshDuringTheWindowsDownloadLeavesItsCardAlone() {
+        const Release mail = publish(AppID::dovrelMail, 2);
+        const Release lettrova = publish(AppID::lettrova, 3, 2048, 100ms);
+        cache({mail, lettrova});
+        App app(settings());
+        app.launch();
+        const std::unique_ptr<SingleInstance> instance = listenAsTheWindow(app);
+        QVERIFY(instance->listening());
+        Card* downloading = cardOf(app, AppID::lettrova);
+        Card* other = cardOf(app, AppID::dovrelMail);
+        downloading->action()->click();
+        QTRY_VERIFY(
+            downloading->detail()->text().startsWith(QStringLiteral("Downloading \u00b7 ")));
+
+        // The root is free while the window downloads: the command installs the other app.
+        const test::Finished finished = runCommand(
+            {QStringLiteral("--install"), QStringLiteral("dovrelmail")}, commandEnvironment());
+        QVERIFY2(finished.exitCode == 0, qPrintable(finished.err));
+        QTRY_COMPARE(other->action()->text(), QStringLiteral("Up to date"));
+        QVERIFY(other->open()->isEnabled());
+        // The job's card goes on showing the job, and nothing else can start meanwhile.
+        QVERIFY(app.jobs().busy());
+        QVERIFY(downloading->detail()->text().startsWith(QStringLiteral("Downloading \u00b7 ")));
+        QVERIFY(!downloading->progress()->isHidden());
+        QCOMPARE(downloading->action()->text(), QStringLiteral("Cancel"));
+        QVERIFY(downloading->action()->isEnabled());
+        QVERIFY(!app.window().checkButton()->isEnabled());
+
+        downloading->action()->click();
+        QTRY_COMPARE(app.window().status()->text(), cancelledText);
+        QCOMPARE(installedBuild(AppID::lettrova), -1);
+        waitForThreads(app);
+    }
+
+    void aCommandDuringTheWindowsInstallationChangesNothing() {
+        installOld(AppID::lettrova, 1);
+        const Release release = publish(AppID::lettrova, 2);
+        HeldTransaction held;
+        App app(settings(&held));
+        app.launch();
+        cardOf(app, AppID::lettrova)->action()->click();
+        QTRY_VERIFY(held.reached);
+
+        const test::Finished refused =
+            runCommand({QStringLiteral("--update"), QStringLiteral("lettrova-rell")},
+                       commandEnvironment(300ms));
+        QCOMPARE(refused.exitCode, 1);
+        QCOMPARE(refused.out, QString());
+        QCOMPARE(refused.err,
+                 QStringLiteral("Another installation is in progress. Installed app was kept.\n"));
+        QCOMPARE(installedBuild(AppID::lettrova), 1);
+
+        held.released = true;
+        QTRY_COMPARE(app.window().status()->text(), QStringLiteral("Lettrova installed."));
+        QCOMPARE(installedBuild(AppID::lettrova), 2);
+        verifyWhole(AppID::lettrova, release);
+        waitForThreads(app);
+        QVERIFY(fs::is_empty(temporary()));
+    }
+
+    void theWindowDuringACommandsInstallationChangesNothing() {
+        installOld(AppID::lettrova, 1);
+        const Release release = publish(AppID::lettrova, 2);
+        AppSettings briefWait = settings();
+        briefWait.lockWait = 300ms;
+        App app(briefWait);
+        app.launch();
+        Card* card = cardOf(app, AppID::lettrova);
+
+        // The command stops with its copy staged, holding the root.
+        const fs::path hold = folder() / "hold";
+        QProcessEnvironment holding = commandEnvironment();
+        holding.insert(QStringLiteral("TESMO_TEST_HOLD"), QString::fromStdString(hold.string()));
+        QProcess command;
+        test::startDriver(command, {QStringLiteral("--update"), QStringLiteral("lettrova-rell")},
+                          holding);
+        QTRY_VERIFY_WITH_TIMEOUT(fs::exists(hold), test::driverMilliseconds);
+
+        card->action()->click();
+        QTRY_COMPARE(
+            app.window().status()->text(),
+            QStringLiteral("Another installation is in progress. Installed app was kept."));
+        QCOMPARE(installedBuild(AppID::lettrova), 1);
+        QTRY_COMPARE(card->action()->text(), QStringLiteral("Update"));
+
+        fs::remove(hold);
+        const test::Finished finished = test::finish(command);
+        QVERIFY2(finished.exitCode == 0, qPrintable(finished.err));
+        QCOMPARE(finished.out, QStringLiteral("Lettrova installed.\n"));
+        QCOMPARE(installedBuild(AppID::lettrova), 2);
+        verifyWhole(AppID::lettrova, release);
+        waitForThreads(app);
+        QVERIFY(fs::is_empty(temporary()));
     }
 
     void aFailedOpenSaysSoOnTheStatusLine() {

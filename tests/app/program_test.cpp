@@ -458,6 +458,34 @@ private slots:
         QCOMPARE(activations, answered);
     }
 
+    void aCommandAsksTheRunningCopyToReadItsInstallsAgain() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        // With no copy running, nothing is asked.
+        QVERIFY(!SingleInstance::tellToRefresh(folder.path(), QStringLiteral("instance")));
+
+        int activations = 0;
+        int refreshes = 0;
+        SingleInstance running(folder.path(), QStringLiteral("instance"),
+                               [&activations](const QString&) { ++activations; });
+        QCOMPARE(running.claim(), SingleInstance::Role::first);
+        running.setRefresh([&refreshes] { ++refreshes; });
+        // The command waits on its own thread while the running copy answers on this one.
+        auto told = std::async(std::launch::async, [&folder] {
+            return SingleInstance::tellToRefresh(folder.path(), QStringLiteral("instance"), 5000);
+        });
+        QTRY_COMPARE(refreshes, 1);
+        QVERIFY(told.get());
+        QCOMPARE(activations, 0);
+
+        // A link where the socket would be is not followed to the copy it points at.
+        QVERIFY(QFile::link(folder.filePath(QStringLiteral("instance.socket")),
+                            folder.filePath(QStringLiteral("linked.socket"))));
+        QVERIFY(!SingleInstance::tellToRefresh(folder.path(), QStringLiteral("linked")));
+        QTest::qWait(100);
+        QCOMPARE(refreshes, 1);
+    }
+
     void withoutARuntimeFolderTheCopyRunsOnItsOwn() {
         SingleInstance instance(m_home.filePath(QStringLiteral("missing")),
                                 QStringLiteral("instance"), [](const QString&) {});

@@ -2,16 +2,42 @@
 // the shipped program trusts only its built-in keys and never reads transport settings from
 // its environment, so the tests start this program in its place. It reads the command line
 // as the program does and runs the same entry point.
+#include "terminal_driver.h"
 #include "command_line.h"
 #include "terminal_main.h"
 
 #include <QCoreApplication>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 
 namespace {
+
+// Holds the installation transaction once its copy is staged, under the root's lock: makes
+// the file at path and goes on when the test has removed it, or after a minute.
+class HeldTransaction : public tesmo::FileOperations {
+public:
+    explicit HeldTransaction(std::filesystem::path path) : m_path(std::move(path)) {}
+
+    void checkpoint(std::string_view step) const override {
+        if (step != "staged") {
+            return;
+        }
+        std::ofstream(m_path).close();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (std::filesystem::exists(m_path) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+private:
+    std::filesystem::path m_path;
+};
 
 std::string variable(const char* name) {
     const char* value = std::getenv(name);
@@ -26,6 +52,11 @@ tesmo::AppSettings testSettings() {
                                          variable("TESMO_TEST_CERTIFICATE")};
     settings.transport.extraCAFile = variable("TESMO_TEST_CA_FILE");
     settings.transport.connectTo = {variable("TESMO_TEST_CONNECT_TO")};
+    if (const std::string hold = variable("TESMO_TEST_HOLD"); !hold.empty()) {
+        // Lives as long as the program: the commands use it to their end.
+        static const HeldTransaction held{std::filesystem::path(hold)};
+        settings.files = &held;
+    }
     // The background run's seams: the power mode and the connection's cost.
     const tesmo::PowerMode power = variable("TESMO_TEST_POWER") == "lowPower"
                                        ? tesmo::PowerMode::lowPower
@@ -57,5 +88,6 @@ int main(int argc, char** argv) {
     const std::string wait = variable("TESMO_TEST_LOCK_WAIT_MS");
     return tesmo::runTerminalCommand(
         argc, argv, command.terminal, testSettings,
-        std::chrono::milliseconds(wait.empty() ? 30'000 : std::stoll(wait)));
+        std::chrono::milliseconds(wait.empty() ? 30'000 : std::stoll(wait)),
+        QString::fromLatin1(tesmo::test::driverInstance));
 }

@@ -4,6 +4,7 @@
 // this program runs alone.
 #include "bundle_fixture.h"
 #include "catalog_fixture.h"
+#include "driver_run.h"
 #include "helper_bundle.h"
 #include "https_server.h"
 #include "installer/installer.h"
@@ -25,10 +26,14 @@
 #include <QTest>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -38,13 +43,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Finished {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-constexpr int runMilliseconds = 120'000;
+using test::Finished;
 
 // The notification service of a desktop, as far as the program uses it.
 class Notifications : public QDBusAbstractAdaptor {
@@ -87,49 +86,20 @@ private:
     fs::path reports() const { return home() / "reports"; }
 
     QProcessEnvironment environment(std::chrono::milliseconds lockWait = 30s) const {
-        QProcessEnvironment result = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-            result.remove(QLatin1String(name));
-        }
-        const auto set = [&result](const char* name, const std::string& value) {
-            result.insert(QLatin1String(name), QString::fromStdString(value));
-        };
-        set("HOME", home().string());
-        set("XDG_DATA_HOME", data().string());
-        set("XDG_CONFIG_HOME", (home() / ".config").string());
-        set("XDG_CACHE_HOME", (home() / ".cache").string());
-        set("XDG_RUNTIME_DIR", (home() / "runtime").string());
-        set("TMPDIR", (home() / "tmp").string());
-        const TransportConfig transport = m_server->transport();
-        set("TESMO_TEST_HOST", m_server->host());
-        set("TESMO_TEST_CATALOG_KEY", m_signer.publicKey());
-        set("TESMO_TEST_CERTIFICATE", test::testIdentity().certificateHash);
-        set("TESMO_TEST_CA_FILE", transport.extraCAFile.string());
-        set("TESMO_TEST_CONNECT_TO", transport.connectTo.front());
-        set("TESMO_TEST_LOCK_WAIT_MS", std::to_string(lockWait.count()));
+        QProcessEnvironment result =
+            test::driverEnvironment(home(), data(), *m_server, m_signer, lockWait);
         if (!m_busAddress.isEmpty()) {
             result.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_busAddress);
         }
         return result;
     }
 
-    static Finished finish(QProcess& process) {
-        const bool ended =
-            process.state() == QProcess::NotRunning || process.waitForFinished(runMilliseconds);
-        if (!ended || process.exitStatus() != QProcess::NormalExit) {
-            process.kill();
-            process.waitForFinished();
-            return {};
-        }
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
-    }
+    static Finished finish(QProcess& process) { return test::finish(process); }
 
     // Runs the commands' driver with arguments; its standard output is a pipe.
     Finished run(const QStringList& arguments, std::chrono::milliseconds lockWait = 30s) const {
         QProcess process;
-        process.setProcessEnvironment(environment(lockWait));
-        process.start(QStringLiteral(TESMO_TERMINAL_DRIVER), arguments);
+        test::startDriver(process, arguments, environment(lockWait));
         return finish(process);
     }
 
@@ -219,10 +189,9 @@ private:
         env.insert(QStringLiteral("TESMO_TEST_POWER"), QLatin1String(power));
         env.insert(QStringLiteral("TESMO_TEST_NETWORK"), QLatin1String(network));
         QProcess process;
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(TESMO_TERMINAL_DRIVER), {QStringLiteral("--background")});
+        test::startDriver(process, {QStringLiteral("--background")}, env);
         std::size_t closed = service.sent.size();
-        const QDeadlineTimer deadline(runMilliseconds);
+        const QDeadlineTimer deadline(test::driverMilliseconds);
         while (process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
             QTest::qWait(20);
             for (; closed < service.sent.size(); ++closed) {
@@ -435,6 +404,46 @@ private slots:
                  QStringLiteral("Another installation is in progress. Installed app was kept.\n"));
         QCOMPARE(installedBuild(AppID::lettrova), 3);
         QVERIFY(fs::is_empty(home() / "tmp"));
+    }
+
+    void aWindowThatDoesNotAnswerNeitherHoldsUpNorFailsACommand() {
+        // Where a window would listen: a socket that takes connections and never reads them,
+        // and one that nobody listens at any more.
+        const fs::path socketPath =
+            home() / "runtime" / (std::string(test::driverInstance) + ".socket");
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, socketPath.c_str(), socketPath.string().size());
+        struct Case {
+            const char* name;
+            bool listening;
+        };
+        const Case cases[] = {{"a silent window", true}, {"a window gone", false}};
+        cache({publish(AppID::lettrova, 6)});
+        for (const Case& c : cases) {
+            fs::remove(socketPath);
+            const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            QVERIFY(socket >= 0);
+            QVERIFY(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) ==
+                    0);
+            QVERIFY(::listen(socket, 4) == 0);
+            if (!c.listening) {
+                ::close(socket);
+            }
+            const Finished installed =
+                run({QStringLiteral("--install"), QStringLiteral("lettrova-rell")});
+            const Finished removed =
+                run({QStringLiteral("--remove"), QStringLiteral("lettrova-rell")});
+            if (c.listening) {
+                ::close(socket);
+            }
+            QVERIFY2(installed.exitCode == 0, c.name);
+            QVERIFY2(installed.out == QStringLiteral("Lettrova installed.\n"), c.name);
+            QVERIFY2(installed.err.isEmpty(), c.name);
+            QVERIFY2(removed.exitCode == 0, c.name);
+            QVERIFY2(removed.out == QStringLiteral("Lettrova moved to the Trash.\n"), c.name);
+            QVERIFY2(removed.err.isEmpty(), c.name);
+        }
     }
 
     void aTerminalGetsAProgressLineWithBytesAndPercent() {
