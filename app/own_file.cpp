@@ -19,7 +19,7 @@ OwnFile inspectOwnFile(const QString& path, OwnFileKind kind, std::int64_t maxSi
     switch (kind) {
     case OwnFileKind::regular:
         return ownFileRefusal(status, static_cast<std::uint64_t>(maxSize)) ? OwnFile::foreign
-                                                                          : OwnFile::usable;
+                                                                           : OwnFile::usable;
     case OwnFileKind::socket:
         return S_ISSOCK(status.st_mode) && status.st_uid == ::geteuid() ? OwnFile::usable
                                                                         : OwnFile::foreign;

@@ -10,6 +10,7 @@
 #include "https_server.h"
 #include "installer/desktop_entries.h"
 #include "installer/installer.h"
+#include "installer/root_lock.h"
 #include "platform/system_info.h"
 #include "process.h"
 #include "single_instance.h"
@@ -112,12 +113,12 @@ private:
     }
 
     // What is installed of app is whole: exactly release, with a signature that verifies, and
-    // nothing else of an installation is left in the root.
+    // nothing else of an installation is left in the root (its lock file stays, as always).
     void verifyWhole(AppID app, const Release& release) const {
         verifyApp(installLocation(app), release, test::testIdentity().certificateHash);
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(installRoot())) {
-            QVERIFY2(!entry.path().filename().string().starts_with(".tesmo-"),
-                     entry.path().c_str());
+            const std::string name = entry.path().filename().string();
+            QVERIFY2(name == rootLockName || !name.starts_with(".tesmo-"), entry.path().c_str());
         }
     }
 
