@@ -75,6 +75,36 @@ App::~App() {
 }
 
 void App::launch() {
+    placeCards();
+    refresh();
+    m_inspection.wait(startWait);
+
+    Window& window = *m_window;
+    window.buildMenu();
+    QAction* check = window.checkAction();
+    connect(check, &QAction::triggered, this, [this] { m_checks->start(); });
+    connect(window.quitAction(), &QAction::triggered, this, [this] { quit(); });
+    connect(window.menu(), &QMenu::aboutToShow, this,
+            [this, check] { check->setEnabled(validateMenuItem(check)); });
+    check->setEnabled(validateMenuItem(check));
+    addUpdateMenuItems(*window.menu(), window.quitAction(), DailyCheck(m_settings.dailyCheck));
+    window.fixSize();
+
+    // Installed versions may have changed while the program was in the background.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive) {
+                    refresh();
+                }
+            });
+}
+
+void App::launchPreview() {
+    placeCards();
+    m_inspection.readNow();
+}
+
+void App::placeCards() {
     Window& window = *m_window;
     window.setCloseRule([this] { return windowShouldClose(); });
     window.placeControls();
@@ -93,28 +123,7 @@ void App::launch() {
                 canMoveToTrash(card->app(), m_installer.installed(card->app()).has_value()));
         });
     }
-
     m_catalog = m_checks->cached();
-    refresh();
-    m_inspection.wait(startWait);
-
-    window.buildMenu();
-    QAction* check = window.checkAction();
-    connect(check, &QAction::triggered, this, [this] { m_checks->start(); });
-    connect(window.quitAction(), &QAction::triggered, this, [this] { quit(); });
-    connect(window.menu(), &QMenu::aboutToShow, this,
-            [this, check] { check->setEnabled(validateMenuItem(check)); });
-    check->setEnabled(validateMenuItem(check));
-    addUpdateMenuItems(*window.menu(), window.quitAction(), DailyCheck(m_settings.dailyCheck));
-    window.fixSize();
-
-    // Installed versions may have changed while the program was in the background.
-    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
-            [this](Qt::ApplicationState state) {
-                if (state == Qt::ApplicationActive) {
-                    refresh();
-                }
-            });
 }
 
 void App::show() {

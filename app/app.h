@@ -34,6 +34,9 @@ public:
     // Places the controls and cards, loads the cached catalog, shows it and builds the menu.
     // Shows no window.
     void launch();
+    // What the preview draws and nothing more: places the controls and cards and shows the
+    // cached catalog with what is installed, read on this thread. Builds no menu.
+    void launchPreview();
     // Shows the window; once it has been painted, runs what the first paint does not need:
     // the desktop entries of the installed apps, their signature checks, the clean-up of stale
     // downloads and the automatic check rule (with its power and network queries).
@@ -71,6 +74,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Places the controls and cards, wires their buttons and loads the cached catalog.
+    void placeCards();
     void afterFirstPaint();
     // Shows every card from the catalog, the last reading of what is installed and the job.
     void showCards();

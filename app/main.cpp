@@ -135,7 +135,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(TESMO_VERSION));
     // The desktop shell matches the window with the desktop entry of this name.
     QGuiApplication::setDesktopFileName(applicationID);
-    QApplication::setWindowIcon(applicationIcon());
+    // The preview draws the page alone, without the window's frame and icon.
+    if (!snapshot) {
+        QApplication::setWindowIcon(applicationIcon());
+    }
 
     // The preview never meets the running window: it neither waits for it nor raises it.
     QWidget* window = nullptr;
@@ -181,8 +184,8 @@ int main(int argc, char** argv) {
             }
         }
         tesmo::App app(std::move(appSettings));
-        app.launch();
         if (snapshot) {
+            app.launchPreview();
             if (!app.writeSnapshot(QString::fromLocal8Bit(command.snapshot.c_str()))) {
                 std::fprintf(stderr, "tesmo-apps: cannot write the preview image to %s\n",
                              command.snapshot.c_str());
@@ -190,6 +193,7 @@ int main(int argc, char** argv) {
             }
             return 0;
         }
+        app.launch();
         window = &app.window();
         app.show();
         code = QApplication::exec();
