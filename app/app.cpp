@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <utility>
 
 namespace tesmo {
 
@@ -126,7 +127,8 @@ void App::placeCards() {
     m_catalog = m_checks->cached();
 }
 
-void App::show() {
+void App::show(std::function<void()> painted) {
+    m_painted = std::move(painted);
     m_window->page()->installEventFilter(this);
     m_window->showCentered();
 }
@@ -141,6 +143,9 @@ bool App::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void App::afterFirstPaint() {
+    if (const std::function<void()> painted = std::exchange(m_painted, {})) {
+        painted();
+    }
     integrateWithDesktop();
     m_verified.beginChecks();
     // The preview never gets here: it changes nothing on disk.

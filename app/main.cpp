@@ -135,10 +135,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(TESMO_VERSION));
     // The desktop shell matches the window with the desktop entry of this name.
     QGuiApplication::setDesktopFileName(applicationID);
-    // The preview draws the page alone, without the window's frame and icon.
-    if (!snapshot) {
-        QApplication::setWindowIcon(applicationIcon());
-    }
 
     // The preview never meets the running window: it neither waits for it nor raises it.
     QWidget* window = nullptr;
@@ -195,7 +191,9 @@ int main(int argc, char** argv) {
         }
         app.launch();
         window = &app.window();
-        app.show();
+        // The icon is the desktop's, for its task list and switcher: three images decoded
+        // and handed to the display, which can wait until the window has been painted.
+        app.show([] { QApplication::setWindowIcon(applicationIcon()); });
         code = QApplication::exec();
         window = nullptr;
         detached = app.backgroundThreads() > 0;

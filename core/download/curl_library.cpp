@@ -16,7 +16,7 @@ template <typename Function>
 void resolve(void* library, const char* name, Function& function) {
     void* address = ::dlsym(library, name);
     if (address == nullptr) {
-        throw std::runtime_error(std::string(libraryName) + " has no " + name);
+        throw std::runtime_error(std::string("cannot find ") + name + " in " + libraryName);
     }
     function = reinterpret_cast<Function>(address);
 }
@@ -48,6 +48,8 @@ CurlLibrary open() {
     resolve(library, "curl_multi_strerror", functions.multi_strerror);
     resolve(library, "curl_slist_append", functions.slist_append);
     resolve(library, "curl_slist_free_all", functions.slist_free_all);
+    // Found among libcurl's own dependencies.
+    resolve(library, "SSL_CTX_get_cert_store", functions.ssl_ctx_get_cert_store);
     return functions;
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <curl/curl.h>
+#include <openssl/ssl.h>
 
 namespace tesmo {
 
 // The functions of libcurl that the downloader calls. libcurl is opened when the first
 // transfer needs it, not when the program starts: it brings its TLS, Kerberos, LDAP and SSH
 // libraries along, whose loading would otherwise delay every start of the window, which
-// paints long before it downloads anything, if it downloads at all.
+// paints long before it downloads anything, if it downloads at all. The one function of
+// libssl used, on the context that libcurl hands to a callback, comes along with it.
 struct CurlLibrary {
     decltype(&curl_global_init) global_init;
     decltype(&curl_easy_init) easy_init;
@@ -27,6 +29,8 @@ struct CurlLibrary {
     decltype(&curl_multi_strerror) multi_strerror;
     decltype(&curl_slist_append) slist_append;
     decltype(&curl_slist_free_all) slist_free_all;
+    // From the OpenSSL that libcurl itself loaded, which made the SSL_CTX it hands out.
+    decltype(&SSL_CTX_get_cert_store) ssl_ctx_get_cert_store;
 };
 
 // libcurl's functions, from the library opened on the first call; every later call answers

@@ -315,7 +315,7 @@ public:
     // Adds the certificates to the store that libcurl has already filled from the
     // system's CA store, so that both are trusted.
     static CURLcode addTo(CURL*, void* context, void* self) {
-        X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(context));
+        X509_STORE* store = libcurl().ssl_ctx_get_cert_store(static_cast<SSL_CTX*>(context));
         if (store == nullptr) {
             return CURLE_SSL_CACERT_BADFILE;
         }
