@@ -77,8 +77,9 @@ App::~App() {
 
 void App::launch() {
     placeCards();
+    // The installed copies are read while the menu is built and the fonts are laid out, and
+    // the reading is waited for at the end.
     refresh();
-    m_inspection.wait(startWait);
 
     Window& window = *m_window;
     window.buildMenu();
@@ -90,6 +91,7 @@ void App::launch() {
     check->setEnabled(validateMenuItem(check));
     addUpdateMenuItems(*window.menu(), window.quitAction(), DailyCheck(m_settings.dailyCheck));
     window.fixSize();
+    m_inspection.wait(startWait);
 
     // Installed versions may have changed while the program was in the background.
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
