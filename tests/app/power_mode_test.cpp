@@ -1,6 +1,7 @@
-// The low-power question over a real D-Bus daemon that stands in for the system bus, with a
-// power-profiles service registered by the test.
+// The low-power and metered questions over a real D-Bus daemon that stands in for the system
+// bus, with the power-profiles and NetworkManager services registered by the test.
 #include "low_power.h"
+#include "metered.h"
 #include "private_bus.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,18 @@ public:
     QString profile;
 };
 
+// The property that NetworkManager publishes: its NMMetered value.
+class NetworkManager : public QDBusAbstractAdaptor {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.NetworkManager")
+    Q_PROPERTY(uint Metered READ metered)
+
+public:
+    explicit NetworkManager(QObject* parent) : QDBusAbstractAdaptor(parent) {}
+    uint metered() const { return value; }
+    uint value = 0;
+};
+
 class PowerModeTest : public QObject {
     Q_OBJECT
 
@@ -34,6 +47,16 @@ private:
         std::optional<PowerMode> answer;
         QObject context;
         queryPowerMode(&context, [&answer](PowerMode mode) { answer = mode; });
+        if (!QTest::qWaitFor([&answer] { return answer.has_value(); }, 5000)) {
+            return std::nullopt;
+        }
+        return answer;
+    }
+
+    std::optional<NetworkCost> askCost() {
+        std::optional<NetworkCost> answer;
+        QObject context;
+        queryNetworkCost(&context, [&answer](NetworkCost cost) { answer = cost; });
         if (!QTest::qWaitFor([&answer] { return answer.has_value(); }, 5000)) {
             return std::nullopt;
         }
@@ -80,6 +103,30 @@ private slots:
         }
         service.unregisterService(QStringLiteral("net.hadess.PowerProfiles"));
         QDBusConnection::disconnectFromBus(QStringLiteral("power-profiles"));
+    }
+
+    void networkManagersMeteredFlagIsTheConnectionsCost() {
+        QCOMPARE(askCost(), NetworkCost::unknown);
+
+        QDBusConnection service =
+            QDBusConnection::connectToBus(m_address, QStringLiteral("network-manager"));
+        QVERIFY(service.isConnected());
+        QObject object;
+        auto* manager = new NetworkManager(&object);
+        QVERIFY(service.registerObject(QStringLiteral("/org/freedesktop/NetworkManager"), &object));
+        QVERIFY(service.registerService(QStringLiteral("org.freedesktop.NetworkManager")));
+
+        // Yes and guessed yes, no and guessed no, unknown, and a value of a later version.
+        const std::pair<uint, NetworkCost> cases[] = {
+            {1, NetworkCost::metered},   {3, NetworkCost::metered}, {2, NetworkCost::unmetered},
+            {4, NetworkCost::unmetered}, {0, NetworkCost::unknown}, {7, NetworkCost::unknown},
+        };
+        for (const auto& [metered, cost] : cases) {
+            manager->value = metered;
+            QVERIFY2(askCost() == cost, QByteArray::number(metered).constData());
+        }
+        service.unregisterService(QStringLiteral("org.freedesktop.NetworkManager"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("network-manager"));
     }
 };
 
