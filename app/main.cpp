@@ -221,7 +221,10 @@ int main(int argc, char** argv) {
                              command.snapshot.c_str());
                 return 1;
             }
-            return 0;
+            // The preview is written and closed, and it is all this run does: what is left
+            // to tear down (the window, Qt, the fonts) the system takes back at once.
+            std::fflush(nullptr);
+            std::_Exit(0);
         }
         app.launch();
         window = &app.window();
