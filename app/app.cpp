@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <utility>
 
 namespace tesmo {
 
@@ -76,6 +77,38 @@ App::~App() {
 }
 
 void App::launch() {
+    placeCards();
+    // The installed copies are read while the menu is built and the fonts are laid out, and
+    // the reading is waited for at the end.
+    refresh();
+
+    Window& window = *m_window;
+    window.buildMenu();
+    QAction* check = window.checkAction();
+    connect(check, &QAction::triggered, this, [this] { m_checks->start(); });
+    connect(window.quitAction(), &QAction::triggered, this, [this] { quit(); });
+    connect(window.menu(), &QMenu::aboutToShow, this,
+            [this, check] { check->setEnabled(validateMenuItem(check)); });
+    check->setEnabled(validateMenuItem(check));
+    addUpdateMenuItems(*window.menu(), window.quitAction(), DailyCheck(m_settings.dailyCheck));
+    window.fixSize();
+    m_inspection.wait(startWait);
+
+    // Installed versions may have changed while the program was in the background.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive) {
+                    refresh();
+                }
+            });
+}
+
+void App::launchPreview() {
+    placeCards();
+    m_inspection.readNow();
+}
+
+void App::placeCards() {
     Window& window = *m_window;
     window.setCloseRule([this] { return windowShouldClose(); });
     window.placeControls();
@@ -94,31 +127,11 @@ void App::launch() {
                 canMoveToTrash(card->app(), m_installer.installed(card->app()).has_value()));
         });
     }
-
     m_catalog = m_checks->cached();
-    refresh();
-    m_inspection.wait(startWait);
-
-    window.buildMenu();
-    QAction* check = window.checkAction();
-    connect(check, &QAction::triggered, this, [this] { m_checks->start(); });
-    connect(window.quitAction(), &QAction::triggered, this, [this] { quit(); });
-    connect(window.menu(), &QMenu::aboutToShow, this,
-            [this, check] { check->setEnabled(validateMenuItem(check)); });
-    check->setEnabled(validateMenuItem(check));
-    addUpdateMenuItems(*window.menu(), window.quitAction(), DailyCheck(m_settings.dailyCheck));
-    window.fixSize();
-
-    // Installed versions may have changed while the program was in the background.
-    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
-            [this](Qt::ApplicationState state) {
-                if (state == Qt::ApplicationActive) {
-                    refresh();
-                }
-            });
 }
 
-void App::show() {
+void App::show(std::function<void()> painted) {
+    m_painted = std::move(painted);
     m_window->page()->installEventFilter(this);
     m_window->showCentered();
 }
@@ -133,6 +146,9 @@ bool App::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void App::afterFirstPaint() {
+    if (const std::function<void()> painted = std::exchange(m_painted, {})) {
+        painted();
+    }
     integrateWithDesktop();
     m_verified.beginChecks();
     // The preview never gets here: it changes nothing on disk.

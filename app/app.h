@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -34,10 +35,14 @@ public:
     // Places the controls and cards, loads the cached catalog, shows it and builds the menu.
     // Shows no window.
     void launch();
+    // What the preview draws and nothing more: places the controls and cards and shows the
+    // cached catalog with what is installed, read on this thread. Builds no menu.
+    void launchPreview();
     // Shows the window; once it has been painted, runs what the first paint does not need:
-    // the desktop entries of the installed apps, their signature checks, the clean-up of stale
-    // downloads and the automatic check rule (with its power and network queries).
-    void show();
+    // painted (the caller's part), the desktop entries of the installed apps, their signature
+    // checks, the clean-up of stale downloads and the automatic check rule (with its power and
+    // network queries).
+    void show(std::function<void()> painted = {});
     // From now on keeps one desktop entry per installed app whose signature verifies, and
     // none for the others. The preview never calls it: it changes nothing on disk.
     void integrateWithDesktop();
@@ -71,6 +76,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Places the controls and cards, wires their buttons and loads the cached catalog.
+    void placeCards();
     void afterFirstPaint();
     // Shows every card from the catalog, the last reading of what is installed and the job.
     void showCards();
@@ -109,6 +116,8 @@ private:
     }};
     std::unique_ptr<CheckFlow> m_checks;
     std::unique_ptr<InstallFlow> m_installs;
+    // The caller's part of what follows the first paint.
+    std::function<void()> m_painted;
     // Present once the window integrates with the desktop.
     std::optional<DesktopEntries> m_desktop;
 };

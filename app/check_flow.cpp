@@ -68,6 +68,13 @@ std::optional<std::chrono::system_clock::time_point> CheckFlow::lastCheck() cons
 }
 
 void CheckFlow::runAutomatic() {
+    // No power mode and no network makes a check due that is not due on mains power and an
+    // unmetered connection: then the system is not asked (most starts, a check having been
+    // made within the day), and nothing of its network backend or bus is loaded.
+    if (!automaticCheckDue(lastCheck(), m_needs.clock(), PowerMode::normal,
+                           NetworkCost::unmetered)) {
+        return;
+    }
     auto decide = [this](PowerMode power) {
         // A metered connection holds back this check only, never one the user starts.
         askNetworkCost(m_needs.networkCost, this, [this, power](NetworkCost cost) {

@@ -20,17 +20,7 @@ void Inspection::start() {
     // the window goes, or through wait() on the main thread.
     Job::start(m_mailbox,
                [this, installer = m_installer, reading](std::stop_token) -> Job::Delivery {
-                   Found found;
-                   for (const AppID app : AppID::allCases) {
-                       std::optional<Installed> installed;
-                       try {
-                           installed = installer.installed(app);
-                       } catch (const std::exception&) {
-                           // What cannot be read shows as not installed, as a missing
-                           // Info.plist does.
-                       }
-                       found.emplace_back(app, std::move(installed));
-                   }
+                   Found found = readAll(installer);
                    {
                        const std::lock_guard lock(reading->mutex);
                        reading->found = std::move(found);
@@ -40,6 +30,28 @@ void Inspection::start() {
                        finish(reading);
                    };
                });
+}
+
+void Inspection::readNow() {
+    // A reading that runs is superseded: its findings are dropped when they arrive.
+    m_running.reset();
+    m_again = false;
+    m_found = readAll(m_installer);
+    m_updated();
+}
+
+Inspection::Found Inspection::readAll(const Installer& installer) {
+    Found found;
+    for (const AppID app : AppID::allCases) {
+        std::optional<Installed> installed;
+        try {
+            installed = installer.installed(app);
+        } catch (const std::exception&) {
+            // What cannot be read shows as not installed, as a missing Info.plist does.
+        }
+        found.emplace_back(app, std::move(installed));
+    }
+    return found;
 }
 
 bool Inspection::wait(std::chrono::milliseconds timeout) {

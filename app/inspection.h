@@ -34,6 +34,9 @@ public:
     // Waits at most timeout for the readings that run or were asked for, and applies what
     // they found (running updated) without waiting for the event loop. Whether none runs.
     bool wait(std::chrono::milliseconds timeout);
+    // Reads what is installed on the calling thread and applies it (running updated), for a
+    // caller that would only wait for the reading anyway: it starts no thread.
+    void readNow();
 
     // Whether any reading has ended yet.
     bool known() const { return m_found.has_value(); }
@@ -50,6 +53,7 @@ private:
         std::optional<Found> found;
     };
     void finish(const std::shared_ptr<Reading>& reading);
+    static Found readAll(const Installer& installer);
 
     Mailbox& m_mailbox;
     Installer m_installer;

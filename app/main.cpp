@@ -6,6 +6,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QIconEngine>
+#include <QImageReader>
+#include <QPainter>
+#include <QPixmap>
 #include <QStandardPaths>
 #include <QString>
 
@@ -65,12 +69,42 @@ void endWithoutDisplay(QtMsgType type, const QMessageLogContext& context, const 
                  qFormatLogMessage(type, context, message).toLocal8Bit().constData());
 }
 
-QIcon applicationIcon() {
-    QIcon icon;
-    for (const char* size : {"48", "128", "256"}) {
-        icon.addFile(QStringLiteral(":/icons/") + QLatin1String(size) + QStringLiteral(".png"));
+// The window's icon, read from the program's PNGs whenever the display asks for a size and
+// never kept: the display keeps its own copy, and the largest image alone is 256 KiB.
+class ApplicationIconEngine : public QIconEngine {
+public:
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return sizes(); }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        // The smallest image that covers the size, or the largest.
+        const QList<QSize> all = sizes();
+        const auto fits = std::find_if(all.begin(), all.end(), [size](const QSize& candidate) {
+            return candidate.width() >= size.width() && candidate.height() >= size.height();
+        });
+        const QSize chosen = fits == all.end() ? all.back() : *fits;
+        // Read as the PNG it is, without asking every image format plugin whether it knows it.
+        QImageReader reader(QStringLiteral(":/icons/%1.png").arg(chosen.width()), "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        return QPixmap::fromImage(image.size() == size ? image
+                                                       : image.scaled(size, Qt::KeepAspectRatio,
+                                                                      Qt::SmoothTransformation));
     }
-    return icon;
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QIconEngine* clone() const override { return new ApplicationIconEngine; }
+    QString key() const override { return QStringLiteral("tesmo.application"); }
+
+private:
+    static QList<QSize> sizes() { return {QSize(48, 48), QSize(128, 128), QSize(256, 256)}; }
+};
+
+QIcon applicationIcon() {
+    return QIcon(new ApplicationIconEngine);
 }
 
 void bringToFront(QWidget* window, const QString& activationToken) {
@@ -135,7 +169,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(TESMO_VERSION));
     // The desktop shell matches the window with the desktop entry of this name.
     QGuiApplication::setDesktopFileName(applicationID);
-    QApplication::setWindowIcon(applicationIcon());
 
     // The preview never meets the running window: it neither waits for it nor raises it.
     QWidget* window = nullptr;
@@ -181,21 +214,27 @@ int main(int argc, char** argv) {
             }
         }
         tesmo::App app(std::move(appSettings));
-        app.launch();
         if (snapshot) {
+            app.launchPreview();
             if (!app.writeSnapshot(QString::fromLocal8Bit(command.snapshot.c_str()))) {
                 std::fprintf(stderr, "tesmo-apps: cannot write the preview image to %s\n",
                              command.snapshot.c_str());
                 return 1;
             }
-            return 0;
+            // The preview is written and closed, and it is all this run does: what is left
+            // to tear down (the window, Qt, the fonts) the system takes back at once.
+            std::fflush(nullptr);
+            std::_Exit(0);
         }
+        app.launch();
         window = &app.window();
         // A command of the terminal that has changed an install asks for the cards again.
         if (instance) {
             instance->setRefresh([&app] { app.refresh(); });
         }
-        app.show();
+        // The icon is the desktop's, for its task list and switcher: three images decoded
+        // and handed to the display, which can wait until the window has been painted.
+        app.show([] { QApplication::setWindowIcon(applicationIcon()); });
         code = QApplication::exec();
         window = nullptr;
         if (instance) {

@@ -1,22 +1,32 @@
 #include "metered.h"
 
-#include <QNetworkInformation>
+#include "system_property.h"
 
 namespace tesmo {
 
-void queryNetworkCost(QObject* context, std::function<void(NetworkCost)> answer) {
-    NetworkCost cost = NetworkCost::unknown;
-    // Only NetworkManager's backend reads the connection's metered flag; another backend
-    // would answer "not metered" for connections it knows nothing about.
-    if (QNetworkInformation::loadBackendByName(u"networkmanager")) {
-        const QNetworkInformation* information = QNetworkInformation::instance();
-        if (information != nullptr &&
-            information->supports(QNetworkInformation::Feature::Metered)) {
-            cost = information->isMetered() ? NetworkCost::metered : NetworkCost::unmetered;
-        }
+NetworkCost networkCostOf(unsigned metered) {
+    // NetworkManager's NMMetered: 1 yes and 3 guessed yes, 2 no and 4 guessed no, 0 unknown.
+    switch (metered) {
+    case 1:
+    case 3:
+        return NetworkCost::metered;
+    case 2:
+    case 4:
+        return NetworkCost::unmetered;
+    default:
+        return NetworkCost::unknown;
     }
-    QMetaObject::invokeMethod(
-        context, [answer = std::move(answer), cost] { answer(cost); }, Qt::QueuedConnection);
+}
+
+void queryNetworkCost(QObject* context, std::function<void(NetworkCost)> answer) {
+    readSystemProperty(context, QStringLiteral("org.freedesktop.NetworkManager"),
+                       QStringLiteral("/org/freedesktop/NetworkManager"),
+                       QStringLiteral("org.freedesktop.NetworkManager"), QStringLiteral("Metered"),
+                       [answer = std::move(answer)](const std::optional<QVariant>& metered) {
+                           bool isNumber = false;
+                           const unsigned value = metered ? metered->toUInt(&isNumber) : 0;
+                           answer(isNumber ? networkCostOf(value) : NetworkCost::unknown);
+                       });
 }
 
 void askNetworkCost(const std::function<void(QObject*, std::function<void(NetworkCost)>)>& query,

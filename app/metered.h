@@ -8,9 +8,13 @@
 
 namespace tesmo {
 
-// Asks Qt's network information through its NetworkManager backend whether the connection
-// is metered, and answers on context's thread, never from within the call. Without that
-// backend, or when it cannot tell, the answer is NetworkCost::unknown.
+// What NetworkManager's Metered property (its NMMetered values) says of the connection.
+NetworkCost networkCostOf(unsigned metered);
+
+// Asks NetworkManager on the system bus whether the primary connection is metered, and
+// answers on context's thread, never from within the call. Without a system bus or
+// NetworkManager, without an answer within a second, or when it cannot tell, the answer is
+// NetworkCost::unknown.
 void queryNetworkCost(QObject* context, std::function<void(NetworkCost)> answer);
 
 // Asks query when there is one; without one, answers unknown at once.

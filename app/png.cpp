@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace tesmo {
 
@@ -29,14 +30,15 @@ void appendChunk(QByteArray& out, const char (&type)[5], const QByteArray& data)
 }
 
 // The image data: each row is a filter byte (0, none) and the row's RGB bytes, the whole
-// compressed as one zlib stream.
-QByteArray compressedRows(const QImage& rgb) {
+// compressed as one zlib stream. The rows are taken from 0xffRRGGBB pixels one at a time,
+// so no second image is made; Qt would convert a whole image on a pool of threads.
+QByteArray compressedRows(const QImage& rgb32) {
     z_stream stream{};
     if (deflateInit(&stream, Z_BEST_SPEED) != Z_OK) {
         return {};
     }
-    const auto rowBytes = static_cast<uLong>(rgb.width()) * 3;
-    const uLong bound = deflateBound(&stream, (rowBytes + 1) * static_cast<uLong>(rgb.height()));
+    const auto rowBytes = static_cast<uLong>(rgb32.width()) * 3;
+    const uLong bound = deflateBound(&stream, (rowBytes + 1) * static_cast<uLong>(rgb32.height()));
     // A chunk's length is at most 2^31 - 1.
     if (bound > static_cast<uLong>(std::numeric_limits<std::int32_t>::max())) {
         deflateEnd(&stream);
@@ -47,16 +49,20 @@ QByteArray compressedRows(const QImage& rgb) {
     stream.next_out = reinterpret_cast<Bytef*>(out.data());
     stream.avail_out = static_cast<uInt>(out.size());
 
-    Bytef filter = 0;
+    // The filter byte, then the row.
+    std::vector<Bytef> row(rowBytes + 1, 0);
     bool failed = false;
-    for (int y = 0; y < rgb.height() && !failed; ++y) {
-        stream.next_in = &filter;
-        stream.avail_in = 1;
+    for (int y = 0; y < rgb32.height() && !failed; ++y) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(rgb32.constScanLine(y));
+        Bytef* bytes = row.data() + 1;
+        for (int x = 0; x < rgb32.width(); ++x) {
+            *bytes++ = static_cast<Bytef>(qRed(pixels[x]));
+            *bytes++ = static_cast<Bytef>(qGreen(pixels[x]));
+            *bytes++ = static_cast<Bytef>(qBlue(pixels[x]));
+        }
+        stream.next_in = row.data();
+        stream.avail_in = static_cast<uInt>(row.size());
         failed = deflate(&stream, Z_NO_FLUSH) != Z_OK;
-        // deflate reads its input without changing it.
-        stream.next_in = const_cast<Bytef*>(rgb.constScanLine(y));
-        stream.avail_in = static_cast<uInt>(rowBytes);
-        failed = failed || deflate(&stream, Z_NO_FLUSH) != Z_OK;
     }
     failed = failed || deflate(&stream, Z_FINISH) != Z_STREAM_END;
     out.resize(static_cast<qsizetype>(stream.total_out));
@@ -70,7 +76,10 @@ QByteArray encodePng(const QImage& image) {
     if (image.isNull()) {
         return {};
     }
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    // A grabbed widget already comes as RGB32.
+    const QImage rgb = image.format() == QImage::Format_RGB32
+                           ? image
+                           : image.convertToFormat(QImage::Format_RGB32);
     const QByteArray rows = compressedRows(rgb);
     if (rows.isEmpty()) {
         return {};

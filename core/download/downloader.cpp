@@ -1,5 +1,7 @@
 #include "download/downloader.h"
 
+#include "download/curl_library.h"
+
 #include "platform/cancelled.h"
 #include "platform/file_descriptor.h"
 #include "platform/file_io.h"
@@ -25,6 +27,7 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 #include <optional>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -46,8 +49,8 @@ constexpr int pollMilliseconds = 100;
 constexpr long receiveBufferSize = 256 * 1024;
 
 std::string curlDetail(CURLcode code, const char* message) {
-    std::string detail =
-        "libcurl error " + std::to_string(static_cast<int>(code)) + " (" + curl_easy_strerror(code);
+    std::string detail = "libcurl error " + std::to_string(static_cast<int>(code)) + " (" +
+                         libcurl().easy_strerror(code);
     detail += ")";
     if (message != nullptr && message[0] != '\0') {
         detail += ": ";
@@ -125,8 +128,8 @@ TransportError transportFailure(CURLcode code, const char* message, const std::s
 LauncherError downloadFailed(CURL* easy, std::optional<std::int64_t> size, std::int64_t limit) {
     long status = 0;
     curl_off_t announced = -1;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    libcurl().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    libcurl().easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
     std::string detail;
     if (status != 200) {
         detail = status == 0 ? "no HTTP response"
@@ -146,7 +149,13 @@ LauncherError downloadFailed(CURL* easy, std::optional<std::int64_t> size, std::
 void initialiseCurl() {
     static std::once_flag once;
     std::call_once(once, [] {
-        const CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
+        const CurlLibrary* library = nullptr;
+        try {
+            library = &libcurl();
+        } catch (const std::runtime_error& error) {
+            throw setupFailure(error.what());
+        }
+        const CURLcode code = library->global_init(CURL_GLOBAL_DEFAULT);
         if (code != CURLE_OK) {
             throw setupFailure(curlDetail(code, nullptr));
         }
@@ -154,13 +163,13 @@ void initialiseCurl() {
 }
 
 struct EasyCleanup {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+    void operator()(CURL* handle) const { libcurl().easy_cleanup(handle); }
 };
 struct MultiCleanup {
-    void operator()(CURLM* handle) const { curl_multi_cleanup(handle); }
+    void operator()(CURLM* handle) const { libcurl().multi_cleanup(handle); }
 };
 struct ListCleanup {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist* list) const { libcurl().slist_free_all(list); }
 };
 
 // Why the write callback stopped the transfer, when it did.
@@ -193,7 +202,7 @@ struct TransferState {
 // continued body: "bytes N-(size-1)/size".
 bool namesTheRest(CURL* easy, std::int64_t offset, std::int64_t size) {
     curl_header* header = nullptr;
-    if (curl_easy_header(easy, "Content-Range", 0, CURLH_HEADER, -1, &header) != CURLHE_OK ||
+    if (libcurl().easy_header(easy, "Content-Range", 0, CURLH_HEADER, -1, &header) != CURLHE_OK ||
         header->amount != 1) {
         return false;
     }
@@ -207,7 +216,7 @@ bool namesTheRest(CURL* easy, std::int64_t offset, std::int64_t size) {
 // 200, which starts the file over. Sets the refusal and answers false otherwise.
 bool beginBody(TransferState& state) {
     long status = 0;
-    curl_easy_getinfo(state.easy, CURLINFO_RESPONSE_CODE, &status);
+    libcurl().easy_getinfo(state.easy, CURLINFO_RESPONSE_CODE, &status);
     if (status == 206 && state.continueAt > 0 &&
         namesTheRest(state.easy, state.continueAt, state.limit)) {
         state.start = state.continueAt;
@@ -247,7 +256,7 @@ std::size_t receiveBody(char* data, std::size_t size, std::size_t count, void* c
         return CURL_WRITEFUNC_ERROR;
     }
     curl_off_t announced = -1;
-    curl_easy_getinfo(state.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    libcurl().easy_getinfo(state.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
     // A 206 announces the length of the missing bytes only.
     const std::int64_t expected = announced < 0 ? -1 : state.start + announced;
     if (expected > state.limit ||
@@ -306,7 +315,7 @@ public:
     // Adds the certificates to the store that libcurl has already filled from the
     // system's CA store, so that both are trusted.
     static CURLcode addTo(CURL*, void* context, void* self) {
-        X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(context));
+        X509_STORE* store = libcurl().ssl_ctx_get_cert_store(static_cast<SSL_CTX*>(context));
         if (store == nullptr) {
             return CURLE_SSL_CACERT_BADFILE;
         }
@@ -325,7 +334,7 @@ private:
 
 template <typename Value>
 void setOption(CURL* easy, CURLoption option, Value value) {
-    const CURLcode code = curl_easy_setopt(easy, option, value);
+    const CURLcode code = libcurl().easy_setopt(easy, option, value);
     if (code != CURLE_OK) {
         throw setupFailure(curlDetail(code, nullptr));
     }
@@ -335,7 +344,7 @@ void setOption(CURL* easy, CURLoption option, Value value) {
 std::unique_ptr<curl_slist, ListCleanup> connectToList(const std::vector<std::string>& entries) {
     std::unique_ptr<curl_slist, ListCleanup> list;
     for (const std::string& entry : entries) {
-        curl_slist* extended = curl_slist_append(list.get(), entry.c_str());
+        curl_slist* extended = libcurl().slist_append(list.get(), entry.c_str());
         if (extended == nullptr) {
             throw std::bad_alloc();
         }
@@ -389,37 +398,38 @@ void configureTransfer(CURL* handle, const TransportConfig& transport, const std
 // Runs the configured transfer to its end, waking up at once for a stop; what libcurl
 // reported of it, when it reported anything.
 std::optional<CURLcode> performTransfer(CURL* handle, std::stop_token stop) {
-    std::unique_ptr<CURLM, MultiCleanup> multi(curl_multi_init());
+    std::unique_ptr<CURLM, MultiCleanup> multi(libcurl().multi_init());
     if (!multi) {
-        throw setupFailure(curl_multi_strerror(CURLM_OUT_OF_MEMORY));
+        throw setupFailure(libcurl().multi_strerror(CURLM_OUT_OF_MEMORY));
     }
-    if (const CURLMcode code = curl_multi_add_handle(multi.get(), handle); code != CURLM_OK) {
-        throw setupFailure(curl_multi_strerror(code));
+    if (const CURLMcode code = libcurl().multi_add_handle(multi.get(), handle); code != CURLM_OK) {
+        throw setupFailure(libcurl().multi_strerror(code));
     }
     // Detaches the easy handle before either handle is cleaned up, on every path.
-    const ScopeExit detach([&] { curl_multi_remove_handle(multi.get(), handle); });
+    const ScopeExit detach([&] { libcurl().multi_remove_handle(multi.get(), handle); });
     {
         CURLM* waiting = multi.get();
-        std::stop_callback wake(stop, [waiting] { curl_multi_wakeup(waiting); });
+        std::stop_callback wake(stop, [waiting] { libcurl().multi_wakeup(waiting); });
         for (;;) {
             throwIfStopRequested(stop);
             int running = 0;
-            if (const CURLMcode code = curl_multi_perform(waiting, &running); code != CURLM_OK) {
-                throw setupFailure(curl_multi_strerror(code));
+            if (const CURLMcode code = libcurl().multi_perform(waiting, &running);
+                code != CURLM_OK) {
+                throw setupFailure(libcurl().multi_strerror(code));
             }
             if (running == 0) {
                 break;
             }
             if (const CURLMcode code =
-                    curl_multi_poll(waiting, nullptr, 0, pollMilliseconds, nullptr);
+                    libcurl().multi_poll(waiting, nullptr, 0, pollMilliseconds, nullptr);
                 code != CURLM_OK) {
-                throw setupFailure(curl_multi_strerror(code));
+                throw setupFailure(libcurl().multi_strerror(code));
             }
         }
     }
     std::optional<CURLcode> result;
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi.get(), &queued)) {
+    while (CURLMsg* message = libcurl().multi_info_read(multi.get(), &queued)) {
         if (message->msg == CURLMSG_DONE && message->easy_handle == handle) {
             result = message->data.result;
         }
@@ -545,7 +555,7 @@ void Downloader::transfer(const std::string& source, int file,
     if (!m_transport.extraCAFile.empty()) {
         extraAuthorities.emplace(m_transport.extraCAFile);
     }
-    std::unique_ptr<CURL, EasyCleanup> easy(curl_easy_init());
+    std::unique_ptr<CURL, EasyCleanup> easy(libcurl().easy_init());
     if (!easy) {
         throw setupFailure(curlDetail(CURLE_FAILED_INIT, nullptr));
     }

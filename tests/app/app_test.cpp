@@ -614,6 +614,18 @@ private slots:
             QVERIFY(app.window().cards()[1]->open()->isEnabled());
             waitForThreads(app);
         }
+        {
+            // The preview reads the same copies on the calling thread and starts none.
+            App preview(settings());
+            preview.launchPreview();
+            QCOMPARE(preview.backgroundThreads(), 0);
+            QCOMPARE(preview.window().cards()[0]->version()->text(),
+                     QStringLiteral("Not installed"));
+            QCOMPARE(preview.window().cards()[1]->version()->text(),
+                     QStringLiteral("Installed 2.1 \u00b7 local"));
+            QVERIFY(!preview.window().cards()[0]->open()->isEnabled());
+            QVERIFY(preview.window().cards()[1]->open()->isEnabled());
+        }
 
         // The program, with the hostile copy in the private home's ~/Applications.
         const std::filesystem::path home = path(m_home.path());

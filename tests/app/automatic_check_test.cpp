@@ -5,6 +5,7 @@
 #include "catalog_fixture.h"
 #include "metered.h"
 #include "private_home.h"
+#include "update_preferences.h"
 
 #include <QApplication>
 #include <QDir>
@@ -93,6 +94,32 @@ private slots:
         // Whatever this machine's network says, the answer never arrives inside the call.
         QVERIFY(!answer);
         QTRY_VERIFY(answer.has_value());
+    }
+
+    void aCheckMadeWithinTheDayLeavesPowerAndNetworkUnasked() {
+        int asked = 0;
+        AppSettings counted = settings(NetworkCost::unmetered);
+        counted.powerMode = [&asked](QObject*, std::function<void(PowerMode)> answer) {
+            ++asked;
+            answer(PowerMode::normal);
+        };
+        counted.networkCost = [&asked](QObject*, std::function<void(NetworkCost)> answer) {
+            ++asked;
+            answer(NetworkCost::unmetered);
+        };
+        App app(counted);
+        app.launch();
+        // No answer of either could make this check due.
+        recordLastCheck(Clock::now() - 1h);
+        app.checkFlow().runAutomatic();
+        QCOMPARE(asked, 0);
+        QVERIFY(!app.jobs().busy());
+        // A day later both are asked, and the check runs on their answers.
+        recordLastCheck(Clock::now() - 25h);
+        app.checkFlow().runAutomatic();
+        QCOMPARE(asked, 2);
+        QVERIFY(app.jobs().busy());
+        waitUntilIdle(app);
     }
 
     void aMeteredConnectionSkipsTheAutomaticCheckButNeverTheUsersOwn() {

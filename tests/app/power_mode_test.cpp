@@ -1,25 +1,71 @@
-// The low-power question over a real D-Bus daemon that stands in for the system bus, with a
-// power-profiles service registered by the test.
+// The low-power and metered questions over a real D-Bus daemon that stands in for the system
+// bus, with the power-profiles and NetworkManager services registered by the test.
 #include "low_power.h"
+#include "metered.h"
 #include "private_bus.h"
 
 #include <QCoreApplication>
-#include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QDBusVirtualObject>
 #include <QTest>
+
+#include <utility>
 
 namespace tesmo {
 
-// The property that power-profiles-daemon publishes.
-class PowerProfiles : public QDBusAbstractAdaptor {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "net.hadess.PowerProfiles")
-    Q_PROPERTY(QString ActiveProfile READ activeProfile)
-
+// One property of a system service, as the service publishes it: the object answers
+// org.freedesktop.DBus.Properties.Get for that interface and property alone, with value.
+class PublishedProperty : public QDBusVirtualObject {
 public:
-    explicit PowerProfiles(QObject* parent) : QDBusAbstractAdaptor(parent) {}
-    QString activeProfile() const { return profile; }
-    QString profile;
+    PublishedProperty(QString interface, QString property)
+        : m_interface(std::move(interface)), m_property(std::move(property)) {}
+
+    QVariant value;
+
+    QString introspect(const QString&) const override { return {}; }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        if (message.interface() != QLatin1String("org.freedesktop.DBus.Properties") ||
+            message.member() != QLatin1String("Get")) {
+            return false;
+        }
+        if (message.arguments() != QVariantList{m_interface, m_property}) {
+            connection.send(message.createErrorReply(QDBusError::UnknownProperty, m_property));
+        } else {
+            connection.send(message.createReply(QVariant::fromValue(QDBusVariant(value))));
+        }
+        return true;
+    }
+
+private:
+    QString m_interface;
+    QString m_property;
+};
+
+// A service on the bus at address for as long as it lives, its object at path.
+class Service {
+public:
+    Service(const QString& address, const QString& name, const QString& path,
+            QDBusVirtualObject* object)
+        : m_connection(QDBusConnection::connectToBus(address, name)), m_name(name) {
+        registered = m_connection.isConnected() &&
+                     m_connection.registerVirtualObject(path, object) &&
+                     m_connection.registerService(name);
+    }
+    ~Service() {
+        m_connection.unregisterService(m_name);
+        QDBusConnection::disconnectFromBus(m_name);
+    }
+    Service(const Service&) = delete;
+    Service& operator=(const Service&) = delete;
+
+    bool registered = false;
+
+private:
+    QDBusConnection m_connection;
+    QString m_name;
 };
 
 class PowerModeTest : public QObject {
@@ -30,10 +76,11 @@ private:
     QString m_address;
 
     // Asks as the program does and waits for the answer.
-    std::optional<PowerMode> ask() {
-        std::optional<PowerMode> answer;
+    template <typename Answer>
+    static std::optional<Answer> ask(void (*query)(QObject*, std::function<void(Answer)>)) {
+        std::optional<Answer> answer;
         QObject context;
-        queryPowerMode(&context, [&answer](PowerMode mode) { answer = mode; });
+        query(&context, [&answer](Answer value) { answer = value; });
         if (!QTest::qWaitFor([&answer] { return answer.has_value(); }, 5000)) {
             return std::nullopt;
         }
@@ -54,32 +101,44 @@ private slots:
 
     void cleanupTestCase() { m_bus.stop(); }
 
-    void withoutTheServiceThePowerModeIsNormal() { QCOMPARE(ask(), PowerMode::normal); }
+    void withoutTheServiceThePowerModeIsNormal() {
+        QCOMPARE(ask(queryPowerMode), PowerMode::normal);
+    }
 
     void thePowerSaverProfileIsLowPowerMode() {
-        QDBusConnection service =
-            QDBusConnection::connectToBus(m_address, QStringLiteral("power-profiles"));
-        QVERIFY(service.isConnected());
-        QObject object;
-        auto* profiles = new PowerProfiles(&object);
-        QVERIFY(service.registerObject(QStringLiteral("/net/hadess/PowerProfiles"), &object));
-        QVERIFY(service.registerService(QStringLiteral("net.hadess.PowerProfiles")));
-
-        struct Case {
-            const char* profile;
-            PowerMode mode;
-        };
-        const Case cases[] = {
+        PublishedProperty profile(QStringLiteral("net.hadess.PowerProfiles"),
+                                  QStringLiteral("ActiveProfile"));
+        const Service service(m_address, QStringLiteral("net.hadess.PowerProfiles"),
+                              QStringLiteral("/net/hadess/PowerProfiles"), &profile);
+        QVERIFY(service.registered);
+        const std::pair<const char*, PowerMode> cases[] = {
             {"power-saver", PowerMode::lowPower},
             {"balanced", PowerMode::normal},
             {"performance", PowerMode::normal},
         };
-        for (const Case& c : cases) {
-            profiles->profile = QString::fromLatin1(c.profile);
-            QVERIFY2(ask() == c.mode, c.profile);
+        for (const auto& [name, mode] : cases) {
+            profile.value = QString::fromLatin1(name);
+            QVERIFY2(ask(queryPowerMode) == mode, name);
         }
-        service.unregisterService(QStringLiteral("net.hadess.PowerProfiles"));
-        QDBusConnection::disconnectFromBus(QStringLiteral("power-profiles"));
+    }
+
+    void networkManagersMeteredFlagIsTheConnectionsCost() {
+        QCOMPARE(ask(queryNetworkCost), NetworkCost::unknown);
+
+        PublishedProperty metered(QStringLiteral("org.freedesktop.NetworkManager"),
+                                  QStringLiteral("Metered"));
+        const Service service(m_address, QStringLiteral("org.freedesktop.NetworkManager"),
+                              QStringLiteral("/org/freedesktop/NetworkManager"), &metered);
+        QVERIFY(service.registered);
+        // Yes and guessed yes, no and guessed no, unknown, and a value of a later version.
+        const std::pair<uint, NetworkCost> cases[] = {
+            {1, NetworkCost::metered},   {3, NetworkCost::metered}, {2, NetworkCost::unmetered},
+            {4, NetworkCost::unmetered}, {0, NetworkCost::unknown}, {7, NetworkCost::unknown},
+        };
+        for (const auto& [value, cost] : cases) {
+            metered.value = value;
+            QVERIFY2(ask(queryNetworkCost) == cost, QByteArray::number(value).constData());
+        }
     }
 };
 
