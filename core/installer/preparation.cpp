@@ -134,7 +134,8 @@ Prepared Installer::prepare(const Release& release, const DownloadProgress& prog
         throw LauncherError("Untrusted release address.", *broken);
     }
     const auto [directory, hold] = workspace();
-    return removingWorkspaceOnFailure(directory, hold, [&] {
+    // A structured binding is named again to be captured: not every compiler captures it.
+    return removingWorkspaceOnFailure(directory, hold, [&, &directory = directory] {
         if (auto partial =
                 PartialDownload::open(m_options.partialFolder, release.sha256, release.bytes)) {
             return prepareResuming(*partial, release, directory, progress, stop);
@@ -196,8 +197,9 @@ void Installer::removeStalePartials(const std::optional<Catalog>& catalog,
 
 Prepared Installer::prepareLocal(const fs::path& archive, const Release& release) const {
     const auto [directory, hold] = workspace();
-    return removingWorkspaceOnFailure(directory, hold,
-                                      [&] { return unpack(archive, directory, release); });
+    return removingWorkspaceOnFailure(directory, hold, [&, &directory = directory] {
+        return unpack(archive, directory, release);
+    });
 }
 
 Prepared Installer::unpack(const fs::path& archive, const fs::path& directory,
