@@ -53,13 +53,37 @@ bool fromThisUser(int descriptor) {
            peer.uid == geteuid();
 }
 
+QString socketPathIn(const QString& folder, const QString& name) {
+    return folder + QLatin1Char('/') + name + QStringLiteral(".socket");
+}
+
+// Sends one request line to the running copy's socket at path and answers whether it replied
+// "ok" before deadline. Only a socket of this user is asked: a link there is not followed, and
+// with nothing there no copy runs.
+bool sendRequest(const QString& path, const QByteArray& line, const QDeadlineTimer& deadline) {
+    if (inspectOwnFile(path, OwnFileKind::socket, 0) != OwnFile::usable) {
+        return false;
+    }
+    QLocalSocket socket;
+    socket.connectToServer(path);
+    if (!socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) {
+        return false;
+    }
+    socket.write(line);
+    QByteArray answer;
+    while (answer.size() < qsizetype(sizeof(reply) - 1) &&
+           socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
+        answer += socket.read(16);
+    }
+    return answer.startsWith(reply);
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(const QString& folder, const QString& name,
                                std::function<void(const QString& token)> activate)
     : m_lockPath(folder + QLatin1Char('/') + name + QStringLiteral(".lock")),
-      m_socketPath(folder + QLatin1Char('/') + name + QStringLiteral(".socket")),
-      m_activate(std::move(activate)) {}
+      m_socketPath(socketPathIn(folder, name)), m_activate(std::move(activate)) {}
 
 SingleInstance::~SingleInstance() {
     m_listener.reset();
@@ -269,48 +293,17 @@ SingleInstance::Role SingleInstance::ask(const QString& activationToken) const {
     const QByteArray line = request(activationToken);
     const QDeadlineTimer deadline(answerMilliseconds);
     while (!deadline.hasExpired()) {
-        // Only the running copy's socket is asked: a link there is not followed.
-        if (inspectOwnFile(m_socketPath, OwnFileKind::socket, 0) == OwnFile::usable) {
-            QLocalSocket socket;
-            socket.connectToServer(m_socketPath);
-            if (socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) {
-                socket.write(line);
-                QByteArray answer;
-                while (answer.size() < qsizetype(sizeof(reply) - 1) &&
-                       socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
-                    answer += socket.read(16);
-                }
-                if (answer.startsWith(reply)) {
-                    return Role::forwarded;
-                }
-                // Let go while the running copy served others: ask again.
-            }
+        if (sendRequest(m_socketPath, line, deadline)) {
+            return Role::forwarded;
         }
+        // Nothing answers yet, or the running copy let go while it served others: ask again.
         QThread::msleep(50);
     }
     return Role::unanswered;
 }
 
 bool SingleInstance::tellToRefresh(const QString& folder, const QString& name, int milliseconds) {
-    const QString socketPath = folder + QLatin1Char('/') + name + QStringLiteral(".socket");
-    // Only a socket of this user: a link there is not followed, and with nothing there no
-    // window runs.
-    if (inspectOwnFile(socketPath, OwnFileKind::socket, 0) != OwnFile::usable) {
-        return false;
-    }
-    const QDeadlineTimer deadline(milliseconds);
-    QLocalSocket socket;
-    socket.connectToServer(socketPath);
-    if (!socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) {
-        return false;
-    }
-    socket.write(refreshRequest());
-    QByteArray answer;
-    while (answer.size() < qsizetype(sizeof(reply) - 1) &&
-           socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
-        answer += socket.read(16);
-    }
-    return answer.startsWith(reply);
+    return sendRequest(socketPathIn(folder, name), refreshRequest(), QDeadlineTimer(milliseconds));
 }
 
 } // namespace tesmo
