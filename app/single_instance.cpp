@@ -3,7 +3,7 @@
 #include "own_file.h"
 
 #include <QDeadlineTimer>
-#include <QLocalSocket>
+#include <QFile>
 #include <QThread>
 #include <QTimer>
 
@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -57,6 +58,38 @@ QString socketPathIn(const QString& folder, const QString& name) {
     return folder + QLatin1Char('/') + name + QStringLiteral(".socket");
 }
 
+// Closes a descriptor when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : m_descriptor(descriptor) {}
+    ~Descriptor() {
+        if (m_descriptor >= 0) {
+            ::close(m_descriptor);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_descriptor; }
+
+private:
+    int m_descriptor;
+};
+
+// Waits until descriptor is ready for events, or the deadline passes; whether it is ready.
+bool waitFor(int descriptor, short events, const QDeadlineTimer& deadline) {
+    for (;;) {
+        pollfd entry{descriptor, events, 0};
+        const qint64 remaining = deadline.remainingTime();
+        const int ready = ::poll(&entry, 1, remaining < 0 ? -1 : static_cast<int>(remaining));
+        if (ready > 0) {
+            return true;
+        }
+        if (ready == 0 || errno != EINTR) {
+            return false;
+        }
+    }
+}
+
 // Sends one request line to the running copy's socket at path and answers whether it replied
 // "ok" before deadline. Only a socket of this user is asked: a link there is not followed, and
 // with nothing there no copy runs.
@@ -64,19 +97,96 @@ bool sendRequest(const QString& path, const QByteArray& line, const QDeadlineTim
     if (inspectOwnFile(path, OwnFileKind::socket, 0) != OwnFile::usable) {
         return false;
     }
-    QLocalSocket socket;
-    socket.connectToServer(path);
-    if (!socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) {
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (name.size() >= qsizetype(sizeof(address.sun_path))) {
         return false;
     }
-    socket.write(line);
+    std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+    const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (socket.get() < 0) {
+        return false;
+    }
+    // A copy busy with other callers has a full queue, which refuses at once: try again.
+    while (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) !=
+           0) {
+        if (errno != EINTR && (errno != EAGAIN || deadline.hasExpired())) {
+            return false;
+        }
+        QThread::msleep(10);
+    }
+    if (!fromThisUser(socket.get())) {
+        return false;
+    }
+    for (qsizetype sent = 0; sent < line.size();) {
+        const ssize_t written = ::send(socket.get(), line.constData() + sent,
+                                       static_cast<std::size_t>(line.size() - sent), MSG_NOSIGNAL);
+        if (written > 0) {
+            sent += written;
+        } else if ((errno != EAGAIN && errno != EINTR) ||
+                   !waitFor(socket.get(), POLLOUT, deadline)) {
+            return false;
+        }
+    }
     QByteArray answer;
+    char received[sizeof(reply)];
     while (answer.size() < qsizetype(sizeof(reply) - 1) &&
-           socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
-        answer += socket.read(16);
+           waitFor(socket.get(), POLLIN, deadline)) {
+        const ssize_t count = ::recv(socket.get(), received, sizeof(received), 0);
+        if (count == 0 || (count < 0 && errno != EAGAIN && errno != EINTR)) {
+            break;
+        }
+        if (count > 0) {
+            answer.append(received, count);
+        }
     }
     return answer.startsWith(reply);
 }
+
+// One caller of the running copy: its connection, read as it becomes readable, and what it
+// has sent so far. Deleting it hangs up.
+class Caller : public QObject {
+public:
+    Caller(int descriptor, QObject* parent)
+        : QObject(parent), m_descriptor(descriptor),
+          m_readable(descriptor, QSocketNotifier::Read, this) {}
+    ~Caller() override {
+        m_readable.setEnabled(false);
+        ::close(m_descriptor);
+    }
+    Caller(const Caller&) = delete;
+    Caller& operator=(const Caller&) = delete;
+
+    QSocketNotifier* readable() { return &m_readable; }
+
+    // The first line the caller sent, once it is complete; nothing while it is not. Whether
+    // the caller is still worth listening to goes to open: not when it hung up, failed, or
+    // sent more than a request holds without ending the line.
+    std::optional<QByteArray> readLine(bool& open) {
+        char buffer[maxRequestSize + 1];
+        const qsizetype room = maxRequestSize + 1 - m_received.size();
+        const ssize_t count = ::recv(m_descriptor, buffer, static_cast<std::size_t>(room), 0);
+        open = count > 0 || (count < 0 && (errno == EAGAIN || errno == EINTR));
+        if (count > 0) {
+            m_received.append(buffer, count);
+        }
+        const qsizetype end = m_received.indexOf('\n');
+        if (end >= 0) {
+            return m_received.first(end + 1);
+        }
+        open = open && m_received.size() <= maxRequestSize;
+        return std::nullopt;
+    }
+
+    // Answers that the request was taken; the answer fits in any socket's buffer.
+    void answer() { (void)::send(m_descriptor, reply, sizeof(reply) - 1, MSG_NOSIGNAL); }
+
+private:
+    int m_descriptor;
+    QSocketNotifier m_readable;
+    QByteArray m_received;
+};
 
 } // namespace
 
@@ -251,41 +361,33 @@ void SingleInstance::acceptPeers() {
 
 void SingleInstance::serve(int descriptor) {
     // The callers go with the listener.
-    auto* socket = new QLocalSocket(m_listener.get());
-    if (!socket->setSocketDescriptor(descriptor)) {
-        ::close(descriptor);
-        delete socket;
-        return;
-    }
+    auto* caller = new Caller(descriptor, m_listener.get());
     ++m_peers;
-    QObject::connect(socket, &QObject::destroyed, m_listener.get(), [this] { --m_peers; });
-    QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    QObject::connect(caller, &QObject::destroyed, m_listener.get(), [this] { --m_peers; });
     // A caller that says nothing useful in time is let go.
-    QTimer::singleShot(peerMilliseconds, socket, [socket] {
-        socket->abort();
-        socket->deleteLater();
-    });
-    QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-        if (!socket->canReadLine()) {
-            if (socket->bytesAvailable() > maxRequestSize) {
-                socket->abort();
-                socket->deleteLater();
+    QTimer::singleShot(peerMilliseconds, caller, [caller] { caller->deleteLater(); });
+    QObject::connect(caller->readable(), &QSocketNotifier::activated, caller, [this, caller] {
+        bool open = true;
+        const std::optional<QByteArray> line = caller->readLine(open);
+        if (!line) {
+            if (!open) {
+                caller->readable()->setEnabled(false);
+                caller->deleteLater();
             }
             return;
         }
-        const QByteArray line = socket->readLine(maxRequestSize + 1);
-        if (line == refreshRequest()) {
-            socket->write(reply);
-            socket->flush();
+        // One request per connection: whatever the answer, the caller is let go.
+        caller->readable()->setEnabled(false);
+        caller->deleteLater();
+        if (*line == refreshRequest()) {
+            caller->answer();
             if (m_refresh) {
                 m_refresh();
             }
-        } else if (const std::optional<QString> token = tokenOfRequest(line)) {
-            socket->write(reply);
-            socket->flush();
+        } else if (const std::optional<QString> token = tokenOfRequest(*line)) {
+            caller->answer();
             m_activate(*token);
         }
-        socket->disconnectFromServer();
     });
 }
 
