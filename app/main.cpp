@@ -10,8 +10,11 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QStandardPaths>
 #include <QString>
+#include <QStyleFactory>
 
 #include <algorithm>
 #include <chrono>
@@ -106,6 +109,52 @@ private:
 QIcon applicationIcon() {
     return QIcon(new ApplicationIconEngine);
 }
+
+// A standard icon of the style, asked of it only when it is drawn.
+class StandardIconEngine : public QIconEngine {
+public:
+    StandardIconEngine(QStyle* style, QStyle::StandardPixmap which)
+        : m_style(style), m_which(which) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, mode, state);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QIconEngine* clone() const override { return new StandardIconEngine(m_style, m_which); }
+
+private:
+    const QIcon& icon() {
+        if (!m_icon && m_style) {
+            m_icon = m_style->standardIcon(m_which);
+        }
+        return *m_icon;
+    }
+
+    QPointer<QStyle> m_style;
+    QStyle::StandardPixmap m_which;
+    std::optional<QIcon> m_icon;
+};
+
+// The user's style, except that the menu bar's overflow button gets its icon only when the
+// button is drawn. The menu bar asks for it as it is made, and reading the image first
+// looks through every image format plugin on the system, a few milliseconds before the
+// window can show; with its one menu the bar never overflows.
+class DeferredIconStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (which == SP_ToolBarHorizontalExtensionButton ||
+            which == SP_ToolBarVerticalExtensionButton) {
+            return QIcon(new StandardIconEngine(baseStyle(), which));
+        }
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
 
 void bringToFront(QWidget* window, const QString& activationToken) {
     // A Wayland compositor lets a window come forward only with the token of the start that
@@ -212,6 +261,11 @@ int main(int argc, char** argv) {
                     .recover({}, std::chrono::milliseconds(0));
             } catch (...) {
             }
+        }
+        if (!snapshot) {
+            // The style the user chose, or the desktop's.
+            QApplication::setStyle(
+                new DeferredIconStyle(QStyleFactory::create(QApplication::style()->name())));
         }
         tesmo::App app(std::move(appSettings));
         if (snapshot) {
