@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/opened_library.h"
+
 #include <curl/curl.h>
 #include <openssl/ssl.h>
 
@@ -11,6 +13,10 @@ namespace tesmo {
 // paints long before it downloads anything, if it downloads at all. The one function of
 // libssl used, on the context that libcurl hands to a callback, comes along with it.
 struct CurlLibrary {
+    // Never closed: libcurl keeps global state from curl_global_init to the end.
+    static constexpr char soname[] = "libcurl.so.4";
+    void resolveFrom(const OpenedLibrary& library);
+
     decltype(&curl_global_init) global_init;
     decltype(&curl_easy_init) easy_init;
     decltype(&curl_easy_cleanup) easy_cleanup;
@@ -33,9 +39,9 @@ struct CurlLibrary {
     decltype(&SSL_CTX_get_cert_store) ssl_ctx_get_cert_store;
 };
 
-// libcurl's functions, from the library opened on the first call; every later call answers
-// the same. Throws a std::runtime_error that says why when the library or one of its
-// functions cannot be found; the next call tries again.
-const CurlLibrary& libcurl();
+// libcurl's functions, opened on the first call (see functionsOnFirstUse).
+inline const CurlLibrary& libcurl() {
+    return functionsOnFirstUse<CurlLibrary>();
+}
 
 } // namespace tesmo

@@ -296,12 +296,14 @@ class ExtraAuthorities {
 public:
     explicit ExtraAuthorities(const std::filesystem::path& file) {
         const std::string text = readAtMost(file, std::numeric_limits<std::size_t>::max());
-        const BIOPointer bio(BIO_new_mem_buf(text.data(), static_cast<int>(text.size())));
+        const BIOPointer bio(
+            libcrypto().BIO_new_mem_buf(text.data(), static_cast<int>(text.size())));
         const CertificateInfoStackPointer entries(
-            bio ? PEM_X509_INFO_read_bio(bio.get(), nullptr, nullptr, nullptr) : nullptr);
-        ERR_clear_error();
-        for (int i = 0; entries && i < sk_X509_INFO_num(entries.get()); ++i) {
-            X509_INFO* entry = sk_X509_INFO_value(entries.get(), i);
+            bio ? libcrypto().PEM_X509_INFO_read_bio(bio.get(), nullptr, nullptr, nullptr)
+                : nullptr);
+        libcrypto().ERR_clear_error();
+        for (int i = 0; entries && i < stackSize(entries.get()); ++i) {
+            X509_INFO* entry = stackElement<X509_INFO>(entries.get(), i);
             if (entry->x509 != nullptr) {
                 m_certificates.emplace_back(std::exchange(entry->x509, nullptr));
             }
@@ -320,8 +322,8 @@ public:
             return CURLE_SSL_CACERT_BADFILE;
         }
         for (const auto& certificate : static_cast<ExtraAuthorities*>(self)->m_certificates) {
-            if (X509_STORE_add_cert(store, certificate.get()) != 1) {
-                ERR_clear_error();
+            if (libcrypto().X509_STORE_add_cert(store, certificate.get()) != 1) {
+                libcrypto().ERR_clear_error();
                 return CURLE_SSL_CACERT_BADFILE;
             }
         }
