@@ -1,35 +1,14 @@
 #include "platform/uuid.h"
 
-#include "platform/hex.h"
-
-#include <array>
-#include <cerrno>
-#include <sys/random.h>
-#include <system_error>
+#include <uuid/uuid.h>
 
 namespace tesmo {
 
 std::string newUUIDText() {
-    // A random UUID (version 4) straight from the kernel's generator, as a UUID library would
-    // make it: one system call, where such a library would be one more to load at every start.
-    std::array<unsigned char, 16> bytes{};
-    std::size_t filled = 0;
-    while (filled < bytes.size()) {
-        const ssize_t count = ::getrandom(bytes.data() + filled, bytes.size() - filled, 0);
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw std::system_error(errno, std::generic_category(), "getrandom");
-        }
-        filled += static_cast<std::size_t>(count);
-    }
-    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40); // version 4: random
-    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80); // the RFC 4122 variant
-    std::string text = hexText(bytes, HexCase::upper);
-    for (const std::size_t dash : {8U, 13U, 18U, 23U}) {
-        text.insert(dash, 1, '-');
-    }
+    uuid_t value;
+    uuid_generate_random(value);
+    char text[37];
+    uuid_unparse_upper(value, text);
     return text;
 }
 
