@@ -90,6 +90,18 @@ bool waitFor(int descriptor, short events, const QDeadlineTimer& deadline) {
     }
 }
 
+// The address of the socket at path; nothing when the path is too long for one.
+std::optional<sockaddr_un> socketAddress(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (name.size() >= qsizetype(sizeof(address.sun_path))) {
+        return std::nullopt;
+    }
+    std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+    return address;
+}
+
 // Sends one request line to the running copy's socket at path and answers whether it replied
 // "ok" before deadline. Only a socket of this user is asked: a link there is not followed, and
 // with nothing there no copy runs.
@@ -97,20 +109,17 @@ bool sendRequest(const QString& path, const QByteArray& line, const QDeadlineTim
     if (inspectOwnFile(path, OwnFileKind::socket, 0) != OwnFile::usable) {
         return false;
     }
-    const QByteArray name = QFile::encodeName(path);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (name.size() >= qsizetype(sizeof(address.sun_path))) {
+    const std::optional<sockaddr_un> address = socketAddress(path);
+    if (!address) {
         return false;
     }
-    std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
     const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (socket.get() < 0) {
         return false;
     }
     // A copy busy with other callers has a full queue, which refuses at once: try again.
-    while (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) !=
-           0) {
+    while (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&*address),
+                     sizeof(*address)) != 0) {
         if (errno != EINTR && (errno != EAGAIN || deadline.hasExpired())) {
             return false;
         }
@@ -306,19 +315,17 @@ bool SingleInstance::listen() {
     if (!clearOwnFile(m_socketPath)) {
         return false;
     }
-    const QByteArray path = QFile::encodeName(m_socketPath);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= qsizetype(sizeof(address.sun_path))) {
+    const std::optional<sockaddr_un> address = socketAddress(m_socketPath);
+    if (!address) {
         return false;
     }
-    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    const QByteArray path = QFile::encodeName(m_socketPath);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) {
         return false;
     }
     struct stat status {};
-    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) != 0 ||
         ::chmod(path.constData(), 0600) != 0 || ::lstat(path.constData(), &status) != 0 ||
         ::listen(fd, maxPeers) != 0) {
         ::close(fd);
