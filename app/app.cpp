@@ -38,6 +38,10 @@ App::App(AppSettings settings)
                                    .partialFolder = m_settings.partialFolder,
                                    .files = m_settings.files,
                                    .lockWait = m_settings.lockWait}),
+      m_cached(std::async(
+          std::launch::async,
+          [service = CatalogService(m_settings.catalogFolder, m_settings.seed, m_settings.trust,
+                                    m_settings.transport)] { return service.cached(); })),
       m_window(std::make_unique<Window>(m_settings.trust.host)) {
     m_checks = std::make_unique<CheckFlow>(
         CatalogService(m_settings.catalogFolder, m_settings.seed, m_settings.trust,
@@ -127,7 +131,7 @@ void App::placeCards() {
                 canMoveToTrash(card->app(), m_installer.installed(card->app()).has_value()));
         });
     }
-    m_catalog = m_checks->cached();
+    m_catalog = m_cached.get();
 }
 
 void App::show(std::function<void()> painted) {

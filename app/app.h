@@ -16,6 +16,7 @@
 #include <QObject>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -92,6 +93,10 @@ private:
     AppSettings m_settings;
     Installer m_installer;
     std::optional<Catalog> m_catalog;
+    // The cached catalog, read and verified on its own thread while the window is built: the
+    // check opens libcrypto, which the first paint would otherwise wait for. Taken once, when
+    // the cards are placed.
+    std::future<std::optional<Catalog>> m_cached;
     // Declared before the flows: their deliveries arrive through it.
     JobSlot m_jobs;
     std::unique_ptr<Window> m_window;

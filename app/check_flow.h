@@ -45,8 +45,6 @@ public:
 
     CheckFlow(CatalogService service, JobSlot& jobs, Window& window, Needs needs);
 
-    // The verified catalog in the cache, if any; reads no network.
-    std::optional<Catalog> cached() const { return m_service.cached(); }
     // Starts a check in the background, unless a job runs. The outcome arrives later in the
     // status line.
     void start();
