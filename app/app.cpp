@@ -26,6 +26,11 @@ const QString committingText = QStringLiteral("Finishing installation. Please wa
 constexpr std::chrono::milliseconds startWait{3000};
 constexpr std::chrono::milliseconds previewWait{10000};
 
+CatalogService catalogService(const AppSettings& settings) {
+    return CatalogService(settings.catalogFolder, settings.seed, settings.trust,
+                          settings.transport);
+}
+
 } // namespace
 
 App::App(AppSettings settings)
@@ -38,15 +43,11 @@ App::App(AppSettings settings)
                                    .partialFolder = m_settings.partialFolder,
                                    .files = m_settings.files,
                                    .lockWait = m_settings.lockWait}),
-      m_cached(std::async(
-          std::launch::async,
-          [service = CatalogService(m_settings.catalogFolder, m_settings.seed, m_settings.trust,
-                                    m_settings.transport)] { return service.cached(); })),
+      m_cached(std::async(std::launch::async,
+                          [service = catalogService(m_settings)] { return service.cached(); })),
       m_window(std::make_unique<Window>(m_settings.trust.host)) {
     m_checks = std::make_unique<CheckFlow>(
-        CatalogService(m_settings.catalogFolder, m_settings.seed, m_settings.trust,
-                       m_settings.transport),
-        m_jobs, *m_window,
+        catalogService(m_settings), m_jobs, *m_window,
         CheckFlow::Needs{
             .clock = m_settings.clock,
             .powerMode = m_settings.powerMode,
