@@ -20,8 +20,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fontconfig/fontconfig.h>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -208,6 +210,10 @@ int main(int argc, char** argv) {
         break;
     }
     const bool snapshot = command.kind == tesmo::Command::Kind::snapshot;
+    // Qt's first layout waits for fontconfig to read its configuration and font caches, a
+    // few milliseconds that pass on the other core while Qt starts. Qt reads the same
+    // configuration, so the work is never done twice.
+    const std::jthread fonts([] { FcInit(); });
 
     qInstallMessageHandler(endWithoutDisplay);
     QApplication application(argc, argv);
