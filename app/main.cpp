@@ -128,16 +128,17 @@ public:
     QIconEngine* clone() const override { return new StandardIconEngine(m_style, m_which); }
 
 private:
+    // Empty if the style has gone.
     const QIcon& icon() {
-        if (!m_icon && m_style) {
+        if (m_icon.isNull() && m_style) {
             m_icon = m_style->standardIcon(m_which);
         }
-        return *m_icon;
+        return m_icon;
     }
 
     QPointer<QStyle> m_style;
     QStyle::StandardPixmap m_which;
-    std::optional<QIcon> m_icon;
+    QIcon m_icon;
 };
 
 // The user's style, except that the menu bar's overflow button gets its icon only when the

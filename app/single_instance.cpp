@@ -1,6 +1,7 @@
 #include "single_instance.h"
 
 #include "own_file.h"
+#include "platform/file_descriptor.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -58,23 +59,6 @@ QString socketPathIn(const QString& folder, const QString& name) {
     return folder + QLatin1Char('/') + name + QStringLiteral(".socket");
 }
 
-// Closes a descriptor when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor) : m_descriptor(descriptor) {}
-    ~Descriptor() {
-        if (m_descriptor >= 0) {
-            ::close(m_descriptor);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_descriptor; }
-
-private:
-    int m_descriptor;
-};
-
 // Waits until descriptor is ready for events, or the deadline passes; whether it is ready.
 bool waitFor(int descriptor, short events, const QDeadlineTimer& deadline) {
     for (;;) {
@@ -113,7 +97,7 @@ bool sendRequest(const QString& path, const QByteArray& line, const QDeadlineTim
     if (!address) {
         return false;
     }
-    const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    const FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (socket.get() < 0) {
         return false;
     }
@@ -160,12 +144,6 @@ public:
     Caller(int descriptor, QObject* parent)
         : QObject(parent), m_descriptor(descriptor),
           m_readable(descriptor, QSocketNotifier::Read, this) {}
-    ~Caller() override {
-        m_readable.setEnabled(false);
-        ::close(m_descriptor);
-    }
-    Caller(const Caller&) = delete;
-    Caller& operator=(const Caller&) = delete;
 
     QSocketNotifier* readable() { return &m_readable; }
 
@@ -175,7 +153,7 @@ public:
     std::optional<QByteArray> readLine(bool& open) {
         char buffer[maxRequestSize + 1];
         const qsizetype room = maxRequestSize + 1 - m_received.size();
-        const ssize_t count = ::recv(m_descriptor, buffer, static_cast<std::size_t>(room), 0);
+        const ssize_t count = ::recv(m_descriptor.get(), buffer, static_cast<std::size_t>(room), 0);
         open = count > 0 || (count < 0 && (errno == EAGAIN || errno == EINTR));
         if (count > 0) {
             m_received.append(buffer, count);
@@ -189,10 +167,11 @@ public:
     }
 
     // Answers that the request was taken; the answer fits in any socket's buffer.
-    void answer() { (void)::send(m_descriptor, reply, sizeof(reply) - 1, MSG_NOSIGNAL); }
+    void answer() { (void)::send(m_descriptor.get(), reply, sizeof(reply) - 1, MSG_NOSIGNAL); }
 
 private:
-    int m_descriptor;
+    // Closed after the notifier on it is gone.
+    FileDescriptor m_descriptor;
     QSocketNotifier m_readable;
     QByteArray m_received;
 };
