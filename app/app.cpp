@@ -1,8 +1,8 @@
 #include "app.h"
 
-#include "card_state.h"
-#include "failure_log.h"
-#include "utf8_text.h"
+#include "flow/card_state.h"
+#include "flow/failure_log.h"
+#include "view/utf8_text.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "app_settings.h"
+#include "session/app_settings.h"
 #include "catalog/catalog.h"
-#include "check_flow.h"
-#include "inspection.h"
-#include "install_flow.h"
+#include "flow/check_flow.h"
+#include "flow/inspection.h"
+#include "flow/install_flow.h"
 #include "installer/desktop_entries.h"
 #include "installer/installer.h"
-#include "job_slot.h"
-#include "update_notice.h"
-#include "verified_details.h"
-#include "window.h"
+#include "flow/job_slot.h"
+#include "background/update_notice.h"
+#include "flow/verified_details.h"
+#include "view/window.h"
 
 #include <QAction>
 #include <QObject>

@@ -1,17 +1,13 @@
 #include "app.h"
-#include "command_line.h"
-#include "display.h"
-#include "single_instance.h"
-#include "terminal_main.h"
+#include "flow/failure_log.h"
+#include "session/display.h"
+#include "session/single_instance.h"
+#include "terminal/command_line.h"
+#include "terminal/terminal_main.h"
+#include "view/application_icon.h"
+#include "view/deferred_icon_style.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QIconEngine>
-#include <QImageReader>
-#include <QPainter>
-#include <QPixmap>
-#include <QPointer>
-#include <QProxyStyle>
 #include <QStandardPaths>
 #include <QString>
 #include <QStyleFactory>
@@ -27,6 +23,8 @@
 #include <vector>
 
 namespace {
+
+using tesmo::Command;
 
 const QString applicationID = QStringLiteral(TESMO_APPLICATION_ID);
 
@@ -74,90 +72,70 @@ void endWithoutDisplay(QtMsgType type, const QMessageLogContext& context, const 
                  qFormatLogMessage(type, context, message).toLocal8Bit().constData());
 }
 
-// The window's icon, read from the program's PNGs whenever the display asks for a size and
-// never kept: the display keeps its own copy, and the largest image alone is 256 KiB.
-class ApplicationIconEngine : public QIconEngine {
-public:
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return sizes(); }
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
-        // The smallest image that covers the size, or the largest.
-        const QList<QSize> all = sizes();
-        const auto fits = std::find_if(all.begin(), all.end(), [size](const QSize& candidate) {
-            return candidate.width() >= size.width() && candidate.height() >= size.height();
-        });
-        const QSize chosen = fits == all.end() ? all.back() : *fits;
-        // Read as the PNG it is, without asking every image format plugin whether it knows it.
-        QImageReader reader(QStringLiteral(":/icons/%1.png").arg(chosen.width()), "png");
-        reader.setAutoDetectImageFormat(false);
-        const QImage image = reader.read();
-        return QPixmap::fromImage(image.size() == size ? image
-                                                       : image.scaled(size, Qt::KeepAspectRatio,
-                                                                      Qt::SmoothTransformation));
+// The answer of a command that needs no window: its exit code, or nothing for the window
+// and the preview.
+std::optional<int> answerWithoutWindow(const Command& command, int argc, char** argv) {
+    switch (command.kind) {
+    case Command::Kind::refused:
+        std::fprintf(stderr, "%s\n%s", command.problem.c_str(), tesmo::usageText().c_str());
+        return 2;
+    case Command::Kind::help:
+        std::fputs(tesmo::helpText(tesmo::ReleaseTrust::builtIn().host).c_str(), stdout);
+        return 0;
+    case Command::Kind::version:
+        std::puts("tesmo-apps " TESMO_VERSION);
+        return 0;
+    case Command::Kind::terminal:
+        return tesmo::runTerminalCommand(argc, argv, command.terminal, settings,
+                                         tesmo::InstallerOptions{}.lockWait, instanceName);
+    case Command::Kind::snapshot:
+    case Command::Kind::run:
+        return std::nullopt;
     }
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
-               QIcon::State state) override {
-        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
-    }
-
-    QIconEngine* clone() const override { return new ApplicationIconEngine; }
-    QString key() const override { return QStringLiteral("tesmo.application"); }
-
-private:
-    static QList<QSize> sizes() { return {QSize(48, 48), QSize(128, 128), QSize(256, 256)}; }
-};
-
-QIcon applicationIcon() {
-    return QIcon(new ApplicationIconEngine);
+    return std::nullopt;
 }
 
-// A standard icon of the style, asked of it only when it is drawn.
-class StandardIconEngine : public QIconEngine {
-public:
-    StandardIconEngine(QStyle* style, QStyle::StandardPixmap which)
-        : m_style(style), m_which(which) {}
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return icon().pixmap(size, mode, state);
+// Tells Qt which platform to start: the preview needs no display, the window the one that
+// answers, Wayland before X11. Answers false when no display answers.
+bool selectPlatform(Command::Kind kind) {
+    if (kind == Command::Kind::snapshot) {
+        // The preview's pixel scale is the one Qt is given (QT_SCALE_FACTOR=2 draws
+        // 1520 x 1200 pixels), one pixel per unit by default.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return true;
     }
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
-               QIcon::State state) override {
-        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    const std::optional<std::string> platform = tesmo::choosePlatform(
+        {environment("QT_QPA_PLATFORM"), environment("DISPLAY"), environment("WAYLAND_DISPLAY")},
+        tesmo::systemDisplayProbes());
+    if (!platform) {
+        return false;
     }
-    QIconEngine* clone() const override { return new StandardIconEngine(m_style, m_which); }
+    qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*platform));
+    return true;
+}
 
-private:
-    // Empty if the style has gone.
-    const QIcon& icon() {
-        if (m_icon.isNull() && m_style) {
-            m_icon = m_style->standardIcon(m_which);
-        }
-        return m_icon;
+void nameApplication() {
+    QApplication::setOrganizationName(QStringLiteral("tesmo"));
+    QApplication::setApplicationName(QStringLiteral("tesmo Apps"));
+    QApplication::setApplicationVersion(QStringLiteral(TESMO_VERSION));
+    // The desktop shell matches the window with the desktop entry of this name.
+    QGuiApplication::setDesktopFileName(applicationID);
+}
+
+// Draws the window once into the image at path, without a display, and ends the program:
+// the preview meets no running window and changes nothing.
+[[noreturn]] void writePreview(const std::string& path) {
+    tesmo::App app(settings());
+    app.launchPreview();
+    if (!app.writeSnapshot(QString::fromLocal8Bit(path.c_str()))) {
+        std::fprintf(stderr, "tesmo-apps: cannot write the preview image to %s\n", path.c_str());
+        std::fflush(nullptr);
+        std::_Exit(1);
     }
-
-    QPointer<QStyle> m_style;
-    QStyle::StandardPixmap m_which;
-    QIcon m_icon;
-};
-
-// The user's style, except that the menu bar's overflow button gets its icon only when the
-// button is drawn. The menu bar asks for it as it is made, and reading the image first
-// looks through every image format plugin on the system, a few milliseconds before the
-// window can show; with its one menu the bar never overflows.
-class DeferredIconStyle : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-
-    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
-                       const QWidget* widget) const override {
-        if (which == SP_ToolBarHorizontalExtensionButton ||
-            which == SP_ToolBarVerticalExtensionButton) {
-            return QIcon(new StandardIconEngine(baseStyle(), which));
-        }
-        return QProxyStyle::standardIcon(which, option, widget);
-    }
-};
+    // What is left to tear down (the window, Qt, the fonts) the system takes back at once.
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
 
 void bringToFront(QWidget* window, const QString& activationToken) {
     // A Wayland compositor lets a window come forward only with the token of the start that
@@ -171,122 +149,65 @@ void bringToFront(QWidget* window, const QString& activationToken) {
     window->activateWindow();
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    const tesmo::Command command =
-        tesmo::parseCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
-    std::string activationToken;
-    switch (command.kind) {
-    case tesmo::Command::Kind::refused:
-        std::fprintf(stderr, "%s\n%s", command.problem.c_str(), tesmo::usageText().c_str());
-        return 2;
-    case tesmo::Command::Kind::help:
-        std::fputs(tesmo::helpText(tesmo::ReleaseTrust::builtIn().host).c_str(), stdout);
-        return 0;
-    case tesmo::Command::Kind::version:
-        std::puts("tesmo-apps " TESMO_VERSION);
-        return 0;
-    case tesmo::Command::Kind::terminal:
-        return tesmo::runTerminalCommand(argc, argv, command.terminal, settings,
-                                         tesmo::InstallerOptions{}.lockWait, instanceName);
-    case tesmo::Command::Kind::snapshot:
-        // The preview needs no display. Its pixel scale is the one Qt is given
-        // (QT_SCALE_FACTOR=2 draws 1520 x 1200 pixels), one pixel per unit by default.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        break;
-    case tesmo::Command::Kind::run:
-        // A later start hands its token to the running window, which comes forward with it;
-        // the first one leaves it to Qt, which uses it when the window first shows.
-        activationToken = environment("XDG_ACTIVATION_TOKEN").value_or("");
-        if (const std::optional<std::string> platform =
-                tesmo::choosePlatform({environment("QT_QPA_PLATFORM"), environment("DISPLAY"),
-                                       environment("WAYLAND_DISPLAY")},
-                                      tesmo::systemDisplayProbes())) {
-            qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*platform));
-        } else {
-            std::fputs(noDisplay, stderr);
-            return 2;
+// Becomes the one running window of this user, or hands the start over to the running one:
+// then the answer is this start's exit code. window is the window that a later start
+// brings forward, once there is one.
+std::optional<int> claimInstance(std::optional<tesmo::SingleInstance>& instance,
+                                 QWidget* const& window, const std::string& activationToken) {
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (runtime.isEmpty()) {
+        return std::nullopt;
+    }
+    instance.emplace(runtime, instanceName, [&window](const QString& token) {
+        if (window != nullptr) {
+            bringToFront(window, token);
         }
+    });
+    switch (instance->claim(QString::fromStdString(activationToken))) {
+    case tesmo::SingleInstance::Role::forwarded:
+        return 0;
+    case tesmo::SingleInstance::Role::unanswered:
+        std::fputs("tesmo-apps: tesmo Apps is already running but does not answer\n", stderr);
+        return 1;
+    case tesmo::SingleInstance::Role::first:
+    case tesmo::SingleInstance::Role::unavailable:
         break;
     }
-    const bool snapshot = command.kind == tesmo::Command::Kind::snapshot;
-    // Qt's first layout waits for fontconfig to read its configuration and font caches, a
-    // few milliseconds that pass on the other core while Qt starts. Qt reads the same
-    // configuration, so the work is never done twice.
-    const std::jthread fonts([] { FcInit(); });
+    return std::nullopt;
+}
 
-    qInstallMessageHandler(endWithoutDisplay);
-    QApplication application(argc, argv);
-    qInstallMessageHandler(nullptr);
+// Finishes or undoes an installation that a crash or power cut left half done, before the
+// cards show what is installed. It does not wait for another program's installation, which
+// recovers the root itself; what fails here is logged and waits for the next installation.
+void recoverInstallRoot(const tesmo::AppSettings& appSettings) {
+    tesmo::InstallerOptions options;
+    options.trust = appSettings.trust;
+    options.files = appSettings.files;
+    try {
+        tesmo::Installer(appSettings.installRoot, options)
+            .recover({}, std::chrono::milliseconds(0));
+    } catch (const std::exception& error) {
+        tesmo::describeAndLogFailure(error);
+    }
+}
 
-    QApplication::setOrganizationName(QStringLiteral("tesmo"));
-    QApplication::setApplicationName(QStringLiteral("tesmo Apps"));
-    QApplication::setApplicationVersion(QStringLiteral(TESMO_VERSION));
-    // The desktop shell matches the window with the desktop entry of this name.
-    QGuiApplication::setDesktopFileName(applicationID);
-
-    // The preview never meets the running window: it neither waits for it nor raises it.
+// Shows the window and runs it until it quits; answers the exit code.
+int runWindow(const std::string& activationToken) {
     QWidget* window = nullptr;
     std::optional<tesmo::SingleInstance> instance;
-    if (!snapshot) {
-        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        if (!runtime.isEmpty()) {
-            instance.emplace(runtime, instanceName, [&window](const QString& token) {
-                if (window != nullptr) {
-                    bringToFront(window, token);
-                }
-            });
-            switch (instance->claim(QString::fromStdString(activationToken))) {
-            case tesmo::SingleInstance::Role::forwarded:
-                return 0;
-            case tesmo::SingleInstance::Role::unanswered:
-                std::fputs("tesmo-apps: tesmo Apps is already running but does not answer\n",
-                           stderr);
-                return 1;
-            case tesmo::SingleInstance::Role::first:
-            case tesmo::SingleInstance::Role::unavailable:
-                break;
-            }
-        }
+    if (const std::optional<int> handedOver = claimInstance(instance, window, activationToken)) {
+        return *handedOver;
     }
+    tesmo::AppSettings appSettings = settings();
+    recoverInstallRoot(appSettings);
+    // The style the user chose, or the desktop's.
+    QApplication::setStyle(
+        new tesmo::DeferredIconStyle(QStyleFactory::create(QApplication::style()->name())));
 
     int code = 0;
     bool detached = false;
     {
-        tesmo::AppSettings appSettings = settings();
-        if (!snapshot) {
-            // Finish or undo an installation that a crash or power cut left half done, before
-            // the cards show what is installed. It does not wait for another program's
-            // installation, which recovers the root itself; what fails here waits for the next
-            // installation.
-            tesmo::InstallerOptions options;
-            options.trust = appSettings.trust;
-            options.files = appSettings.files;
-            try {
-                tesmo::Installer(appSettings.installRoot, options)
-                    .recover({}, std::chrono::milliseconds(0));
-            } catch (...) {
-            }
-        }
-        if (!snapshot) {
-            // The style the user chose, or the desktop's.
-            QApplication::setStyle(
-                new DeferredIconStyle(QStyleFactory::create(QApplication::style()->name())));
-        }
         tesmo::App app(std::move(appSettings));
-        if (snapshot) {
-            app.launchPreview();
-            if (!app.writeSnapshot(QString::fromLocal8Bit(command.snapshot.c_str()))) {
-                std::fprintf(stderr, "tesmo-apps: cannot write the preview image to %s\n",
-                             command.snapshot.c_str());
-                return 1;
-            }
-            // The preview is written and closed, and it is all this run does: what is left
-            // to tear down (the window, Qt, the fonts) the system takes back at once.
-            std::fflush(nullptr);
-            std::_Exit(0);
-        }
         app.launch();
         window = &app.window();
         // A command of the terminal that has changed an install asks for the cards again.
@@ -295,7 +216,7 @@ int main(int argc, char** argv) {
         }
         // The icon is the desktop's, for its task list and switcher: three images decoded
         // and handed to the display, which can wait until the window has been painted.
-        app.show([] { QApplication::setWindowIcon(applicationIcon()); });
+        app.show([] { QApplication::setWindowIcon(tesmo::applicationIcon()); });
         code = QApplication::exec();
         window = nullptr;
         if (instance) {
@@ -310,4 +231,37 @@ int main(int argc, char** argv) {
         std::_Exit(code);
     }
     return code;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const Command command =
+        tesmo::parseCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+    if (const std::optional<int> code = answerWithoutWindow(command, argc, argv)) {
+        return *code;
+    }
+    // A later start hands its token to the running window, which comes forward with it; the
+    // first one leaves it to Qt, which uses it when the window first shows.
+    const std::string activationToken = command.kind == Command::Kind::run
+                                            ? environment("XDG_ACTIVATION_TOKEN").value_or("")
+                                            : std::string();
+    if (!selectPlatform(command.kind)) {
+        std::fputs(noDisplay, stderr);
+        return 2;
+    }
+    // Qt's first layout waits for fontconfig to read its configuration and font caches, a
+    // few milliseconds that pass on the other core while Qt starts. Qt reads the same
+    // configuration, so the work is never done twice.
+    const std::jthread fonts([] { FcInit(); });
+
+    qInstallMessageHandler(endWithoutDisplay);
+    QApplication application(argc, argv);
+    qInstallMessageHandler(nullptr);
+    nameApplication();
+
+    if (command.kind == Command::Kind::snapshot) {
+        writePreview(command.snapshot);
+    }
+    return runWindow(activationToken);
 }

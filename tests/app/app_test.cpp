@@ -1,11 +1,11 @@
 // The App shell: window, menu, one job at a time, the close and quit rules, the automatic
 // check and snapshot mode, with real folders, settings and processes.
 #include "app.h"
-#include "card_state.h"
+#include "flow/card_state.h"
 #include "catalog_fixture.h"
 #include "https_server.h"
 #include "installed_bundle.h"
-#include "palette.h"
+#include "view/palette.h"
 #include "platform/launcher_error.h"
 #include "private_home.h"
 #include "process.h"

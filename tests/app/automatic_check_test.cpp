@@ -1,11 +1,11 @@
 // The automatic check at launch on metered, unmetered and unknown connections, answered by
 // the test in place of the system's network information.
 #include "app.h"
-#include "automatic_check_rule.h"
+#include "flow/automatic_check_rule.h"
 #include "catalog_fixture.h"
-#include "metered.h"
+#include "session/metered.h"
 #include "private_home.h"
-#include "update_preferences.h"
+#include "session/update_preferences.h"
 
 #include <QApplication>
 #include <QDir>

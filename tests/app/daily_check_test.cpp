@@ -1,9 +1,9 @@
 // The daily background check as the window turns it on and off: the link in the user's
 // systemd folder, made once at the first start, and the two menu items.
 #include "app.h"
-#include "daily_check.h"
+#include "background/daily_check.h"
 #include "private_home.h"
-#include "update_preferences.h"
+#include "session/update_preferences.h"
 
 #include <QApplication>
 #include <QMenu>

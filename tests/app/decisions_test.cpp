@@ -1,9 +1,9 @@
 // The window's pure decisions: what a card shows, the provenance cut and the automatic
 // check rule.
-#include "card_state.h"
-#include "check_rule.h"
-#include "command_line.h"
-#include "display.h"
+#include "flow/card_state.h"
+#include "flow/check_rule.h"
+#include "terminal/command_line.h"
+#include "session/display.h"
 #include "platform/characters.h"
 
 #include <QTest>

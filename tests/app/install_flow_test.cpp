@@ -3,7 +3,7 @@
 // are asked to quit. The apps' bundle identifiers are fixed, so this program runs alone.
 #include "app.h"
 #include "bundle_fixture.h"
-#include "card_state.h"
+#include "flow/card_state.h"
 #include "catalog_fixture.h"
 #include "driver_run.h"
 #include "helper_bundle.h"
@@ -13,7 +13,7 @@
 #include "installer/root_lock.h"
 #include "platform/system_info.h"
 #include "process.h"
-#include "single_instance.h"
+#include "session/single_instance.h"
 #include "temporary_directory.h"
 
 #include <QApplication>

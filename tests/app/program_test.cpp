@@ -1,6 +1,6 @@
 // The program as a user starts it: its command line, a start without a display, the snapshot's
 // pixel scale and one window per session, with real processes, folders and sockets.
-#include "single_instance.h"
+#include "session/single_instance.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>

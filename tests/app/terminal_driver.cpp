@@ -3,8 +3,8 @@
 // its environment, so the tests start this program in its place. It reads the command line
 // as the program does and runs the same entry point.
 #include "terminal_driver.h"
-#include "command_line.h"
-#include "terminal_main.h"
+#include "terminal/command_line.h"
+#include "terminal/terminal_main.h"
 
 #include <QCoreApplication>
 

@@ -5,7 +5,7 @@
 #include "https_server.h"
 #include "private_bus.h"
 #include "private_home.h"
-#include "update_notice.h"
+#include "background/update_notice.h"
 
 #include <QApplication>
 #include <QDBusAbstractAdaptor>

@@ -4,7 +4,7 @@
 #include "bundle_fixture.h"
 #include "catalog_fixture.h"
 #include "private_home.h"
-#include "verified_details.h"
+#include "flow/verified_details.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -1,9 +1,9 @@
 // The window's look: dynamic colours, labels fitted at paint time, the page and the cards.
-#include "card.h"
-#include "label.h"
-#include "page.h"
-#include "palette.h"
-#include "png.h"
+#include "view/card.h"
+#include "view/label.h"
+#include "view/page.h"
+#include "view/palette.h"
+#include "view/png.h"
 
 #include <QAccessible>
 #include <QApplication>

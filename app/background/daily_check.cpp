@@ -1,0 +1,132 @@
+#include "background/daily_check.h"
+
+#include "session/update_preferences.h"
+
+#include <QProcess>
+
+#include <cstdlib>
+
+namespace tesmo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<fs::path> absoluteFolder(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || value[0] != '/') {
+        return std::nullopt;
+    }
+    return fs::path(value);
+}
+
+} // namespace
+
+DailyCheckPlaces DailyCheckPlaces::standard() {
+    DailyCheckPlaces places;
+    const std::optional<fs::path> home = absoluteFolder("HOME");
+    if (!home) {
+        return places;
+    }
+    places.configFolder =
+        absoluteFolder("XDG_CONFIG_HOME").value_or(*home / ".config") / "systemd" / "user";
+    places.unitFolders.push_back(
+        absoluteFolder("XDG_DATA_HOME").value_or(*home / ".local" / "share") / "systemd" / "user");
+    const char* dataDirs = std::getenv("XDG_DATA_DIRS");
+    const QString dirs = dataDirs != nullptr && dataDirs[0] != '\0'
+                             ? QString::fromLocal8Bit(dataDirs)
+                             : QStringLiteral("/usr/local/share:/usr/share");
+    for (const QString& dir : dirs.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        if (dir.startsWith(QLatin1Char('/'))) {
+            places.unitFolders.push_back(fs::path(dir.toStdString()) / "systemd" / "user");
+        }
+    }
+    places.unitFolders.emplace_back("/usr/local/lib/systemd/user");
+    places.unitFolders.emplace_back("/usr/lib/systemd/user");
+    places.userManager = [](const QStringList& arguments) {
+        QProcess::startDetached(QStringLiteral("systemctl"),
+                                QStringList{QStringLiteral("--user")} + arguments);
+    };
+    return places;
+}
+
+DailyCheck::DailyCheck(DailyCheckPlaces places) : m_places(std::move(places)) {}
+
+std::optional<fs::path> DailyCheck::unitFile() const {
+    for (const fs::path& folder : m_places.unitFolders) {
+        std::error_code error;
+        const fs::path unit = folder / dailyCheckTimer;
+        if (fs::is_regular_file(unit, error)) {
+            return unit;
+        }
+    }
+    return std::nullopt;
+}
+
+fs::path DailyCheck::link() const {
+    return m_places.configFolder / "timers.target.wants" / dailyCheckTimer;
+}
+
+bool DailyCheck::enabled() const {
+    if (m_places.configFolder.empty()) {
+        return false;
+    }
+    std::error_code error;
+    return fs::is_symlink(link(), error);
+}
+
+void DailyCheck::setEnabled(bool on) const {
+    if (m_places.configFolder.empty() || on == enabled()) {
+        return;
+    }
+    std::error_code error;
+    if (on) {
+        const std::optional<fs::path> unit = unitFile();
+        if (!unit) {
+            return;
+        }
+        fs::create_directories(link().parent_path(), error);
+        fs::create_symlink(*unit, link(), error);
+    } else {
+        // Only the link that enabling makes is removed, never a file of another name.
+        fs::remove(link(), error);
+    }
+    if (!error && m_places.userManager) {
+        m_places.userManager({QStringLiteral("--no-block"),
+                              on ? QStringLiteral("start") : QStringLiteral("stop"),
+                              QLatin1String(dailyCheckTimer)});
+    }
+}
+
+void DailyCheck::firstStart() const {
+    if (dailyCheckOffered() || m_places.configFolder.empty() || !unitFile()) {
+        return;
+    }
+    setEnabled(true);
+    setDailyCheckOffered();
+}
+
+void addUpdateMenuItems(QMenu& menu, QAction* before, const DailyCheck& daily) {
+    auto* checkDaily = new QAction(QStringLiteral("Check for Updates Daily"), &menu);
+    checkDaily->setCheckable(true);
+    auto* automatic = new QAction(QStringLiteral("Install Updates Automatically"), &menu);
+    automatic->setCheckable(true);
+    const auto show = [checkDaily, automatic, daily] {
+        checkDaily->setChecked(daily.enabled());
+        // Without the installed timer there is nothing to turn on.
+        checkDaily->setEnabled(daily.enabled() || daily.unitFile().has_value());
+        automatic->setChecked(installUpdatesAutomatically());
+    };
+    show();
+    QObject::connect(&menu, &QMenu::aboutToShow, checkDaily, show);
+    QObject::connect(checkDaily, &QAction::triggered, checkDaily, [daily, show](bool on) {
+        daily.setEnabled(on);
+        show();
+    });
+    QObject::connect(automatic, &QAction::triggered, automatic,
+                     [](bool on) { setInstallUpdatesAutomatically(on); });
+    menu.insertActions(before, {checkDaily, automatic});
+    menu.insertSeparator(before);
+}
+
+} // namespace tesmo

@@ -1,0 +1,95 @@
+#include "flow/check_flow.h"
+
+#include "flow/failure_log.h"
+#include "session/metered.h"
+#include "session/update_preferences.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace tesmo {
+
+CheckFlow::CheckFlow(CatalogService service, JobSlot& jobs, Window& window, Needs needs)
+    : m_service(std::move(service)), m_jobs(jobs), m_window(window), m_needs(std::move(needs)) {}
+
+void CheckFlow::start() {
+    if (m_jobs.busy()) {
+        return;
+    }
+    m_window.showChecking(true);
+    m_window.setStatus(QStringLiteral("Checking signed releases\u2026"));
+    m_jobs.start([this, service = m_service](std::stop_token stop) -> Job::Delivery {
+        // The delivery runs on the main thread, and only while the window's flows exist.
+        try {
+            Catalog catalog = service.check(stop);
+            return [this, catalog = std::move(catalog)]() mutable {
+                finish(std::move(catalog));
+            };
+        } catch (const std::exception& error) {
+            return [this, description = describeAndLogFailure(error)] {
+                fail(description);
+            };
+        } catch (...) {
+            return [this] {
+                fail(QStringLiteral("The update check failed."));
+            };
+        }
+    });
+    m_needs.refresh();
+}
+
+void CheckFlow::finish(Catalog catalog) {
+    m_needs.verified(std::move(catalog));
+    const std::chrono::system_clock::time_point when = m_needs.clock();
+    recordLastCheck(when);
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(
+        std::chrono::duration_cast<std::chrono::milliseconds>(when.time_since_epoch()).count(),
+        Qt::UTC);
+    m_window.setStatus(QStringLiteral("Checked ") +
+                       QLocale().toString(now.toLocalTime(), QLocale::ShortFormat) +
+                       QStringLiteral(". Select Update or Install."));
+    end();
+}
+
+void CheckFlow::fail(const QString& description) {
+    m_window.setStatus(description + QStringLiteral(" Cached apps remain available."));
+    end();
+}
+
+void CheckFlow::end() {
+    m_jobs.clear();
+    m_window.showChecking(false);
+    m_needs.refresh();
+    m_needs.ended();
+}
+
+std::optional<std::chrono::system_clock::time_point> CheckFlow::lastCheck() const {
+    return readLastCheck();
+}
+
+void CheckFlow::runAutomatic() {
+    // No power mode and no network makes a check due that is not due on mains power and an
+    // unmetered connection: then the system is not asked (most starts, a check having been
+    // made within the day), and nothing of its network backend or bus is loaded.
+    if (!automaticCheckDue(lastCheck(), m_needs.clock(), PowerMode::normal,
+                           NetworkCost::unmetered)) {
+        return;
+    }
+    auto decide = [this](PowerMode power) {
+        // A metered connection holds back this check only, never one the user starts.
+        askNetworkCost(m_needs.networkCost, this, [this, power](NetworkCost cost) {
+            if (automaticCheckDue(lastCheck(), m_needs.clock(), power, cost) && !m_jobs.busy()) {
+                m_needs.automaticStarting();
+                start();
+            }
+        });
+    };
+    // Without a way to learn the power mode, it counts as normal.
+    if (m_needs.powerMode) {
+        m_needs.powerMode(this, decide);
+    } else {
+        decide(PowerMode::normal);
+    }
+}
+
+} // namespace tesmo

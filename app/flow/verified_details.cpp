@@ -1,0 +1,134 @@
+#include "flow/verified_details.h"
+
+#include "flow/card_state.h"
+#include "view/utf8_text.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace tesmo {
+
+namespace {
+
+QString signatureLine(InstalledSignature signature) {
+    switch (signature) {
+    case InstalledSignature::checking:
+        return QStringLiteral("Installed copy: checking its code signature\u2026");
+    case InstalledSignature::verified:
+        return QStringLiteral(
+            "Installed copy: its code signature verifies now against the maker's certificate.");
+    case InstalledSignature::rejected:
+        return QStringLiteral(
+            "Installed copy: its code signature does not verify against the maker's "
+            "certificate.");
+    }
+    return {};
+}
+
+} // namespace
+
+QString verifiedDetails(const std::optional<Catalog>& catalog,
+                        const std::optional<Release>& release,
+                        const std::optional<Installed>& installed, InstalledSignature signature,
+                        const std::string& host) {
+    const QLocale locale;
+    QStringList lines;
+    if (catalog) {
+        const QDateTime expires = QDateTime::fromSecsSinceEpoch(catalog->expires, Qt::UTC);
+        lines << QStringLiteral("Signed catalog revision %1, valid until %2.")
+                     .arg(catalog->revision)
+                     .arg(locale.toString(expires.toLocalTime(), QLocale::ShortFormat));
+    } else {
+        lines << QStringLiteral("No verified catalog is cached.");
+    }
+    if (release) {
+        lines << QStringLiteral("Release %1, build %2, %3 bytes.")
+                     .arg(utf8Text(release->version))
+                     .arg(release->build)
+                     .arg(locale.toString(static_cast<qlonglong>(release->bytes)));
+        lines << QStringLiteral("SHA-256 %1").arg(utf8Text(release->sha256).toLower());
+        lines << QStringLiteral("From %1").arg(utf8Text(host));
+    } else if (catalog) {
+        lines << QStringLiteral("The catalog lists no release of this app.");
+    }
+    lines << (installed ? signatureLine(signature) : QStringLiteral("Not installed."));
+    return lines.join(QLatin1Char('\n'));
+}
+
+VerifiedDetails::VerifiedDetails(Mailbox& mailbox, std::string host, std::string certificate)
+    : m_mailbox(mailbox), m_host(std::move(host)), m_certificate(std::move(certificate)) {}
+
+void VerifiedDetails::show(Card* card, const std::optional<Catalog>& catalog,
+                           const std::optional<Installed>& installed) {
+    Entry& entry = m_entries[card->app()];
+    entry.catalog = catalog;
+    if (entry.installed != installed) {
+        entry.signature = InstalledSignature::checking;
+        ++entry.generation;
+    }
+    entry.installed = installed;
+    m_cards[card->app()] = card;
+    if (m_checking) {
+        check(card, entry);
+    }
+    apply(card, entry);
+    if (!installed && m_known) {
+        m_known(card->app(), installed, entry.signature);
+    }
+}
+
+void VerifiedDetails::beginChecks() {
+    m_checking = true;
+    for (auto& [app, card] : m_cards) {
+        Entry& entry = m_entries[app];
+        check(card, entry);
+        apply(card, entry);
+    }
+}
+
+void VerifiedDetails::check(Card* card, Entry& entry) {
+    if (!entry.installed || entry.check) {
+        return;
+    }
+    // The signature is read from disk: another program may have changed the copy since.
+    entry.check = Job::start(m_mailbox,
+                             [this, card, app = card->app(), bundle = entry.installed->url,
+                              certificate = m_certificate,
+                              generation = entry.generation](std::stop_token) -> Job::Delivery {
+                                 bool verified = false;
+                                 try {
+                                     checkSignature(bundle, app, certificate);
+                                     verified = true;
+                                 } catch (const std::exception&) {
+                                     verified = false;
+                                 }
+                                 return [this, card, generation, verified] {
+                                     finish(card, generation, verified);
+                                 };
+                             });
+}
+
+void VerifiedDetails::apply(Card* card, const Entry& entry) const {
+    card->version()->setToolTip(verifiedDetails(entry.catalog,
+                                                releaseFor(entry.catalog, card->app()),
+                                                entry.installed, entry.signature, m_host));
+}
+
+void VerifiedDetails::finish(Card* card, int generation, bool verified) {
+    Entry& entry = m_entries[card->app()];
+    entry.check.reset();
+    if (entry.generation != generation) {
+        // An answer about a copy that has been replaced since says nothing about this one:
+        // this one is checked now.
+        check(card, entry);
+        apply(card, entry);
+        return;
+    }
+    entry.signature = verified ? InstalledSignature::verified : InstalledSignature::rejected;
+    apply(card, entry);
+    if (m_known) {
+        m_known(card->app(), entry.installed, entry.signature);
+    }
+}
+
+} // namespace tesmo

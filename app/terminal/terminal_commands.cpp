@@ -1,0 +1,413 @@
+#include "terminal/terminal_commands.h"
+
+#include "flow/card_state.h"
+#include "installer/desktop_entries.h"
+#include "platform/cancelled.h"
+#include "platform/characters.h"
+#include "platform/failure_description.h"
+#include "platform/running_app.h"
+#include "platform/scope_exit.h"
+#include "platform/trash.h"
+#include "session/update_preferences.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include <algorithm>
+#include <csignal>
+#include <pthread.h>
+#include <unistd.h>
+
+namespace tesmo {
+
+namespace {
+
+constexpr char noReleaseText[] = "No verified release is cached. Check for updates.";
+constexpr char cancelledText[] = "Update cancelled. Installed app was kept.";
+// An installed version is read from the app's own files: the list shows at most this many
+// characters of it.
+constexpr std::size_t versionShown = 24;
+
+// Text read from outside, made safe for a terminal: control characters (C0, DEL and C1)
+// could move the cursor or change the terminal's state, so each becomes "?".
+std::string printable(std::string_view text) {
+    std::string result;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const bool c1 = byte == 0xC2 && i + 1 < text.size() &&
+                        static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+        if (byte < 0x20 || byte == 0x7F) {
+            result += '?';
+        } else if (c1) {
+            result += '?';
+            ++i;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}
+
+// The columns that UTF-8 text takes: one per code point, which holds for the texts shown.
+std::size_t columns(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+std::string padded(const std::string& text, std::size_t width) {
+    return text + std::string(width - std::min(width, columns(text)), ' ');
+}
+
+std::string offerText(CardAction action, const std::optional<Release>& release) {
+    switch (action) {
+    case CardAction::install:
+        return "install available: " + printable(release->version);
+    case CardAction::update:
+        return "update available: " + printable(release->version);
+    case CardAction::upToDate:
+        return "up to date";
+    case CardAction::unavailable:
+        break;
+    }
+    return "no verified release is cached";
+}
+
+std::string dataSize(std::int64_t bytes) {
+    return QLocale().formattedDataSize(bytes).toStdString();
+}
+
+// Holds back the signals that end a program from the terminal while the installation
+// transaction runs: once it runs, it runs to its end, and a signal held back ends the
+// program right after it.
+class EndingSignalsHeld {
+public:
+    EndingSignalsHeld() {
+        sigset_t ending;
+        sigemptyset(&ending);
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+            sigaddset(&ending, signal);
+        }
+        pthread_sigmask(SIG_BLOCK, &ending, &m_previous);
+    }
+    ~EndingSignalsHeld() { pthread_sigmask(SIG_SETMASK, &m_previous, nullptr); }
+    EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+    EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+private:
+    sigset_t m_previous{};
+};
+
+} // namespace
+
+TerminalOutput TerminalOutput::standard() {
+    return {stdout, stderr, ::isatty(STDOUT_FILENO) == 1};
+}
+
+TerminalCommands::TerminalCommands(const AppSettings& settings, TerminalOutput output,
+                                   std::chrono::milliseconds lockWait)
+    : m_output(output),
+      m_service(settings.catalogFolder, settings.seed, settings.trust, settings.transport),
+      m_installer(settings.installRoot, InstallerOptions{.trust = settings.trust,
+                                                         .transport = settings.transport,
+                                                         .mailData = settings.mailData,
+                                                         .temporary = settings.temporary,
+                                                         .partialFolder = settings.partialFolder,
+                                                         .files = settings.files,
+                                                         .lockWait = lockWait}),
+      m_clock(settings.clock), m_userData(settings.userData) {}
+
+int TerminalCommands::run(const TerminalRequest& request) {
+    bool refused = false;
+    std::optional<Catalog> catalog = m_service.cached();
+    if (request.check) {
+        if (std::optional<Catalog> checked = check()) {
+            catalog = std::move(checked);
+        } else {
+            refused = true;
+        }
+    }
+    switch (request.action) {
+    case TerminalRequest::Action::list:
+        list(catalog);
+        break;
+    case TerminalRequest::Action::install:
+    case TerminalRequest::Action::update:
+        refused = installOrUpdate(request, catalog) != 0 || refused;
+        break;
+    case TerminalRequest::Action::updateAll:
+        refused = updateAll(catalog) != 0 || refused;
+        break;
+    case TerminalRequest::Action::remove:
+        refused = !remove(*request.app) || refused;
+        break;
+    case TerminalRequest::Action::background:
+        // The background run has its own entry; a request for it never gets here.
+        refused = true;
+        break;
+    }
+    return refused ? 1 : 0;
+}
+
+std::optional<Catalog> TerminalCommands::check() {
+    showProgress("Checking signed releases\u2026");
+    try {
+        Catalog catalog = m_service.check({});
+        const std::chrono::system_clock::time_point when = m_clock();
+        recordLastCheck(when);
+        const QDateTime date = QDateTime::fromMSecsSinceEpoch(
+            std::chrono::duration_cast<std::chrono::milliseconds>(when.time_since_epoch()).count(),
+            Qt::UTC);
+        clearProgress();
+        say("Checked " +
+            QLocale().toString(date.toLocalTime(), QLocale::ShortFormat).toStdString() + ".");
+        return catalog;
+    } catch (const std::exception& error) {
+        clearProgress();
+        const FailureDescription description = describeFailure(error);
+        refuse(description.sentence + " Cached apps remain available.", description.detail);
+    }
+    return std::nullopt;
+}
+
+std::vector<std::pair<AppID, std::optional<Installed>>> TerminalCommands::installedApps() const {
+    std::vector<std::pair<AppID, std::optional<Installed>>> apps;
+    for (const AppID app : AppID::allCases) {
+        // The launcher has no card: it never replaces itself.
+        if (app != AppID::launcher) {
+            apps.emplace_back(app, m_installer.installed(app));
+        }
+    }
+    return apps;
+}
+
+void TerminalCommands::list(const std::optional<Catalog>& catalog) const {
+    struct Line {
+        std::string title;
+        std::string version;
+        std::string offer;
+    };
+    std::vector<Line> lines;
+    std::size_t titleWidth = 0;
+    std::size_t versionWidth = 0;
+    for (const auto& [app, installed] : installedApps()) {
+        const std::optional<Release> release = releaseFor(catalog, app);
+        Line line{app.title(),
+                  installed ? printable(firstCharacters(installed->version, versionShown))
+                            : "not installed",
+                  offerText(cardAction(installed, release), release)};
+        titleWidth = std::max(titleWidth, columns(line.title));
+        versionWidth = std::max(versionWidth, columns(line.version));
+        lines.push_back(std::move(line));
+    }
+    for (const Line& line : lines) {
+        say(padded(line.title, titleWidth) + "  " + padded(line.version, versionWidth) + "  " +
+            line.offer);
+    }
+}
+
+int TerminalCommands::installOrUpdate(const TerminalRequest& request,
+                                      const std::optional<Catalog>& catalog) {
+    const AppID app = *request.app;
+    const std::optional<Installed> installed = m_installer.installed(app);
+    const std::optional<Release> release = releaseFor(catalog, app);
+    const bool update = request.action == TerminalRequest::Action::update;
+    switch (cardAction(installed, release)) {
+    case CardAction::unavailable:
+        refuse(noReleaseText);
+        return 1;
+    case CardAction::install:
+        if (update) {
+            refuse(app.title() + " is not installed.");
+            return 1;
+        }
+        break;
+    case CardAction::update:
+        if (!update) {
+            say(app.title() + " is already installed.");
+            return 0;
+        }
+        break;
+    case CardAction::upToDate:
+        say(app.title() + (update ? " is up to date." : " is already installed."));
+        return 0;
+    }
+    return install(app, *release) ? 0 : 1;
+}
+
+int TerminalCommands::updateAll(const std::optional<Catalog>& catalog) {
+    if (!catalog) {
+        refuse(noReleaseText);
+        return 1;
+    }
+    bool refused = false;
+    bool any = false;
+    for (const auto& [app, installed] : installedApps()) {
+        const std::optional<Release> release = releaseFor(catalog, app);
+        if (cardAction(installed, release) == CardAction::update) {
+            any = true;
+            refused = !install(app, *release) || refused;
+        }
+    }
+    if (!any) {
+        say("Everything is up to date.");
+    }
+    return refused ? 1 : 0;
+}
+
+bool TerminalCommands::running(AppID app) {
+    return !runningApps(app.bundle()).empty();
+}
+
+bool TerminalCommands::install(AppID app, const Release& release) {
+    const std::string title = app.title();
+    if (!suitsThisSystem(release)) {
+        refuse("This release does not support this Mac.");
+        return false;
+    }
+    const std::string runningText = title + " is running. Quit it to update.";
+    if (running(app)) {
+        refuse(runningText);
+        return false;
+    }
+    std::optional<Prepared> prepared;
+    try {
+        showProgress("Downloading " + title + "\u2026");
+        prepared = m_installer.prepare(
+            release,
+            [this, &title](std::int64_t received, std::int64_t total) {
+                std::string text = "Downloading " + title + " \u00b7 " + dataSize(received);
+                if (total > 0) {
+                    const std::int64_t done = std::clamp<std::int64_t>(received, 0, total);
+                    text +=
+                        " of " + dataSize(total) + " (" + std::to_string(done * 100 / total) + "%)";
+                }
+                showProgress(text);
+            },
+            {});
+    } catch (const Cancelled&) {
+        clearProgress();
+        refuse(cancelledText);
+        return false;
+    } catch (const std::exception& error) {
+        clearProgress();
+        const FailureDescription description = describeFailure(error);
+        refuse(description.sentence, description.detail);
+        return false;
+    }
+    const ScopeExit discard([&prepared] { prepared->discard(); });
+    // It may have been started while the release was downloaded.
+    if (running(app)) {
+        clearProgress();
+        refuse(runningText);
+        return false;
+    }
+    showProgress("Verifying and installing\u2026");
+    try {
+        const EndingSignalsHeld held;
+        if (app == AppID::dovrelMail) {
+            m_installer.backupMail();
+        }
+        m_installer.install(*prepared);
+    } catch (const std::exception& error) {
+        clearProgress();
+        const FailureDescription description = describeFailure(error);
+        refuse(description.sentence, description.detail);
+        return false;
+    }
+    clearProgress();
+    keepDesktopEntry(app, true);
+    say(title + " installed.");
+    changed();
+    return true;
+}
+
+bool TerminalCommands::remove(AppID app) {
+    const std::string title = app.title();
+    if (!m_installer.installed(app)) {
+        refuse(title + " is not installed.");
+        return false;
+    }
+    if (m_userData.empty()) {
+        refuse(title + " could not be moved to the Trash.", "no data folder: HOME is not set");
+        return false;
+    }
+    if (running(app)) {
+        refuse(title + " is running. Quit it to move it to the Trash.");
+        return false;
+    }
+    try {
+        const EndingSignalsHeld held;
+        m_installer.moveToTrash(app, Trash(m_userData / "Trash"), m_clock());
+    } catch (const std::exception& error) {
+        const FailureDescription description = describeFailure(error);
+        refuse(description.sentence, description.detail);
+        return false;
+    }
+    keepDesktopEntry(app, false);
+    say(title + " moved to the Trash.");
+    changed();
+    return true;
+}
+
+void TerminalCommands::keepDesktopEntry(AppID app, bool installed) const {
+    if (m_userData.empty()) {
+        return;
+    }
+    try {
+        const DesktopEntries entries(m_userData);
+        if (installed) {
+            entries.write(app, m_installer.installLocation(app));
+        } else {
+            entries.remove(app);
+        }
+    } catch (const std::exception& error) {
+        const FailureDescription description = describeFailure(error);
+        refuse(description.sentence, description.detail);
+    }
+}
+
+void TerminalCommands::changed() const {
+    if (m_changed) {
+        m_changed();
+    }
+}
+
+void TerminalCommands::say(const std::string& line) const {
+    const std::string text = line + "\n";
+    std::fwrite(text.data(), 1, text.size(), m_output.out);
+    std::fflush(m_output.out);
+}
+
+void TerminalCommands::refuse(const std::string& sentence, const std::string& detail) const {
+    // Standard output may be the same terminal: what it holds comes first.
+    std::fflush(m_output.out);
+    const std::string report = failureReport({sentence, detail});
+    std::fwrite(report.data(), 1, report.size(), m_output.err);
+    std::fflush(m_output.err);
+}
+
+void TerminalCommands::showProgress(const std::string& text) {
+    if (!m_output.progress) {
+        return;
+    }
+    const std::size_t width = columns(text);
+    const std::string line =
+        "\r" + text + std::string(m_progressWidth - std::min(m_progressWidth, width), ' ');
+    m_progressWidth = width;
+    std::fwrite(line.data(), 1, line.size(), m_output.out);
+    std::fflush(m_output.out);
+}
+
+void TerminalCommands::clearProgress() {
+    if (!m_output.progress || m_progressWidth == 0) {
+        return;
+    }
+    const std::string blank = "\r" + std::string(m_progressWidth, ' ') + "\r";
+    m_progressWidth = 0;
+    std::fwrite(blank.data(), 1, blank.size(), m_output.out);
+    std::fflush(m_output.out);
+}
+
+} // namespace tesmo

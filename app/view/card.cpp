@@ -1,0 +1,122 @@
+#include "view/card.h"
+
+#include "view/palette.h"
+
+#include <QContextMenuEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace tesmo {
+
+namespace {
+
+QPushButton* button(const QString& title, QWidget* parent) {
+    auto* result = new QPushButton(title, parent);
+    result->setFont(monospacedFont(12));
+    // Return presses the focused button, as Space does.
+    result->setAutoDefault(true);
+    return result;
+}
+
+} // namespace
+
+QString actionAccessibleName(const QString& actionTitle, const QString& appTitle) {
+    struct Phrase {
+        QString title;
+        QString before;
+        QString after;
+    };
+    const Phrase phrases[] = {
+        {QStringLiteral("Cancel"), QStringLiteral("Cancel installing "), QString()},
+        {QStringLiteral("Installing\u2026"), QStringLiteral("Installing "),
+         QStringLiteral("\u2026")},
+        {QStringLiteral("Up to date"), QString(), QStringLiteral(" is up to date")},
+        {QStringLiteral("Unavailable"), QString(), QStringLiteral(" is unavailable")},
+    };
+    for (const Phrase& phrase : phrases) {
+        if (actionTitle == phrase.title) {
+            return phrase.before + appTitle + phrase.after;
+        }
+    }
+    // "Install" and "Update" are verbs already.
+    return actionTitle + QLatin1Char(' ') + appTitle;
+}
+
+Card::Card(AppID app, QWidget* parent) : QWidget(parent), m_app(app) {
+    const QString title = QString::fromStdString(app.title());
+    // Added in this order, so later ones lie above earlier ones.
+    m_title = label(title, 18, Palette::ink, this);
+    m_summary = label(QString::fromStdString(app.summary()), 12, Palette::muted, this);
+    m_version = label(QStringLiteral("Checking installed version\u2026"), 12, Palette::muted, this);
+    m_detail = label(QString(), 12, Palette::muted, this);
+    m_detail->setMaximumLines(2);
+    m_action = button(QString(), this);
+    setActionTitle(QStringLiteral("Install"));
+    m_open = button(QStringLiteral("Open"), this);
+    m_open->setAccessibleName(QStringLiteral("Open ") + title);
+    m_progress = new QProgressBar(this);
+    m_progress->setRange(0, progressMaximum);
+    m_progress->setValue(0);
+    m_progress->setTextVisible(false);
+    m_progress->setAccessibleName(title + QStringLiteral(" download"));
+    m_progress->hide();
+    m_menu = new QMenu(this);
+    m_moveToTrash = m_menu->addAction(QStringLiteral("Move to Trash\u2026"));
+
+    setAccessibleName(title);
+    describe();
+    connect(m_version, &Label::textChanged, this, &Card::describe);
+    connect(m_detail, &Label::textChanged, this, &Card::describe);
+}
+
+void Card::setActionTitle(const QString& title) {
+    m_action->setText(title);
+    m_action->setAccessibleName(actionAccessibleName(title, m_title->text()));
+}
+
+void Card::describe() {
+    const QString& detail = m_detail->text();
+    setAccessibleDescription(detail.isEmpty() ? m_version->text()
+                                              : m_version->text() + QLatin1Char('\n') + detail);
+}
+
+void Card::layout() {
+    const int w = width();
+    m_title->setGeometry(20, 18, w - 40, 26);
+    m_summary->setGeometry(20, 51, w - 40, 20);
+    m_version->setGeometry(20, 83, w - 40, 20);
+    m_detail->setGeometry(20, 110, w - 40, 38);
+    m_progress->setGeometry(20, 163, w - 260, 16);
+    m_action->setGeometry(w - 128, 153, 108, 32);
+    m_open->setGeometry(w - 226, 153, 90, 32);
+}
+
+void Card::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
+    painter.fillPath(path, Palette::panel.resolve());
+    painter.strokePath(path, QPen(Palette::border.resolve(), 1));
+}
+
+void Card::resizeEvent(QResizeEvent* event) {
+    layout();
+    QWidget::resizeEvent(event);
+}
+
+void Card::contextMenuEvent(QContextMenuEvent* event) {
+    // The buttons leave the event to the card, so the menu key works wherever the focus is
+    // on it. Whoever wired the menu sets its items' states when it is about to show.
+    m_menu->popup(event->globalPos());
+    event->accept();
+}
+
+void Card::changeEvent(QEvent* event) {
+    if (isAppearanceChange(event)) {
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+} // namespace tesmo
