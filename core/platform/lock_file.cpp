@@ -107,6 +107,17 @@ FileDescriptor tryOpen(int folder, const char* name, const fs::path& path,
     return make(folder, name, path, kind);
 }
 
+// Takes the lock of what is open at fd, waiting as long as another holder keeps it; true.
+// The waiter shows in /proc/locks, where a holder can see that someone waits.
+bool waitForLock(int fd, const fs::path& path) {
+    while (::flock(fd, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            throwSystemError(FileOperation::lock, path);
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<LockFile> LockFile::take(int folder, std::string_view name, const fs::path& path,
@@ -124,7 +135,7 @@ std::optional<LockFile> LockFile::take(int folder, std::string_view name, const 
             file = tryOpen(folder, named.c_str(), path, kind);
             continue;
         }
-        if (tryLock(file.get(), path)) {
+        if (wait == forever ? waitForLock(file.get(), path) : tryLock(file.get(), path)) {
             // Held, but only counts while the name still leads to it: a process that
             // replaced the file meanwhile locks the new one.
             struct stat current {};
@@ -135,7 +146,7 @@ std::optional<LockFile> LockFile::take(int folder, std::string_view name, const 
             file.reset();
             continue;
         }
-        if (wait != forever && std::chrono::steady_clock::now() - start >= wait) {
+        if (std::chrono::steady_clock::now() - start >= wait) {
             return std::nullopt;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));

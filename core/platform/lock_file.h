@@ -37,6 +37,7 @@ public:
     // The lock of the file name in the folder open at folder; path names the file in the log
     // and in errors. Waits up to wait while another holder keeps it; nothing when it still
     // does then. Throws the file system's error when the folder cannot hold the file.
+    // Waiting forever blocks in the kernel, where the waiter shows in /proc/locks.
     static std::optional<LockFile> take(int folder, std::string_view name,
                                         const std::filesystem::path& path,
                                         std::chrono::milliseconds wait,

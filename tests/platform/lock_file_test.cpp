@@ -61,36 +61,45 @@ TEST(LockFile, WaitsForAnotherHolderOnlyAsLongAsItIsTold) {
 
 TEST(LockFile, AWaiterWhoseFileWasReplacedMeanwhileLocksTheNewOne) {
     // The waiter has opened the file and waits for its lock; the holder then puts a new file
-    // at the name, which is the lock from now on, and lets go of the old one.
-    const test::TemporaryDirectory folder;
-    const FileDescriptor descriptor = openFolder(folder.path());
-    const fs::path file = folder / "lock";
-    std::optional<LockFile> holder = LockFile::take(descriptor.get(), "lock", file, 0ms);
-    ASSERT_TRUE(holder);
-    struct stat old {};
-    ASSERT_EQ(::fstat(holder->get(), &old), 0);
-    auto waiter = std::async(std::launch::async,
-                             [&] { return LockFile::take(descriptor.get(), "lock", file, 10s); });
-    for (int turn = 0; opensOf(old.st_ino) < 2; ++turn) {
-        ASSERT_LT(turn, 1000) << "the waiter never opened the lock file";
-        std::this_thread::sleep_for(10ms);
-    }
-    fs::rename(file, folder / "old");
-    {
-        const FileDescriptor made(
-            ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-        ASSERT_TRUE(made.valid());
-        ASSERT_EQ(::fchmod(made.get(), 0600), 0);
-    }
-    holder.reset();
+    // at the name, which is the lock from now on, and lets go of the old one. A wait with an
+    // end polls; a wait without one blocks in the kernel.
+    for (const std::chrono::milliseconds wait :
+         {std::chrono::milliseconds(10s), LockFile::forever}) {
+        SCOPED_TRACE(wait == LockFile::forever ? "forever" : "ten seconds");
+        const test::TemporaryDirectory folder;
+        const FileDescriptor descriptor = openFolder(folder.path());
+        const fs::path file = folder / "lock";
+        std::optional<LockFile> holder = LockFile::take(descriptor.get(), "lock", file, 0ms);
+        ASSERT_TRUE(holder);
+        struct stat old {};
+        ASSERT_EQ(::fstat(holder->get(), &old), 0);
+        auto waiter = std::async(std::launch::async, [&] {
+            return LockFile::take(descriptor.get(), "lock", file, wait);
+        });
+        for (int turn = 0; opensOf(old.st_ino) < 2; ++turn) {
+            if (turn == 1000) {
+                holder.reset();
+                FAIL() << "the waiter never opened the lock file";
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        fs::rename(file, folder / "old");
+        {
+            const FileDescriptor made(
+                ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+            ASSERT_TRUE(made.valid());
+            ASSERT_EQ(::fchmod(made.get(), 0600), 0);
+        }
+        holder.reset();
 
-    const std::optional<LockFile> taken = waiter.get();
-    ASSERT_TRUE(taken);
-    struct stat locked {};
-    ASSERT_EQ(::fstat(taken->get(), &locked), 0);
-    EXPECT_NE(locked.st_ino, old.st_ino);
-    EXPECT_FALSE(lockFree(file));
-    EXPECT_TRUE(lockFree(folder / "old"));
+        const std::optional<LockFile> taken = waiter.get();
+        ASSERT_TRUE(taken);
+        struct stat locked {};
+        ASSERT_EQ(::fstat(taken->get(), &locked), 0);
+        EXPECT_NE(locked.st_ino, old.st_ino);
+        EXPECT_FALSE(lockFree(file));
+        EXPECT_TRUE(lockFree(folder / "old"));
+    }
 }
 
 } // namespace tesmo
