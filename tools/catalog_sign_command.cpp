@@ -21,6 +21,9 @@
 namespace tesmo::tool {
 
 void writeNewFile(const std::string& path, std::string_view bytes, unsigned mode) {
+    // Made by the path the maker names: O_EXCL refuses whatever is there, a link included, and
+    // the refusal tells EEXIST apart. Not one of the file module's opens, which make files
+    // below a folder already open.
     FileDescriptor file(
         ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
     if (!file.valid()) {

@@ -119,6 +119,8 @@ void fetchResuming(const std::string& url, const std::filesystem::path& out, std
         partial->remove();
         throw LauncherError(integrityFailure);
     }
+    // Made by the path the maker names: O_EXCL refuses whatever is there, a link included.
+    // Not one of the file module's opens, which make files below a folder already open.
     FileDescriptor file(
         ::open(out.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!file.valid()) {

@@ -11,7 +11,9 @@
 #include "platform/base64.h"
 #include "platform/ed25519.h"
 #include "platform/file_descriptor.h"
+#include "platform/file_system.h"
 #include "platform/launcher_error.h"
+#include "platform/lock_file.h"
 #include "platform/property_list.h"
 #include "platform/read_file.h"
 #include "platform/remove_tree.h"
@@ -29,7 +31,6 @@
 #include <limits>
 #include <map>
 #include <stdexcept>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -334,22 +335,27 @@ void checkSiteFolders(const SitePaths& paths) {
 // The bytes of the site's catalog, read without following a link or blocking on a FIFO;
 // nothing when there is none.
 std::optional<std::string> readCatalogDocument(const std::filesystem::path& path) {
-    const FileDescriptor file(
-        ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (!file.valid()) {
-        if (errno == ENOENT) {
+    const std::string notPlain = path.string() + " is not a plain file." + nothingPublished;
+    FileDescriptor file;
+    try {
+        file = openFile(path);
+    } catch (const FileError& error) {
+        if (error.code() == std::errc::no_such_file_or_directory) {
             return std::nullopt;
         }
-        if (errno == ELOOP) {
+        if (error.code() == std::errc::too_many_symbolic_link_levels) {
             throw std::runtime_error(path.string() + " is a link." + nothingPublished);
         }
-        throwSystemError(FileOperation::open, path);
+        if (error.code() == std::errc::is_a_directory || error.code() == specialFileError()) {
+            throw std::runtime_error(notPlain);
+        }
+        throw;
     }
     // One byte past the limit is enough for verify to refuse a longer document.
     std::optional<std::string> document =
         readFileWithin(file.get(), Catalog::maximumSize + 1, path);
     if (!document) {
-        throw std::runtime_error(path.string() + " is not a plain file." + nothingPublished);
+        throw std::runtime_error(notPlain);
     }
     return document;
 }
@@ -485,70 +491,42 @@ void makeFolder(const std::filesystem::path& path) {
 }
 
 // Held from reading the site's catalog to writing the next one, so that two publishes never
-// both take the same revision. The lock file is the maker's own, 0600, never a link; a
+// both take the same revision. It is the program's lock file (LockFile) in the site; a
 // publish killed meanwhile lets go of it with its last descriptor.
 class SiteLock {
 public:
     explicit SiteLock(const SitePaths& paths) {
         makeFolder(paths.site);
-        m_file = FileDescriptor(
-            ::open(paths.lock.c_str(),
-                   O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600));
-        if (!m_file.valid()) {
-            if (errno == ELOOP) {
-                throw std::runtime_error(paths.lock.string() + " is a link." + nothingPublished);
-            }
-            throwSystemError(FileOperation::open, paths.lock);
-        }
-        struct stat status {};
-        if (::fstat(m_file.get(), &status) != 0) {
-            throwSystemError(FileOperation::readStatus, paths.lock);
-        }
-        if (!S_ISREG(status.st_mode) || status.st_uid != ::geteuid()) {
-            throw std::runtime_error(paths.lock.string() + " is not a plain file of yours;" +
-                                     nothingPublished);
-        }
-        if ((status.st_mode & 07777) != 0600 && ::fchmod(m_file.get(), 0600) != 0) {
-            throwSystemError(FileOperation::setPermissions, paths.lock);
-        }
-        if (::flock(m_file.get(), LOCK_EX | LOCK_NB) == 0) {
-            return;
-        }
-        if (errno != EWOULDBLOCK) {
-            throwSystemError(FileOperation::lock, paths.lock);
-        }
-        std::cerr << "waiting for another publish to " << paths.site.string() << " to finish\n";
-        while (::flock(m_file.get(), LOCK_EX) != 0) {
-            if (errno != EINTR) {
-                throwSystemError(FileOperation::lock, paths.lock);
-            }
+        const FileDescriptor site = openFolder(paths.site);
+        const std::string name = paths.lock.filename().string();
+        m_file = LockFile::take(site.get(), name, paths.lock, std::chrono::milliseconds(0));
+        if (!m_file) {
+            std::cerr << "waiting for another publish to " << paths.site.string() << " to finish\n";
+            m_file = LockFile::take(site.get(), name, paths.lock, LockFile::forever);
         }
     }
 
 private:
-    FileDescriptor m_file;
+    std::optional<LockFile> m_file;
 };
 
 // Temporary catalogs that runs killed before their rename left; under the lock no other run
 // is writing one.
 void removeStaleCatalogFiles(const SitePaths& paths) {
-    std::error_code error;
-    for (auto it = std::filesystem::directory_iterator(paths.updates, error);
-         !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
-        if (it->path().filename().string().starts_with(".catalog.json-")) {
-            ::unlink(it->path().c_str());
+    try {
+        const FileDescriptor updates = openFolder(paths.updates);
+        for (const std::string& name : namesIn(updates.get(), paths.updates)) {
+            if (name.starts_with(".catalog.json-")) {
+                ::unlinkat(updates.get(), name.c_str(), 0);
+            }
         }
+    } catch (const FileError&) {
+        // What cannot be listed now is removed by a later publish.
     }
 }
 
 void syncFile(const std::filesystem::path& path) {
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    if (!file.valid()) {
-        throwSystemError(FileOperation::open, path);
-    }
-    if (::fsync(file.get()) != 0) {
-        throwSystemError(FileOperation::sync, path);
-    }
+    syncOpen(openFile(path).get(), path);
 }
 
 // Moves a finished file from the work folder into the site. Never replaces anything unless

@@ -1,6 +1,8 @@
 #include "commands.h"
 
 #include "archive/archive.h"
+#include "platform/file_descriptor.h"
+#include "platform/file_system.h"
 #include "platform/remove_tree.h"
 #include "platform/system_error.h"
 
@@ -20,9 +22,13 @@ void cleanUp(const std::filesystem::path& folder, bool created) {
         removeTree(folder);
         return;
     }
-    std::error_code ignored;
-    for (const auto& item : std::filesystem::directory_iterator(folder, ignored)) {
-        removeTree(item.path());
+    try {
+        const FileDescriptor open = openFolder(folder);
+        for (const std::string& name : namesIn(open.get(), folder)) {
+            removeTree(folder / name);
+        }
+    } catch (const FileError&) {
+        // What cannot be listed stays.
     }
 }
 
@@ -49,7 +55,7 @@ int zipCheckCommand(Arguments& arguments) {
         } else if (!S_ISDIR(status.st_mode)) {
             throw std::runtime_error("The extraction destination is not a folder: " +
                                      folder.string());
-        } else if (!std::filesystem::is_empty(folder)) {
+        } else if (!namesIn(openFolder(folder).get(), folder).empty()) {
             throw std::runtime_error("The extraction folder is not empty: " + folder.string());
         }
     }

@@ -2,6 +2,8 @@
 
 #include "session/path_occupant.h"
 #include "platform/file_descriptor.h"
+#include "platform/file_system.h"
+#include "platform/system_error.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -11,9 +13,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include <fcntl.h>
 #include <poll.h>
-#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -180,7 +180,7 @@ private:
 
 SingleInstance::SingleInstance(const QString& folder, const QString& name,
                                std::function<void(const QString& token)> activate)
-    : m_lockPath(folder + QLatin1Char('/') + name + QStringLiteral(".lock")),
+    : m_folder(folder), m_lockName(name + QStringLiteral(".lock")),
       m_socketPath(socketPathIn(folder, name)), m_activate(std::move(activate)) {}
 
 SingleInstance::~SingleInstance() {
@@ -194,10 +194,6 @@ SingleInstance::~SingleInstance() {
             status.st_ino == m_socketInode) {
             ::unlink(path.constData());
         }
-    }
-    if (m_lock >= 0) {
-        // Closing releases the lock; the empty file stays for the next copy.
-        ::close(m_lock);
     }
 }
 
@@ -247,41 +243,18 @@ SingleInstance::Role SingleInstance::claim(const QString& activationToken) {
 }
 
 SingleInstance::Lock SingleInstance::takeLock() {
-    const QByteArray path = QFile::encodeName(m_lockPath);
-    // Once for what is there, once more after replacing something foreign.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        // Never through a link, and a FIFO does not block the open.
-        const int fd =
-            ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-        bool foreign = false;
-        if (fd < 0) {
-            foreign = inspectOwnFile(m_lockPath, OwnFileKind::regular, 0) == OwnFile::foreign;
-        } else {
-            struct stat status {};
-            foreign = ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
-                      status.st_uid != ::geteuid();
-            if (!foreign) {
-                if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-                    m_lock = fd;
-                    return Lock::taken;
-                }
-                const int error = errno;
-                ::close(fd);
-                return error == EWOULDBLOCK ? Lock::held : Lock::unavailable;
-            }
-            ::close(fd);
-        }
-        if (!foreign) {
-            // No folder to hold it, or no permission there.
-            return Lock::unavailable;
-        }
-        logOwnFile(
-            QStringLiteral("%1 is not a lock file of this user; it is replaced.").arg(m_lockPath));
-        if (!clearOwnFile(m_lockPath)) {
-            return Lock::unavailable;
-        }
+    const std::filesystem::path folder(QFile::encodeName(m_folder).toStdString());
+    const std::string name = QFile::encodeName(m_lockName).toStdString();
+    try {
+        // The runtime folder is the caller's own: a link at its end is followed.
+        const FileDescriptor descriptor = openFolder(folder, LastLink::follow);
+        m_lock =
+            LockFile::take(descriptor.get(), name, folder / name, std::chrono::milliseconds(0));
+    } catch (const FileError&) {
+        // No folder to hold it, or no permission there.
+        return Lock::unavailable;
     }
-    return Lock::unavailable;
+    return m_lock ? Lock::taken : Lock::held;
 }
 
 bool SingleInstance::listen() {

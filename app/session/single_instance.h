@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/lock_file.h"
+
 #include <QByteArray>
 #include <QSocketNotifier>
 #include <QString>
@@ -19,8 +21,9 @@ namespace tesmo {
 // the terminal that has changed an install tells the running one, through the same socket,
 // to read the installed copies again.
 //
-// Whatever another program left at the lock's or the socket's path (a FIFO, a folder, a
-// link, another user's file) is replaced, never opened or followed. The running copy
+// The lock is the program's lock file (LockFile). Whatever another program left at the
+// socket's path (a FIFO, a folder, a link, another user's file) is replaced, never opened or
+// followed. The running copy
 // serves a few callers at a time, each for a short while, and keeps listening when it
 // runs out of descriptors: nobody can switch it off by holding connections open.
 class SingleInstance {
@@ -83,11 +86,13 @@ private:
     void serve(int descriptor);
     Role ask(const QString& activationToken) const;
 
-    QString m_lockPath;
+    QString m_folder;
+    QString m_lockName;
     QString m_socketPath;
     std::function<void(const QString&)> m_activate;
     std::function<void()> m_refresh;
-    int m_lock = -1;
+    // Closing it releases the lock; the empty file stays for the next copy.
+    std::optional<LockFile> m_lock;
     int m_listening = -1;
     // The socket file this copy made, removed when it ends if nobody replaced it.
     dev_t m_socketDevice = 0;

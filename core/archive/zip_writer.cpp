@@ -66,24 +66,24 @@ std::uint16_t flagsOf(const Item& item) {
     throw std::runtime_error(message);
 }
 
-void collect(const std::filesystem::path& folder, const std::string& prefix,
+// Adds what the folder open at folder (at path) holds, below prefix, to items.
+void collect(int folder, const std::filesystem::path& path, const std::string& prefix,
              std::vector<Item>& items) {
-    for (const auto& child : std::filesystem::directory_iterator(folder)) {
-        struct stat status {};
-        if (::lstat(child.path().c_str(), &status) != 0) {
-            throwSystemError(FileOperation::readStatus, child.path());
-        }
+    for (const std::string& name : namesIn(folder, path)) {
+        const std::filesystem::path child = path / name;
+        const struct stat status = statusAt(folder, name.c_str(), child);
         Item item;
-        item.path = child.path();
+        item.path = child;
         item.mode = status.st_mode;
-        item.name = prefix + child.path().filename().string();
+        item.name = prefix + name;
         if (S_ISLNK(status.st_mode)) {
             refuse("Cannot package a symbolic link: " + item.path.string());
         } else if (S_ISDIR(status.st_mode)) {
             item.folder = true;
             item.name += '/';
             items.push_back(item);
-            collect(item.path, item.name, items);
+            const FileDescriptor inner = openAt(folder, name.c_str(), FileKind::folder, child);
+            collect(inner.get(), child, item.name, items);
         } else if (S_ISREG(status.st_mode)) {
             item.size = static_cast<std::uint64_t>(status.st_size);
             items.push_back(item);
@@ -407,7 +407,7 @@ void writeReleaseArchive(const std::filesystem::path& folder, const std::filesys
     top.mode = bundleMode;
     top.folder = true;
     items.push_back(top);
-    collect(bundle, top.name, items);
+    collect(openFolder(bundle).get(), bundle, top.name, items);
     std::sort(items.begin(), items.end(),
               [](const Item& a, const Item& b) { return a.name < b.name; });
     checkFits(items, root);

@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,22 +44,6 @@ FileDescriptor openPrivateFolder(const fs::path& folder) {
     return descriptor;
 }
 
-// Why the file open at fd is not a regular file of ours with one name, not larger than size;
-// nothing when it is.
-std::optional<std::string> refusal(int fd, std::int64_t size) {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        return plainReason(std::error_code(errno, std::generic_category()));
-    }
-    if (auto refused = ownFileRefusal(info, static_cast<std::uint64_t>(size))) {
-        return refused;
-    }
-    if (info.st_nlink != 1) {
-        return "it has " + std::to_string(info.st_nlink) + " names";
-    }
-    return std::nullopt;
-}
-
 // Whether name in folder still names the file open as fd.
 bool stillNamed(int folder, const std::string& name, int fd) {
     struct stat byName {};
@@ -73,18 +56,10 @@ bool stillNamed(int folder, const std::string& name, int fd) {
 bool unheld(int folder, const std::string& name, const fs::path& folderPath) {
     try {
         const FileDescriptor file = openAt(folder, name.c_str(), FileKind::file, folderPath / name);
-        return ::flock(file.get(), LOCK_EX | LOCK_NB) == 0;
+        return LockFile::tryLock(file.get(), folderPath / name);
     } catch (const FileError&) {
         return false;
     }
-}
-
-FileDescriptor openEntry(int folder, const std::string& name, int extraFlags) {
-    // Opened for reading and writing, created when missing: not one of the file module's
-    // opens, but with its guards. O_NONBLOCK keeps a FIFO put at the name from blocking the
-    // open; usable() then refuses it.
-    return FileDescriptor(::openat(
-        folder, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | extraFlags, 0600));
 }
 
 } // namespace
@@ -125,39 +100,19 @@ std::optional<PartialDownload> PartialDownload::open(const fs::path& folder,
         return std::nullopt;
     }
     const std::string name = fileName(sha256, size);
-    FileDescriptor file = openEntry(directory.get(), name, O_CREAT);
-    if (file.valid() && ::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
-        // Another process is downloading the same body.
+    std::optional<LockFile> file;
+    try {
+        // Nothing is waited for: another process holding the file is downloading the same
+        // body.
+        file = LockFile::take(directory.get(), name, folder / name, std::chrono::milliseconds(0),
+                              {"partial download", static_cast<std::uint64_t>(size), true});
+    } catch (const FileError&) {
         return std::nullopt;
     }
-    std::optional<std::string> refused;
-    if (!file.valid()) {
-        refused = plainReason(std::error_code(errno, std::generic_category()));
-    } else {
-        refused = refusal(file.get(), size);
-    }
-    if (refused) {
-        // A link, folder, special file, foreign or oversized file under our name: replace it
-        // with an empty file. A folder is not removed and leaves nothing to resume.
-        logOwnFileRefusal(folder / name, "partial download", *refused, "replaced");
-        file.reset();
-        if (::unlinkat(directory.get(), name.c_str(), 0) != 0 && errno != ENOENT) {
-            return std::nullopt;
-        }
-        file = openEntry(directory.get(), name, O_CREAT | O_EXCL);
-        if (!file.valid() || ::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
-            return std::nullopt;
-        }
-    }
-    // A sweep of another process may have removed the name between open and lock.
-    if (!stillNamed(directory.get(), name, file.get())) {
+    if (!file) {
         return std::nullopt;
     }
-    // The umask or an earlier owner may have left other bits.
-    if (::fchmod(file.get(), 0600) != 0) {
-        return std::nullopt;
-    }
-    return PartialDownload(std::move(directory), std::move(file), name, size);
+    return PartialDownload(std::move(directory), std::move(*file), name, size);
 }
 
 std::int64_t PartialDownload::length() const {

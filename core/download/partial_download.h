@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/file_descriptor.h"
+#include "platform/lock_file.h"
 #include "platform/system_error.h"
 
 namespace tesmo {
@@ -23,9 +24,9 @@ inline constexpr std::chrono::hours partialLifetime{14 * 24};
 // What an interrupted download of one release body left behind: a private file (0600) in a
 // private folder (0700), named by the body's SHA-256 and size, so that only a download of
 // exactly that body continues it. The folder and the file are outside input: neither is
-// followed through a link, and a file that is not a regular file of ours or is larger than
-// the body is replaced by an empty one. This process holds the file (an exclusive lock)
-// until the record is destroyed.
+// followed through a link, and the file is the program's lock file (LockFile) that also keeps
+// up to the body's bytes, so that anything else at its name is replaced by an empty one. This
+// process holds the file's lock until the record is destroyed.
 class PartialDownload {
 public:
     // "<64 lower-case hexadecimal digits>-<size>"
@@ -51,12 +52,12 @@ public:
     void remove() noexcept;
 
 private:
-    PartialDownload(FileDescriptor folder, FileDescriptor file, std::string name, std::int64_t size)
+    PartialDownload(FileDescriptor folder, LockFile file, std::string name, std::int64_t size)
         : m_folder(std::move(folder)), m_file(std::move(file)), m_name(std::move(name)),
           m_size(size) {}
 
     FileDescriptor m_folder;
-    FileDescriptor m_file;
+    LockFile m_file;
     std::string m_name;
     std::int64_t m_size;
 };

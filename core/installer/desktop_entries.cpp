@@ -3,6 +3,7 @@
 #include "platform/archive_text.h"
 #include "platform/atomic_file.h"
 #include "platform/file_descriptor.h"
+#include "platform/file_system.h"
 #include "platform/private_folders.h"
 #include "platform/property_list.h"
 #include "platform/read_file.h"
@@ -77,9 +78,11 @@ struct FileRead {
 };
 
 FileRead readPlainFile(const fs::path& path, std::size_t limit) {
-    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (!fd.valid()) {
-        if (errno == ENOENT) {
+    FileDescriptor fd;
+    try {
+        fd = openFile(path);
+    } catch (const FileError& error) {
+        if (error.code() == std::errc::no_such_file_or_directory) {
             return {Found::nothing, {}};
         }
         return {Found::other, {}};

@@ -2,21 +2,21 @@
 #include "codesign/bundle_signature_service.h"
 #include "download/downloader.h"
 #include "installer/installer.h"
+#include "installer/installer_names.h"
 #include "platform/cancelled.h"
 #include "platform/digest_record.h"
 #include "platform/file_system.h"
 #include "platform/launcher_error.h"
+#include "platform/lock_file.h"
 #include "platform/own_files.h"
 #include "platform/remove_tree.h"
 #include "platform/sha256.h"
 #include "platform/system_error.h"
-#include "platform/uuid.h"
 
 #include <algorithm>
 #include <cctype>
 #include <fcntl.h>
 #include <memory>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,9 +25,6 @@ namespace tesmo {
 namespace fs = std::filesystem;
 
 namespace {
-
-// A workspace's name: this, then a UUID text.
-constexpr std::string_view workspacePrefix = "tesmo-";
 
 const char* const integrityFailure = "Download integrity check failed. Installed app was kept.";
 
@@ -68,17 +65,19 @@ std::string Installer::digest(const fs::path& file) {
 std::pair<fs::path, std::shared_ptr<const FileDescriptor>> Installer::workspace() const {
     // The folder is made and locked under a name that no sweep takes, then given its own
     // name: a sweep of another process never finds it unlocked.
-    const std::string name = std::string(workspacePrefix) + newUUIDText();
+    const std::string name = workspaceName();
     const fs::path directory = m_options.temporary / name;
-    const fs::path making = m_options.temporary / (name + ".new");
+    const fs::path making = m_options.temporary / (name + std::string(unlockedWorkspaceSuffix));
     if (::mkdir(making.c_str(), 0700) != 0) {
         throwSystemError(FileOperation::createFolder, making);
     }
     auto hold = std::make_shared<FileDescriptor>();
     try {
         *hold = openFolder(making);
-        if (::flock(hold->get(), LOCK_EX | LOCK_NB) != 0) {
-            throwSystemError(FileOperation::lock, making);
+        // Nobody else knows the folder yet, so nobody else can hold it.
+        if (!LockFile::tryLock(hold->get(), making)) {
+            throw FileError(FileOperation::lock, making,
+                            std::make_error_code(std::errc::operation_would_block));
         }
         if (::renameat2(AT_FDCWD, making.c_str(), AT_FDCWD, directory.c_str(), RENAME_NOREPLACE) !=
             0) {
@@ -97,9 +96,7 @@ void Installer::removeStaleWorkspaces() const noexcept {
         // The temporary folder is the caller's own: a link at its end is followed.
         const FileDescriptor folder = openFolder(temporary, LastLink::follow);
         for (const std::string& name : namesIn(folder.get(), temporary)) {
-            const std::string_view view = name;
-            if (!view.starts_with(workspacePrefix) ||
-                !isUUIDText(view.substr(workspacePrefix.size()))) {
+            if (!isWorkspaceName(name)) {
                 continue;
             }
             const fs::path path = temporary / name;
@@ -109,8 +106,7 @@ void Installer::removeStaleWorkspaces() const noexcept {
                 const FileDescriptor workspace =
                     openAt(folder.get(), name.c_str(), FileKind::folder, path, &status);
                 // Held by a live preparation, or another user's: it stays.
-                if (status.st_uid != ::geteuid() ||
-                    ::flock(workspace.get(), LOCK_EX | LOCK_NB) != 0) {
+                if (status.st_uid != ::geteuid() || !LockFile::tryLock(workspace.get(), path)) {
                     continue;
                 }
                 // Removed while this process holds its lock, so no other sweep meets it

@@ -1,9 +1,10 @@
 #include "installer/installer.h"
+#include "installer/installer_names.h"
 #include "installer/root_lock.h"
+#include "platform/file_system.h"
 #include "platform/launcher_error.h"
 #include "platform/own_files.h"
 #include "platform/system_error.h"
-#include "platform/uuid.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -16,26 +17,6 @@ namespace tesmo {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr std::string_view stagePrefix = ".tesmo-stage-";
-constexpr std::string_view previousPrefix = ".tesmo-previous-";
-constexpr std::string_view legacyPrefix = ".tesmo-legacy-";
-
-// Whether name is prefix followed by a UUID text and nothing else.
-bool isTransientName(std::string_view name, std::string_view prefix) {
-    return name.starts_with(prefix) && isUUIDText(name.substr(prefix.size()));
-}
-
-// The app whose replaced copy the name holds, for ".tesmo-previous-<raw value>-<UUID>".
-std::optional<AppID> previousCopyOf(std::string_view name) {
-    for (const AppID app : AppID::allCases) {
-        const std::string prefix = std::string(previousPrefix) + app.rawValue() + "-";
-        if (isTransientName(name, prefix)) {
-            return app;
-        }
-    }
-    return std::nullopt;
-}
 
 // Whether path itself (not what a link there points to) is a folder; false when nothing is
 // there.
@@ -64,10 +45,13 @@ void Installer::recover(const RecoveryReport& report,
 void Installer::recoverLocked(const RecoveryReport& report) const {
     const FileOperations& files = *m_options.files;
     std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(m_root)) {
-        std::string name = entry.path().filename().string();
-        if (name.starts_with(".tesmo-")) {
-            names.push_back(std::move(name));
+    {
+        // The root is the caller's: a link at its end is followed.
+        const FileDescriptor root = openFolder(m_root, LastLink::follow);
+        for (std::string& name : namesIn(root.get(), m_root)) {
+            if (name.starts_with(rootNamePrefix)) {
+                names.push_back(std::move(name));
+            }
         }
     }
     std::sort(names.begin(), names.end());
@@ -91,7 +75,7 @@ void Installer::recoverLocked(const RecoveryReport& report) const {
     // Staging copies first: they only ever hold a new copy that was never put in place.
     for (const std::string& name : names) {
         attempt([&] {
-            if (isTransientName(name, stagePrefix) && isFolder(m_root / name)) {
+            if (isStagingName(name) && isFolder(m_root / name)) {
                 files.removeTree(m_root / name);
                 done("removed staging copy " + name);
             }
@@ -134,7 +118,7 @@ void Installer::recoverLocked(const RecoveryReport& report) const {
     // A legacy copy is retired only once the new copy verified at its install location.
     for (const std::string& name : names) {
         attempt([&] {
-            if (isTransientName(name, legacyPrefix) && isFolder(m_root / name)) {
+            if (isLegacyName(name) && isFolder(m_root / name)) {
                 files.removeTree(m_root / name);
                 done("removed retired legacy copy " + name);
             }

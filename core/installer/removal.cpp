@@ -1,10 +1,14 @@
 #include "installer/installer.h"
+#include "installer/installer_names.h"
 #include "installer/root_lock.h"
 #include "platform/failure_description.h"
+#include "platform/file_system.h"
 #include "platform/launcher_error.h"
 #include "platform/system_error.h"
 
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace tesmo {
 
@@ -16,12 +20,15 @@ namespace {
 // yet: once the app is gone they would wait in the root for good, so they go to the trash
 // with it.
 std::vector<fs::path> replacedCopies(const fs::path& root, AppID app) {
-    const std::string prefix = ".tesmo-previous-" + app.rawValue() + "-";
+    // The root is the caller's: a link at its end is followed.
+    const FileDescriptor folder = openFolder(root, LastLink::follow);
     std::vector<fs::path> copies;
-    for (const fs::directory_entry& entry : fs::directory_iterator(root)) {
-        if (entry.path().filename().string().starts_with(prefix) && !entry.is_symlink() &&
-            entry.is_directory()) {
-            copies.push_back(entry.path());
+    for (const std::string& name : namesIn(folder.get(), root)) {
+        struct stat status {};
+        if (previousCopyOf(name) == app &&
+            ::fstatat(folder.get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISDIR(status.st_mode)) {
+            copies.push_back(root / name);
         }
     }
     std::sort(copies.begin(), copies.end());

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/file_descriptor.h"
+#include "installer/installer_names.h"
+#include "platform/lock_file.h"
 #include "platform/system_error.h"
 
 #include <chrono>
@@ -12,18 +13,12 @@ namespace tesmo {
 inline constexpr std::string_view installationBusy =
     "Another installation is in progress. Installed app was kept.";
 
-// The name of the root's lock file in the root.
-inline constexpr std::string_view rootLockName = ".tesmo-lock";
-
 // The advisory lock of one install root, held from construction to destruction: one
-// installation transaction or recovery per root at a time, across processes. It is a flock
-// on the lock file ".tesmo-lock" in the root, a regular file of this user with mode 0600, so
-// that no other user can open it to hold the lock. It lives in the root rather than in the
-// user's runtime folder so that every process that works on the root finds the same lock,
-// also one started without a session (a timer, a remote shell, recovery of another folder).
-// Whatever else stands at its name (a link, FIFO, folder, another user's file, a file
-// others may read) is replaced, never opened through or obeyed. The lock goes with the
-// process that holds it, however that process ends.
+// installation transaction or recovery per root at a time, across processes. It is the
+// program's lock file (LockFile) ".tesmo-lock" in the root. It lives in the root rather than
+// in the user's runtime folder so that every process that works on the root finds the same
+// lock, also one started without a session (a timer, a remote shell, recovery of another
+// folder).
 class RootLock {
 public:
     // Waits up to wait for the lock of the existing folder root. Throws LauncherError
@@ -32,7 +27,7 @@ public:
     RootLock(const std::filesystem::path& root, std::chrono::milliseconds wait);
 
 private:
-    FileDescriptor m_file;
+    LockFile m_file;
 };
 
 } // namespace tesmo

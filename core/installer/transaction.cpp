@@ -1,11 +1,11 @@
 #include "codesign/bundle_signature_service.h"
 #include "installer/installer.h"
+#include "installer/installer_names.h"
 #include "installer/root_lock.h"
 #include "platform/launcher_error.h"
 #include "platform/property_list.h"
 #include "platform/scope_exit.h"
 #include "platform/system_error.h"
-#include "platform/uuid.h"
 
 #include <algorithm>
 #include <sys/stat.h>
@@ -96,8 +96,7 @@ class Exchange {
 public:
     Exchange(const FileOperations& files, const fs::path& root, const fs::path& target, AppID app)
         : m_files(files), m_root(root), m_target(target), m_appFolder(target.parent_path()),
-          m_previous(root / (".tesmo-previous-" + app.rawValue() + "-" + newUUIDText())),
-          m_retired(root / (".tesmo-legacy-" + newUUIDText())),
+          m_previous(root / previousName(app)), m_retired(root / legacyName()),
           m_targetExisted(somethingAt(target)) {}
 
     // Puts the staging copy at the install location, exchanged with the copy there.
@@ -225,7 +224,7 @@ void Installer::install(const Prepared& prepared) const {
 
     // The staging copy goes when the transaction ends: under its staging name there is only
     // ever the new copy.
-    const fs::path staging = m_root / (".tesmo-stage-" + newUUIDText());
+    const fs::path staging = m_root / stagingName();
     const ScopeExit removeStaging([&] {
         if (somethingAt(staging)) {
             removeQuietly(files, staging);

@@ -145,9 +145,9 @@ std::vector<RunningApp> runningApps(std::string_view bundleIdentifier) {
     std::map<fs::path, bool> bundleMatches;
     std::vector<RunningApp> copies;
 
-    std::error_code error;
-    for (fs::directory_iterator it("/proc", error), end; !error && it != end; it.increment(error)) {
-        const std::optional<pid_t> pid = processID(it->path().filename().native());
+    const FileDescriptor processes = openFolder("/proc");
+    for (const std::string& name : namesIn(processes.get(), "/proc")) {
+        const std::optional<pid_t> pid = processID(name);
         if (!pid) {
             continue;
         }
@@ -157,7 +157,7 @@ std::vector<RunningApp> runningApps(std::string_view bundleIdentifier) {
         if (!pidfd) {
             continue;
         }
-        const std::string processFolder = it->path().native();
+        const std::string processFolder = "/proc/" + name;
         const std::optional<uid_t> owner = realUserID(processFolder);
         if (!owner || *owner != user) {
             continue;
@@ -179,9 +179,6 @@ std::vector<RunningApp> runningApps(std::string_view bundleIdentifier) {
         if (entry->second) {
             copies.emplace_back(*pid, std::move(*pidfd), std::move(bundle));
         }
-    }
-    if (error) {
-        throw FileError(FileOperation::readFolder, "/proc", error);
     }
     std::sort(copies.begin(), copies.end(),
               [](const RunningApp& a, const RunningApp& b) { return a.pid() < b.pid(); });

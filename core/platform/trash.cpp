@@ -2,6 +2,7 @@
 
 #include "platform/file_descriptor.h"
 #include "platform/file_io.h"
+#include "platform/file_system.h"
 #include "platform/private_folders.h"
 #include "platform/system_error.h"
 
@@ -61,19 +62,11 @@ std::string candidateName(const fs::path& name, int attempt) {
     return name.stem().string() + " " + std::to_string(attempt) + name.extension().string();
 }
 
-FileDescriptor openFolder(int at, const char* name, const fs::path& shown) {
-    FileDescriptor folder(::openat(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!folder.valid()) {
-        throwSystemError(FileOperation::open, shown);
-    }
-    return folder;
-}
-
 FileDescriptor createFolder(int at, const char* name, const fs::path& shown) {
     if (::mkdirat(at, name, 0700) != 0 && errno != EEXIST) {
         throwSystemError(FileOperation::createFolder, shown);
     }
-    return openFolder(at, name, shown);
+    return openAt(at, name, FileKind::folder, shown);
 }
 
 void syncFolder(const FileDescriptor& folder, const fs::path& shown) {
@@ -98,8 +91,7 @@ std::string Trash::moveIn(const fs::path& item, std::chrono::system_clock::time_
     const FileDescriptor trash = createFolder(AT_FDCWD, m_folder.c_str(), m_folder);
     const FileDescriptor files = createFolder(trash.get(), "files", m_folder / "files");
     const FileDescriptor info = createFolder(trash.get(), "info", m_folder / "info");
-    const FileDescriptor source =
-        openFolder(AT_FDCWD, item.parent_path().c_str(), item.parent_path());
+    const FileDescriptor source = openFolder(item.parent_path());
     const std::string itemName = item.filename().string();
     const std::string contents = trashInfo(item, now);
 
@@ -109,14 +101,14 @@ std::string Trash::moveIn(const fs::path& item, std::chrono::system_clock::time_
         const fs::path infoPath = m_folder / "info" / infoName;
         // The info file is made first and exclusively: it claims the name against another
         // program trashing something of the same name at the same time.
-        FileDescriptor written(::openat(info.get(), infoName.c_str(),
-                                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                                        0600));
-        if (!written.valid()) {
-            if (errno == EEXIST) {
+        FileDescriptor written;
+        try {
+            written = createFileAt(info.get(), infoName.c_str(), 0600, infoPath);
+        } catch (const FileError& error) {
+            if (error.code() == std::errc::file_exists) {
                 continue;
             }
-            throwSystemError(FileOperation::create, infoPath);
+            throw;
         }
         try {
             writeAll(written.get(), contents, infoPath);

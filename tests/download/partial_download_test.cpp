@@ -185,6 +185,18 @@ TEST_F(ResumedDownload, OnlyAPrivateRegularFileOfTheRightSizeIsContinued) {
              test::writeFile(file, whole.substr(0, 10));
              fs::permissions(file, fs::perms::all);
          },
+         0, true},
+        {"a folder",
+         [&] {
+             fs::create_directories(file / "inside");
+             test::writeFile(file / "inside" / "notes", "x");
+         },
+         0, true},
+        {"a private file of ours",
+         [&] {
+             test::writeFile(file, whole.substr(0, 10));
+             fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+         },
          10, false},
     };
     if (::geteuid() == 0) {
@@ -218,11 +230,8 @@ TEST_F(ResumedDownload, OnlyAPrivateRegularFileOfTheRightSizeIsContinued) {
             << log;
     }
 
-    // A folder under the file's name, a partial folder that is a link, and a file that
-    // another process holds leave nothing to continue.
-    fs::remove_all(folder);
-    fs::create_directories(file);
-    EXPECT_FALSE(PartialDownload::open(folder, digest, std::ssize(whole)));
+    // A partial folder that is a link, and a file that another process holds, leave nothing
+    // to continue.
     fs::remove_all(folder);
     fs::create_directories(cache / "real");
     fs::create_symlink(cache / "real", folder);

@@ -6,19 +6,18 @@
 #include "platform/file_descriptor.h"
 #include "platform/launcher_error.h"
 #include "platform/system_error.h"
+#include "process.h"
 #include "release_fixture.h"
 #include "temporary_directory.h"
 #include "zip_builder.h"
 
 #include <algorithm>
-#include <csignal>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <openssl/sha.h>
 #include <regex>
 #include <sys/file.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace tesmo {
@@ -415,19 +414,10 @@ namespace tesmo {
 TEST_F(Preparation, WorkspacesOfRunsThatEndedEarlyGoAtTheNextStartAndHeldOnesStay) {
     const fs::path& temporary = options.temporary;
     // A run killed with its workspace full: nothing removes it on its way out.
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        try {
-            installer().prepareLocal(packaged.archive, packaged.release);
-            ::kill(::getpid(), SIGKILL);
-        } catch (...) {
-        }
-        ::_exit(1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the child did not prepare";
+    const test::ProcessResult run =
+        test::runProcess({TESMO_PREPARE_AND_DIE, temporary.string(), packaged.archive.string(),
+                          test::releaseJson(packaged.release), options.trust.certificate});
+    ASSERT_EQ(run.exitCode, -1) << "the run did not prepare: " << run.err;
     std::vector<std::string> killed = test::folderNames(temporary);
     ASSERT_EQ(killed.size(), 1u);
 

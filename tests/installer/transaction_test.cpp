@@ -446,6 +446,15 @@ TEST(InstallationTransaction, AFailedExchangeBackLeavesTheOldCopyUnderItsPreviou
     // The install location is never empty: it holds the altered new copy.
     EXPECT_TRUE(fs::is_directory(fs::symlink_status(target)));
     EXPECT_TRUE(transientNames(fixture.root, ".tesmo-stage-").empty());
+
+    // Recovery keeps the old copy while the install location holds nothing that verifies;
+    // removing the app finds it under the name the transaction gave it and takes it along.
+    EXPECT_NE(outcome([&] { fixture.installer().recover(); }), "");
+    EXPECT_EQ(transientNames(fixture.root), previous);
+    const Trash trash(fixture.folder / "Trash");
+    fixture.installer().moveToTrash(AppID::dovrelMail, trash, std::chrono::system_clock::now());
+    EXPECT_EQ(rootNames(fixture.root), std::vector<std::string>{});
+    EXPECT_EQ(test::folderNames(fixture.folder / "Trash" / "files").size(), 2u);
 }
 
 TEST(InstallationTransaction, AFailedRemovalOfTheReplacedCopyStillSucceeds) {

@@ -630,20 +630,27 @@ TEST_F(PublishCommand, ALinkInTheSitesFoldersIsRefusedBeforeAnythingIsCreated) {
     EXPECT_EQ(test::folderNames(folder / "elsewhere"), std::vector<std::string>{});
 }
 
-TEST_F(PublishCommand, ALockFileThatIsALinkIsNeverFollowed) {
+TEST_F(PublishCommand, ALockFileThatIsALinkIsReplacedNeverFollowed) {
     const std::filesystem::path target = folder / "somebody-elses-file";
     test::writeFile(target, "kept");
     std::filesystem::permissions(target, std::filesystem::perms(0644));
     std::filesystem::create_directories(site);
-    std::filesystem::create_symlink(target, site / ".tesmo-publish-lock");
+    const std::filesystem::path lock = site / ".tesmo-publish-lock";
+    std::filesystem::create_symlink(target, lock);
     const Release mail = test::testRelease(AppID::dovrelMail, 12);
-    const test::ProcessResult refused = publish({bundleOf(mail, test::infoFor(mail))});
-    EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_EQ(refused.err,
-              (site / ".tesmo-publish-lock").string() + " is a link. Nothing was published.\n");
+    const test::ProcessResult replaced = publish({bundleOf(mail, test::infoFor(mail))});
+    ASSERT_EQ(replaced.exitCode, 0) << replaced.err;
+    EXPECT_NE(replaced.err.find(lock.string() +
+                                " is not a lock file of this user (it is a symbolic link); it is "
+                                "replaced.\n"),
+              std::string::npos)
+        << replaced.err;
     EXPECT_EQ(test::readFile(target), "kept");
     EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0644));
-    EXPECT_EQ(test::folderNames(site), std::vector<std::string>{".tesmo-publish-lock"});
+    const std::filesystem::file_status status = std::filesystem::symlink_status(lock);
+    EXPECT_EQ(status.type(), std::filesystem::file_type::regular);
+    EXPECT_EQ(status.permissions(), std::filesystem::perms(0600));
+    EXPECT_EQ(published(1).releases[0].build, 12);
 }
 
 TEST_F(PublishCommand, TwoPublishesAtOnceBothReachTheCatalog) {
