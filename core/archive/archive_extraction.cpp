@@ -1,6 +1,5 @@
 #include "archive/archive.h"
 
-#include "archive/deflate_library.h"
 #include "archive/entry_detail.h"
 #include "archive/zip_format.h"
 #include "platform/digest_record.h"
@@ -16,6 +15,7 @@
 #include <algorithm>
 #include <exception>
 #include <fcntl.h>
+#include <libdeflate.h>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
@@ -209,7 +209,7 @@ private:
         } catch (const std::system_error& error) {
             fail(entry.name, "writing it", error.code());
         }
-        return libdeflate().libdeflate_crc32(crc, bytes, count);
+        return libdeflate_crc32(crc, bytes, count);
     }
 
     // Reads exactly count bytes of the archive at offset; a short read means the archive
@@ -251,9 +251,8 @@ private:
         readArchive(entry, entry.dataOffset, input, compressed);
         // Without a place for the actual size, a stream that inflates to anything but exactly
         // the declared size fails.
-        if (libdeflate().libdeflate_deflate_decompress(m_decompressor.get(), input, compressed,
-                                                       output, size,
-                                                       nullptr) != LIBDEFLATE_SUCCESS) {
+        if (libdeflate_deflate_decompress(m_decompressor.get(), input, compressed, output, size,
+                                          nullptr) != LIBDEFLATE_SUCCESS) {
             fail(entry.name, "the data is not a deflate stream of the declared " +
                                  std::to_string(size) + " bytes");
         }
@@ -317,7 +316,7 @@ private:
     std::unique_ptr<unsigned char[]> m_output =
         std::make_unique_for_overwrite<unsigned char[]>(outputSize);
     std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> m_decompressor{
-        libdeflate().libdeflate_alloc_decompressor(), libdeflate().libdeflate_free_decompressor};
+        libdeflate_alloc_decompressor(), libdeflate_free_decompressor};
     std::vector<unsigned char> m_wholeInput;
     std::vector<unsigned char> m_wholeOutput;
 };
