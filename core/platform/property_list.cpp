@@ -739,14 +739,19 @@ std::optional<PropertyList> PropertyList::parse(std::string_view bytes) {
 }
 
 std::optional<PropertyList> PropertyList::read(const std::filesystem::path& file) {
-    std::optional<std::string> bytes;
+    FileDescriptor fd;
     try {
         // A FIFO in the file's place cannot stall the caller: it is refused unread.
-        const FileDescriptor fd = openFile(file, LastLink::follow);
-        bytes = readFileWithin(fd.get(), maximumSize, file);
-    } catch (const std::system_error&) {
-        return std::nullopt;
+        fd = openFile(file, LastLink::follow);
+    } catch (const FileError& error) {
+        if (isAbsentOrOtherKind(error.code())) {
+            return std::nullopt;
+        }
+        // Said as what it was for: "Cannot read Info.plist: the disk reported an input/output
+        // error."
+        throw FileError(FileOperation::read, file, error.code());
     }
+    const std::optional<std::string> bytes = readFileWithin(fd.get(), maximumSize, file);
     return bytes ? parse(*bytes) : std::nullopt;
 }
 
