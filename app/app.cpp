@@ -128,8 +128,13 @@ void App::placeCards() {
                 [this, card] { m_installs->moveToTrash(card); });
         // The copy may have come or gone since the last refresh.
         connect(card->contextMenu(), &QMenu::aboutToShow, this, [this, card] {
-            card->moveToTrashAction()->setEnabled(
-                canMoveToTrash(card->app(), m_installer.installed(card->app()).has_value()));
+            bool installed = false;
+            try {
+                installed = m_installer.installed(card->app()).has_value();
+            } catch (const std::exception& error) {
+                describeAndLogFailure(error);
+            }
+            card->moveToTrashAction()->setEnabled(canMoveToTrash(card->app(), installed));
         });
     }
     m_catalog = m_cached.get();

@@ -26,11 +26,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 # The window's texts are drawn in the monospaced system font; on a Wayland desktop it is
-# shown through Qt's Wayland platform plugin, which the Qt libraries do not bring. libcurl,
-# libcrypto, libdeflate and libplist are opened when first needed, so the library scan does
-# not see them: each package holds the soname the program opens.
+# shown through Qt's Wayland platform plugin, which the Qt libraries do not bring. libcurl is
+# opened when the first download starts, so the library scan does not see it; it finds every
+# other library.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-dejavu-core | fonts-noto-mono, qt6-wayland, libcurl4 (>= 7.85.0), libssl3 (>= 3.0.0), libdeflate0, libplist3")
+    "fonts-dejavu-core | fonts-noto-mono, qt6-wayland, libcurl4 (>= 7.85.0)")
 # With these Qt platform themes the window follows the desktop's GTK theme and the dark style
 # that the desktop portal announces; without them it keeps Qt's own style.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS

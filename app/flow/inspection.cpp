@@ -1,5 +1,7 @@
 #include "flow/inspection.h"
 
+#include "failure_log.h"
+
 #include <algorithm>
 #include <exception>
 
@@ -36,20 +38,21 @@ void Inspection::readNow() {
     // A reading that runs is superseded: its findings are dropped when they arrive.
     m_running.reset();
     m_again = false;
-    m_found = readAll(m_installer);
+    apply(readAll(m_installer));
     m_updated();
 }
 
 Inspection::Found Inspection::readAll(const Installer& installer) {
     Found found;
     for (const AppID app : AppID::allCases) {
-        std::optional<Installed> installed;
         try {
-            installed = installer.installed(app);
-        } catch (const std::exception&) {
-            // What cannot be read shows as not installed, as a missing Info.plist does.
+            found.emplace_back(app, installer.installed(app));
+        } catch (const std::exception& error) {
+            // A copy that is there but cannot be read now (an input/output error, no
+            // permission) is not a missing one: it is left out of the findings, and the
+            // failure goes to the log as itself.
+            describeAndLogFailure(error);
         }
-        found.emplace_back(app, std::move(installed));
     }
     return found;
 }
@@ -77,13 +80,33 @@ void Inspection::finish(const std::shared_ptr<Reading>& reading) {
     }
     {
         const std::lock_guard lock(reading->mutex);
-        m_found = std::move(reading->found);
+        apply(std::move(*reading->found));
     }
     m_running.reset();
     if (std::exchange(m_again, false)) {
         start();
     }
     m_updated();
+}
+
+void Inspection::apply(Found found) {
+    // An app that the reading left out keeps what the last reading found of it.
+    Found applied;
+    for (const AppID app : AppID::allCases) {
+        const auto has = [app](const auto& item) {
+            return item.first == app;
+        };
+        if (const auto fresh = std::find_if(found.begin(), found.end(), has);
+            fresh != found.end()) {
+            applied.push_back(std::move(*fresh));
+        } else if (m_found) {
+            if (const auto last = std::find_if(m_found->begin(), m_found->end(), has);
+                last != m_found->end()) {
+                applied.push_back(*last);
+            }
+        }
+    }
+    m_found = std::move(applied);
 }
 
 std::optional<Installed> Inspection::installed(AppID app) const {

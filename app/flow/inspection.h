@@ -41,6 +41,7 @@ public:
     // Whether any reading has ended yet.
     bool known() const { return m_found.has_value(); }
     // What the last reading found of app: nothing when it is not installed, or not known yet.
+    // A copy that could not be read keeps what an earlier reading found of it.
     std::optional<Installed> installed(AppID app) const;
     // What the last reading found of every app; empty before the first one ended.
     const Found& found() const;
@@ -53,6 +54,8 @@ private:
         std::optional<Found> found;
     };
     void finish(const std::shared_ptr<Reading>& reading);
+    // Makes found the last reading, with the last reading's entry of each app it lacks.
+    void apply(Found found);
     static Found readAll(const Installer& installer);
 
     Mailbox& m_mailbox;

@@ -204,9 +204,14 @@ void InstallFlow::closeRunningCopies() {
         return;
     }
     // A removed app does not come back.
-    if (const std::optional<Installed> installed = m_installer.installed(app);
-        !removal && installed) {
-        m_install->reopen = installed->url;
+    try {
+        if (const std::optional<Installed> installed = m_installer.installed(app);
+            !removal && installed) {
+            m_install->reopen = installed->url;
+        }
+    } catch (const std::exception& error) {
+        end(Ending::failed, describeAndLogFailure(error));
+        return;
     }
     for (const RunningApp& copy : copies) {
         if (!copy.terminate()) {
@@ -284,7 +289,12 @@ void InstallFlow::moveToTrash(Card* card) {
         return;
     }
     const AppID app = card->app();
-    if (!m_installer.installed(app)) {
+    try {
+        if (!m_installer.installed(app)) {
+            return;
+        }
+    } catch (const std::exception& error) {
+        m_window.setStatus(describeAndLogFailure(error));
         return;
     }
     const std::unique_ptr<QMessageBox> question =
@@ -362,7 +372,11 @@ void InstallFlow::end(Ending ending, const QString& description) {
     // The copies that were closed come back, whatever the outcome; nothing waits for them
     // and a failure to start is not reported.
     if (install.reopen) {
-        openAppBundle(*install.reopen);
+        try {
+            openAppBundle(*install.reopen);
+        } catch (const std::exception& error) {
+            describeAndLogFailure(error);
+        }
     }
 }
 
@@ -370,11 +384,19 @@ void InstallFlow::open(Card* card) {
     if (!m_window.holds(card)) {
         return;
     }
-    const std::optional<Installed> installed = m_installer.installed(card->app());
-    if (!installed) {
+    std::optional<Installed> installed;
+    OpenResult result;
+    try {
+        installed = m_installer.installed(card->app());
+        if (!installed) {
+            return;
+        }
+        result = openAppBundle(installed->url);
+    } catch (const std::exception& error) {
+        // The copy could not be read: the system's failure, said as itself.
+        m_window.setStatus(describeAndLogFailure(error));
         return;
     }
-    const OpenResult result = openAppBundle(installed->url);
     if (result.started() || result.outcome == OpenOutcome::alreadyRunning) {
         return;
     }

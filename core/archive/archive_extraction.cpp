@@ -1,10 +1,8 @@
 #include "archive/archive.h"
 
-#include "archive/deflate_library.h"
 #include "archive/entry_detail.h"
 #include "archive/zip_format.h"
 #include "platform/digest_record.h"
-#include "platform/failure_description.h"
 #include "platform/file_descriptor.h"
 #include "platform/file_io.h"
 #include "platform/file_system.h"
@@ -16,6 +14,7 @@
 #include <algorithm>
 #include <exception>
 #include <fcntl.h>
+#include <libdeflate.h>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
@@ -34,22 +33,38 @@ const char* const extractionFailure = "Could not extract this app.";
     throw LauncherError(extractionFailure, entryDetail(name, rule));
 }
 
+// Whether a failed call says something about the entries (what is or is not at a name, two
+// entries that meet at one) rather than that the system failed (an input/output error, a
+// full disk, no memory): only the first fails extraction; the second goes on as itself.
+bool aboutTheEntries(std::error_code code) {
+    return isAbsentOrOtherKind(code) || code == std::errc::file_exists;
+}
+
 // The same for a failed system call, with the step and errno's own words.
 [[noreturn]] void fail(std::string_view name, std::string_view step, std::error_code code) {
     fail(name, std::string(step) + ": " + rawReason(code));
 }
 
-[[noreturn]] void failCall(std::string_view name, std::string_view step) {
-    fail(name, step, std::error_code(errno, std::generic_category()));
+// The same for the system call operation on name that just failed.
+[[noreturn]] void failCall(std::string_view name, std::string_view step, FileOperation operation) {
+    const std::error_code code(errno, std::generic_category());
+    if (!aboutTheEntries(code)) {
+        throw FileError(operation, std::string(name), code);
+    }
+    fail(name, step, code);
 }
 
-// Runs a step of the file module on name: its failure fails extraction with the step and
-// errno's words, the name written the way details write entry names.
+// Runs a step of the file module on name: a failure about the entries fails extraction with
+// the step and errno's words, the name written the way details write entry names; any other
+// is the file module's error, unchanged.
 template <typename Step>
 auto attempt(std::string_view name, std::string_view step, const Step& run) {
     try {
         return run();
-    } catch (const std::system_error& error) {
+    } catch (const FileError& error) {
+        if (!aboutTheEntries(error.code())) {
+            throw;
+        }
         fail(name, step, error.code());
     }
 }
@@ -168,7 +183,7 @@ public:
                                  crcText(entry.crc32));
         }
         if (::fchmod(fd, fileMode(entry)) != 0) {
-            failCall(entry.name, "setting its mode");
+            failCall(entry.name, "setting its mode", FileOperation::setPermissions);
         }
         if (m_record != nullptr) {
             // Taken after the last change the file gets from us.
@@ -204,24 +219,17 @@ private:
         if (m_hash) {
             m_hash->update(bytes, count);
         }
-        try {
-            writeAll(fd, bytes, count, entry.name);
-        } catch (const std::system_error& error) {
-            fail(entry.name, "writing it", error.code());
-        }
-        return libdeflate().libdeflate_crc32(crc, bytes, count);
+        attempt(entry.name, "writing it", [&] { writeAll(fd, bytes, count, entry.name); });
+        return libdeflate_crc32(crc, bytes, count);
     }
 
     // Reads exactly count bytes of the archive at offset; a short read means the archive
     // changed since it was validated.
     void readArchive(const ArchiveEntry& entry, std::uint64_t offset, unsigned char* buffer,
                      std::size_t count) {
-        std::size_t read = 0;
-        try {
-            read = readAll(m_archive, buffer, count, m_path, offset);
-        } catch (const std::system_error& error) {
-            fail(entry.name, "reading the archive", error.code());
-        }
+        const std::size_t read = attempt(entry.name, "reading the archive", [&] {
+            return readAll(m_archive, buffer, count, m_path, offset);
+        });
         if (read != count) {
             fail(entry.name, "the archive ends before its data does: it changed since it was "
                              "validated");
@@ -251,9 +259,8 @@ private:
         readArchive(entry, entry.dataOffset, input, compressed);
         // Without a place for the actual size, a stream that inflates to anything but exactly
         // the declared size fails.
-        if (libdeflate().libdeflate_deflate_decompress(m_decompressor.get(), input, compressed,
-                                                       output, size,
-                                                       nullptr) != LIBDEFLATE_SUCCESS) {
+        if (libdeflate_deflate_decompress(m_decompressor.get(), input, compressed, output, size,
+                                          nullptr) != LIBDEFLATE_SUCCESS) {
             fail(entry.name, "the data is not a deflate stream of the declared " +
                                  std::to_string(size) + " bytes");
         }
@@ -317,7 +324,7 @@ private:
     std::unique_ptr<unsigned char[]> m_output =
         std::make_unique_for_overwrite<unsigned char[]>(outputSize);
     std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> m_decompressor{
-        libdeflate().libdeflate_alloc_decompressor(), libdeflate().libdeflate_free_decompressor};
+        libdeflate_alloc_decompressor(), libdeflate_free_decompressor};
     std::vector<unsigned char> m_wholeInput;
     std::vector<unsigned char> m_wholeOutput;
 };
@@ -420,7 +427,7 @@ private:
             }
         }
         if (::fchmod(folder.get(), folderMode(node)) != 0) {
-            failCall(path, "setting the folder's mode");
+            failCall(path, "setting the folder's mode", FileOperation::setPermissions);
         }
         path.resize(length);
     }
@@ -444,12 +451,9 @@ void Archive::extract(const std::filesystem::path& archive,
             throw;
         }
         throw LauncherError(extractionFailure, error.message() + " " + error.detail());
-    } catch (const std::exception& error) {
-        // Opening the archive or the workspace, or memory: the cause stays as the detail.
-        const FailureDescription cause = describeFailure(error);
-        throw LauncherError(extractionFailure,
-                            cause.detail.empty() ? cause.sentence : cause.detail);
     }
+    // Any other failure (opening the archive or the workspace, the disk, memory) is the
+    // system's, not the archive's, and goes on as itself.
 }
 
 } // namespace tesmo

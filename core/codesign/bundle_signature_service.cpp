@@ -7,7 +7,6 @@
 #include "platform/digest_record.h"
 #include "platform/file_descriptor.h"
 #include "platform/file_system.h"
-#include "platform/launcher_error.h"
 #include "platform/read_file.h"
 #include "platform/sha256.h"
 #include "platform/worker_pool.h"
@@ -26,9 +25,13 @@ struct Rejected {
     SignatureStatus status;
 };
 
-// What a failed open of a signature file or folder means: missing is not signed; anything
-// else (a link, a file where a folder belongs) is a broken signature.
+// What a failed open of a signature file or folder means: missing is not signed; a link or
+// something of another kind (a file where a folder belongs) is a broken signature. A failure
+// of the system says nothing about the bundle and goes on as itself.
 SignatureStatus openFailure(const FileError& error) {
+    if (!isAbsentOrOtherKind(error.code())) {
+        throw error;
+    }
     return error.code() == std::errc::no_such_file_or_directory
                ? SignatureStatus::notSigned
                : SignatureStatus::invalidSignatureFile;
@@ -53,12 +56,7 @@ SignatureStatus readSignatureFile(int folder, const char* name, std::size_t limi
     } catch (const FileError& error) {
         return openFailure(error);
     }
-    std::optional<std::string> read;
-    try {
-        read = readFileWithin(file.get(), limit, name);
-    } catch (const std::system_error&) {
-        return SignatureStatus::readFailed;
-    }
+    std::optional<std::string> read = readFileWithin(file.get(), limit, name);
     if (!read) {
         return SignatureStatus::invalidSignatureFile;
     }
@@ -69,21 +67,17 @@ SignatureStatus readSignatureFile(int folder, const char* name, std::size_t limi
 // One file to hash and the digest it must have.
 struct HashJob {
     FileDescriptor file;
+    std::string path; // in the bundle, for a failure to read it
     std::uint64_t size = 0;
     const std::string* sha256 = nullptr;
 };
 
 // A hashing thread's handler of the jobs: one hasher of its own, and a verdict for a file
-// that cannot be read or does not match.
+// that does not match. A file that cannot be read fails with the system's error.
 auto hashingWorker() {
     return [hasher = Sha256Hasher()](HashJob job) mutable {
-        Sha256Hasher::Digest digest;
-        try {
-            ::posix_fadvise(job.file.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
-            digest = hasher.hash(job.file.get(), {});
-        } catch (...) {
-            throw Rejected{SignatureStatus::readFailed};
-        }
+        ::posix_fadvise(job.file.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+        const Sha256Hasher::Digest digest = hasher.hash(job.file.get(), job.path);
         if (digest.size != job.size || digest.hex != *job.sha256) {
             throw Rejected{SignatureStatus::resourceModified};
         }
@@ -113,11 +107,9 @@ public:
         }
     }
 
-    SignatureStatus run(int bundle) {
-        struct stat folder {};
-        if (::fstat(bundle, &folder) != 0) {
-            return SignatureStatus::readFailed;
-        }
+    // Compares the bundle open at bundle, found at path.
+    SignatureStatus run(int bundle, const std::filesystem::path& path) {
+        const struct stat folder = statusOf(bundle, path);
         if ((folder.st_mode & 07777) != fixedFolderMode) {
             return SignatureStatus::resourceModified;
         }
@@ -135,18 +127,18 @@ public:
     }
 
 private:
-    // The end of the walk because a worker failed first; its verdict wins.
+    // The end of the walk because a worker failed first; its failure wins.
     struct Stopped {};
 
+    // The verdict that ended the comparison; any other failure (the system's, memory) goes
+    // on as itself.
     static SignatureStatus verdictOf(const std::exception_ptr& failure) {
         try {
             std::rethrow_exception(failure);
         } catch (const Rejected& rejected) {
             return rejected.status;
-        } catch (const LauncherError&) {
-            return SignatureStatus::forbiddenEntry; // nested too deeply
-        } catch (...) {
-            return SignatureStatus::readFailed;
+        } catch (const NestedTooDeeply&) {
+            return SignatureStatus::forbiddenEntry;
         }
     }
 
@@ -228,15 +220,19 @@ private:
         try {
             job.file = openAt(entry.parent, entry.name, FileKind::file, entry.path, &opened);
         } catch (const FileError& error) {
-            throw Rejected{error.code() == std::errc::too_many_symbolic_link_levels ||
-                                   error.code() == std::errc::is_a_directory ||
-                                   error.code() == specialFileError()
-                               ? SignatureStatus::forbiddenEntry
-                               : SignatureStatus::readFailed};
+            if (!isAbsentOrOtherKind(error.code())) {
+                throw;
+            }
+            // Gone since the walk saw it, or now a link or something else than a file.
+            throw Rejected{error.code() == std::errc::no_such_file_or_directory ||
+                                   error.code() == std::errc::not_a_directory
+                               ? SignatureStatus::resourceModified
+                               : SignatureStatus::forbiddenEntry};
         }
         if (!sameFile(opened, entry.status)) {
             throw Rejected{SignatureStatus::resourceModified};
         }
+        job.path = entry.path;
         job.size = file.size;
         job.sha256 = &file.sha256;
         return job;
@@ -256,7 +252,10 @@ SignatureStatus BundleSignatureService::createStaticCode(const std::filesystem::
     FileDescriptor folder;
     try {
         folder = openFolder(bundle);
-    } catch (const FileError&) {
+    } catch (const FileError& error) {
+        if (!isAbsentOrOtherKind(error.code())) {
+            throw;
+        }
         return SignatureStatus::bundleUnreadable;
     }
     FileDescriptor signatures;
@@ -267,8 +266,14 @@ SignatureStatus BundleSignatureService::createStaticCode(const std::filesystem::
     for (const char* name : {"CodeResources", "CodeSignature"}) {
         struct stat status {};
         if (::fstatat(signatures.get(), name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
-            return errno == ENOENT ? SignatureStatus::notSigned
-                                   : SignatureStatus::invalidSignatureFile;
+            const std::error_code failure(errno, std::generic_category());
+            if (!isAbsentOrOtherKind(failure)) {
+                throw FileError(FileOperation::readStatus, bundle / signatureFolder / name,
+                                failure);
+            }
+            return failure == std::errc::no_such_file_or_directory
+                       ? SignatureStatus::notSigned
+                       : SignatureStatus::invalidSignatureFile;
         }
         if (!S_ISREG(status.st_mode)) {
             return SignatureStatus::invalidSignatureFile;
@@ -290,69 +295,59 @@ SignatureStatus BundleSignatureService::checkValidity(const StaticCode& code, un
     if ((flags & ~(checkAllArchitectures | strictValidate)) != 0) {
         return SignatureStatus::invalidFlags;
     }
-    try {
-        FileDescriptor signatures;
-        if (const SignatureStatus status = openSignatureFolder(code.folder.get(), signatures);
-            status != SignatureStatus::success) {
-            return status;
-        }
-        std::string manifestBytes;
-        std::string signature;
-        if (const SignatureStatus status = readSignatureFile(
-                signatures.get(), "CodeResources", CodeResources::maximumSize, manifestBytes);
-            status != SignatureStatus::success) {
-            return status;
-        }
-        if (const SignatureStatus status = readSignatureFile(signatures.get(), "CodeSignature",
-                                                             maximumSignatureSize, signature);
-            status != SignatureStatus::success) {
-            return status;
-        }
-        // The manifest is read only once its signature has been verified.
-        const std::optional<CertificateHash> signer =
-            verifyManifestSignature(signature, manifestBytes);
-        if (!signer) {
-            return SignatureStatus::invalidSignature;
-        }
-        if (*signer != requirement.certificateHash) {
-            return SignatureStatus::requirementNotMet;
-        }
-        const std::optional<CodeResources> manifest = CodeResources::parse(manifestBytes);
-        if (!manifest) {
-            return SignatureStatus::invalidManifest;
-        }
-        if (manifest->identifier != requirement.identifier) {
-            return SignatureStatus::requirementNotMet;
-        }
-        return BundleComparison(*manifest, m_record).run(code.folder.get());
-    } catch (...) {
-        return SignatureStatus::readFailed;
+    FileDescriptor signatures;
+    if (const SignatureStatus status = openSignatureFolder(code.folder.get(), signatures);
+        status != SignatureStatus::success) {
+        return status;
     }
+    std::string manifestBytes;
+    std::string signature;
+    if (const SignatureStatus status = readSignatureFile(signatures.get(), "CodeResources",
+                                                         CodeResources::maximumSize, manifestBytes);
+        status != SignatureStatus::success) {
+        return status;
+    }
+    if (const SignatureStatus status =
+            readSignatureFile(signatures.get(), "CodeSignature", maximumSignatureSize, signature);
+        status != SignatureStatus::success) {
+        return status;
+    }
+    // The manifest is read only once its signature has been verified.
+    const std::optional<CertificateHash> signer = verifyManifestSignature(signature, manifestBytes);
+    if (!signer) {
+        return SignatureStatus::invalidSignature;
+    }
+    if (*signer != requirement.certificateHash) {
+        return SignatureStatus::requirementNotMet;
+    }
+    const std::optional<CodeResources> manifest = CodeResources::parse(manifestBytes);
+    if (!manifest) {
+        return SignatureStatus::invalidManifest;
+    }
+    if (manifest->identifier != requirement.identifier) {
+        return SignatureStatus::requirementNotMet;
+    }
+    return BundleComparison(*manifest, m_record).run(code.folder.get(), code.path);
 }
 
 std::optional<SignedIdentity> signedIdentity(const StaticCode& code) {
-    try {
-        FileDescriptor signatures;
-        std::string manifestBytes;
-        std::string signature;
-        if (openSignatureFolder(code.folder.get(), signatures) != SignatureStatus::success ||
-            readSignatureFile(signatures.get(), "CodeResources", CodeResources::maximumSize,
-                              manifestBytes) != SignatureStatus::success ||
-            readSignatureFile(signatures.get(), "CodeSignature",
-                              BundleSignatureService::maximumSignatureSize,
-                              signature) != SignatureStatus::success) {
-            return std::nullopt;
-        }
-        const std::optional<CertificateHash> signer =
-            verifyManifestSignature(signature, manifestBytes);
-        if (!signer) {
-            return std::nullopt;
-        }
-        const std::optional<CodeResources> manifest = CodeResources::parse(manifestBytes);
-        return SignedIdentity{upperHex(*signer), manifest ? manifest->identifier : std::string()};
-    } catch (...) {
+    FileDescriptor signatures;
+    std::string manifestBytes;
+    std::string signature;
+    if (openSignatureFolder(code.folder.get(), signatures) != SignatureStatus::success ||
+        readSignatureFile(signatures.get(), "CodeResources", CodeResources::maximumSize,
+                          manifestBytes) != SignatureStatus::success ||
+        readSignatureFile(signatures.get(), "CodeSignature",
+                          BundleSignatureService::maximumSignatureSize,
+                          signature) != SignatureStatus::success) {
         return std::nullopt;
     }
+    const std::optional<CertificateHash> signer = verifyManifestSignature(signature, manifestBytes);
+    if (!signer) {
+        return std::nullopt;
+    }
+    const std::optional<CodeResources> manifest = CodeResources::parse(manifestBytes);
+    return SignedIdentity{upperHex(*signer), manifest ? manifest->identifier : std::string()};
 }
 
 std::string_view toString(SignatureStatus status) {
@@ -385,8 +380,6 @@ std::string_view toString(SignatureStatus status) {
         return "resource modified";
     case SignatureStatus::forbiddenEntry:
         return "forbidden entry";
-    case SignatureStatus::readFailed:
-        return "read failed";
     }
     return "unknown";
 }

@@ -2,7 +2,6 @@
 
 #include "platform/file_descriptor.h"
 #include "platform/file_system.h"
-#include "platform/launcher_error.h"
 #include "platform/system_error.h"
 
 #include <algorithm>
@@ -16,7 +15,7 @@ namespace {
 void walkFolder(int folder, const std::string& prefix, std::size_t depth,
                 const std::function<bool(const BundleEntry&)>& visit) {
     if (depth > maximumDepth) {
-        throw LauncherError("The bundle's folders are nested too deeply.");
+        throw NestedTooDeeply();
     }
     std::vector<std::string> names = namesIn(folder, prefix);
     std::sort(names.begin(), names.end());

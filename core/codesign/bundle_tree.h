@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/launcher_error.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -10,6 +12,13 @@ namespace tesmo::codesign {
 // Folders nested deeper than this are refused: a bundle has no use for them, and the walk
 // holds one open folder for each level.
 inline constexpr std::size_t maximumDepth = 256;
+
+// Folders nested deeper than maximumDepth: a fact about the bundle, which the signer reports
+// as it is and the signature check as a forbidden entry.
+class NestedTooDeeply : public LauncherError {
+public:
+    NestedTooDeeply() : LauncherError("The bundle's folders are nested too deeply.") {}
+};
 
 // One entry met by walkBundle. status is the entry's own (a link is not followed); parent is
 // the open folder that holds it under name.
@@ -22,7 +31,7 @@ struct BundleEntry {
 
 // Visits every entry below the open folder bundle, depth first, names sorted, never
 // following a symbolic link. For a folder, visit answers whether to walk into it. Throws the
-// file system's error when a folder cannot be read, LauncherError when folders are nested
+// file system's error when a folder cannot be read, NestedTooDeeply when folders are nested
 // too deeply, and whatever visit throws.
 void walkBundle(int bundle, const std::function<bool(const BundleEntry&)>& visit);
 

@@ -11,7 +11,9 @@
 
 namespace tesmo::codesign {
 
-// The answer of every operation of the service; only success lets a bundle pass.
+// The answer of every operation of the service; only success lets a bundle pass. Each says
+// what is wrong with the bundle; a bundle that cannot be read (an input/output error, no
+// permission, no memory) gets no answer: the operation throws the system's error.
 enum class SignatureStatus : int {
     success = 0,
     serviceUnavailable,   // no signature service is present
@@ -27,7 +29,6 @@ enum class SignatureStatus : int {
     resourceMissing,      // a listed entry is not in the bundle
     resourceModified,     // an entry differs from its listing: size, digest, mode or kind
     forbiddenEntry,       // a symbolic link or special file
-    readFailed,           // the bundle could not be read to the end
 };
 
 std::string_view toString(SignatureStatus status);

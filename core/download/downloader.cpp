@@ -21,7 +21,6 @@
 #include <fcntl.h>
 #include <limits>
 #include <memory>
-#include <mutex>
 #include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
@@ -50,7 +49,7 @@ constexpr long receiveBufferSize = 256 * 1024;
 
 std::string curlDetail(CURLcode code, const char* message) {
     std::string detail = "libcurl error " + std::to_string(static_cast<int>(code)) + " (" +
-                         libcurl().easy_strerror(code);
+                         libcurl().curl_easy_strerror(code);
     detail += ")";
     if (message != nullptr && message[0] != '\0') {
         detail += ": ";
@@ -128,8 +127,8 @@ TransportError transportFailure(CURLcode code, const char* message, const std::s
 LauncherError downloadFailed(CURL* easy, std::optional<std::int64_t> size, std::int64_t limit) {
     long status = 0;
     curl_off_t announced = -1;
-    libcurl().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-    libcurl().easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    libcurl().curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    libcurl().curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
     std::string detail;
     if (status != 200) {
         detail = status == 0 ? "no HTTP response"
@@ -146,30 +145,14 @@ LauncherError downloadFailed(CURL* easy, std::optional<std::int64_t> size, std::
     return LauncherError(failedMessage, detail);
 }
 
-void initialiseCurl() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        const CurlLibrary* library = nullptr;
-        try {
-            library = &libcurl();
-        } catch (const std::runtime_error& error) {
-            throw setupFailure(error.what());
-        }
-        const CURLcode code = library->global_init(CURL_GLOBAL_DEFAULT);
-        if (code != CURLE_OK) {
-            throw setupFailure(curlDetail(code, nullptr));
-        }
-    });
-}
-
 struct EasyCleanup {
-    void operator()(CURL* handle) const { libcurl().easy_cleanup(handle); }
+    void operator()(CURL* handle) const { libcurl().curl_easy_cleanup(handle); }
 };
 struct MultiCleanup {
-    void operator()(CURLM* handle) const { libcurl().multi_cleanup(handle); }
+    void operator()(CURLM* handle) const { libcurl().curl_multi_cleanup(handle); }
 };
 struct ListCleanup {
-    void operator()(curl_slist* list) const { libcurl().slist_free_all(list); }
+    void operator()(curl_slist* list) const { libcurl().curl_slist_free_all(list); }
 };
 
 // Why the write callback stopped the transfer, when it did.
@@ -202,7 +185,8 @@ struct TransferState {
 // continued body: "bytes N-(size-1)/size".
 bool namesTheRest(CURL* easy, std::int64_t offset, std::int64_t size) {
     curl_header* header = nullptr;
-    if (libcurl().easy_header(easy, "Content-Range", 0, CURLH_HEADER, -1, &header) != CURLHE_OK ||
+    if (libcurl().curl_easy_header(easy, "Content-Range", 0, CURLH_HEADER, -1, &header) !=
+            CURLHE_OK ||
         header->amount != 1) {
         return false;
     }
@@ -216,7 +200,7 @@ bool namesTheRest(CURL* easy, std::int64_t offset, std::int64_t size) {
 // 200, which starts the file over. Sets the refusal and answers false otherwise.
 bool beginBody(TransferState& state) {
     long status = 0;
-    libcurl().easy_getinfo(state.easy, CURLINFO_RESPONSE_CODE, &status);
+    libcurl().curl_easy_getinfo(state.easy, CURLINFO_RESPONSE_CODE, &status);
     if (status == 206 && state.continueAt > 0 &&
         namesTheRest(state.easy, state.continueAt, state.limit)) {
         state.start = state.continueAt;
@@ -256,7 +240,7 @@ std::size_t receiveBody(char* data, std::size_t size, std::size_t count, void* c
         return CURL_WRITEFUNC_ERROR;
     }
     curl_off_t announced = -1;
-    libcurl().easy_getinfo(state.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    libcurl().curl_easy_getinfo(state.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
     // A 206 announces the length of the missing bytes only.
     const std::int64_t expected = announced < 0 ? -1 : state.start + announced;
     if (expected > state.limit ||
@@ -296,14 +280,12 @@ class ExtraAuthorities {
 public:
     explicit ExtraAuthorities(const std::filesystem::path& file) {
         const std::string text = readAtMost(file, std::numeric_limits<std::size_t>::max());
-        const BIOPointer bio(
-            libcrypto().BIO_new_mem_buf(text.data(), static_cast<int>(text.size())));
+        const BIOPointer bio(BIO_new_mem_buf(text.data(), static_cast<int>(text.size())));
         const CertificateInfoStackPointer entries(
-            bio ? libcrypto().PEM_X509_INFO_read_bio(bio.get(), nullptr, nullptr, nullptr)
-                : nullptr);
-        libcrypto().ERR_clear_error();
-        for (int i = 0; entries && i < stackSize(entries.get()); ++i) {
-            X509_INFO* entry = stackElement<X509_INFO>(entries.get(), i);
+            bio ? PEM_X509_INFO_read_bio(bio.get(), nullptr, nullptr, nullptr) : nullptr);
+        ERR_clear_error();
+        for (int i = 0; entries && i < sk_X509_INFO_num(entries.get()); ++i) {
+            X509_INFO* entry = sk_X509_INFO_value(entries.get(), i);
             if (entry->x509 != nullptr) {
                 m_certificates.emplace_back(std::exchange(entry->x509, nullptr));
             }
@@ -317,13 +299,13 @@ public:
     // Adds the certificates to the store that libcurl has already filled from the
     // system's CA store, so that both are trusted.
     static CURLcode addTo(CURL*, void* context, void* self) {
-        X509_STORE* store = libcurl().ssl_ctx_get_cert_store(static_cast<SSL_CTX*>(context));
+        X509_STORE* store = libcurl().SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(context));
         if (store == nullptr) {
             return CURLE_SSL_CACERT_BADFILE;
         }
         for (const auto& certificate : static_cast<ExtraAuthorities*>(self)->m_certificates) {
-            if (libcrypto().X509_STORE_add_cert(store, certificate.get()) != 1) {
-                libcrypto().ERR_clear_error();
+            if (X509_STORE_add_cert(store, certificate.get()) != 1) {
+                ERR_clear_error();
                 return CURLE_SSL_CACERT_BADFILE;
             }
         }
@@ -336,7 +318,7 @@ private:
 
 template <typename Value>
 void setOption(CURL* easy, CURLoption option, Value value) {
-    const CURLcode code = libcurl().easy_setopt(easy, option, value);
+    const CURLcode code = libcurl().curl_easy_setopt(easy, option, value);
     if (code != CURLE_OK) {
         throw setupFailure(curlDetail(code, nullptr));
     }
@@ -346,7 +328,7 @@ void setOption(CURL* easy, CURLoption option, Value value) {
 std::unique_ptr<curl_slist, ListCleanup> connectToList(const std::vector<std::string>& entries) {
     std::unique_ptr<curl_slist, ListCleanup> list;
     for (const std::string& entry : entries) {
-        curl_slist* extended = libcurl().slist_append(list.get(), entry.c_str());
+        curl_slist* extended = libcurl().curl_slist_append(list.get(), entry.c_str());
         if (extended == nullptr) {
             throw std::bad_alloc();
         }
@@ -400,38 +382,39 @@ void configureTransfer(CURL* handle, const TransportConfig& transport, const std
 // Runs the configured transfer to its end, waking up at once for a stop; what libcurl
 // reported of it, when it reported anything.
 std::optional<CURLcode> performTransfer(CURL* handle, std::stop_token stop) {
-    std::unique_ptr<CURLM, MultiCleanup> multi(libcurl().multi_init());
+    std::unique_ptr<CURLM, MultiCleanup> multi(libcurl().curl_multi_init());
     if (!multi) {
-        throw setupFailure(libcurl().multi_strerror(CURLM_OUT_OF_MEMORY));
+        throw setupFailure(libcurl().curl_multi_strerror(CURLM_OUT_OF_MEMORY));
     }
-    if (const CURLMcode code = libcurl().multi_add_handle(multi.get(), handle); code != CURLM_OK) {
-        throw setupFailure(libcurl().multi_strerror(code));
+    if (const CURLMcode code = libcurl().curl_multi_add_handle(multi.get(), handle);
+        code != CURLM_OK) {
+        throw setupFailure(libcurl().curl_multi_strerror(code));
     }
     // Detaches the easy handle before either handle is cleaned up, on every path.
-    const ScopeExit detach([&] { libcurl().multi_remove_handle(multi.get(), handle); });
+    const ScopeExit detach([&] { libcurl().curl_multi_remove_handle(multi.get(), handle); });
     {
         CURLM* waiting = multi.get();
-        std::stop_callback wake(stop, [waiting] { libcurl().multi_wakeup(waiting); });
+        std::stop_callback wake(stop, [waiting] { libcurl().curl_multi_wakeup(waiting); });
         for (;;) {
             throwIfStopRequested(stop);
             int running = 0;
-            if (const CURLMcode code = libcurl().multi_perform(waiting, &running);
+            if (const CURLMcode code = libcurl().curl_multi_perform(waiting, &running);
                 code != CURLM_OK) {
-                throw setupFailure(libcurl().multi_strerror(code));
+                throw setupFailure(libcurl().curl_multi_strerror(code));
             }
             if (running == 0) {
                 break;
             }
             if (const CURLMcode code =
-                    libcurl().multi_poll(waiting, nullptr, 0, pollMilliseconds, nullptr);
+                    libcurl().curl_multi_poll(waiting, nullptr, 0, pollMilliseconds, nullptr);
                 code != CURLM_OK) {
-                throw setupFailure(libcurl().multi_strerror(code));
+                throw setupFailure(libcurl().curl_multi_strerror(code));
             }
         }
     }
     std::optional<CURLcode> result;
     int queued = 0;
-    while (CURLMsg* message = libcurl().multi_info_read(multi.get(), &queued)) {
+    while (CURLMsg* message = libcurl().curl_multi_info_read(multi.get(), &queued)) {
         if (message->msg == CURLMSG_DONE && message->easy_handle == handle) {
             result = message->data.result;
         }
@@ -492,7 +475,8 @@ std::filesystem::path Downloader::fetch(const std::string& source,
     }
     m_used = true;
     throwIfStopRequested(stop);
-    initialiseCurl();
+    // Opened and started before anything is written, so that a missing library leaves nothing.
+    libcurl();
 
     const std::filesystem::path folderPath =
         destination.has_parent_path() ? destination.parent_path() : ".";
@@ -533,7 +517,7 @@ void Downloader::resume(const std::string& source, int file, std::int64_t size,
     }
     m_used = true;
     throwIfStopRequested(stop);
-    initialiseCurl();
+    libcurl();
 
     struct stat info {};
     if (::fstat(file, &info) != 0) {
@@ -557,7 +541,7 @@ void Downloader::transfer(const std::string& source, int file,
     if (!m_transport.extraCAFile.empty()) {
         extraAuthorities.emplace(m_transport.extraCAFile);
     }
-    std::unique_ptr<CURL, EasyCleanup> easy(libcurl().easy_init());
+    std::unique_ptr<CURL, EasyCleanup> easy(libcurl().curl_easy_init());
     if (!easy) {
         throw setupFailure(curlDetail(CURLE_FAILED_INIT, nullptr));
     }

@@ -17,15 +17,16 @@ namespace {
 
 constexpr const char* programFailure = "App program cannot start. Installed app was kept.";
 
-// Why a folder on the way to the program could not be opened, in a maker's words.
-std::string folderRefusal(const std::string& path, int error) {
-    if (error == ENOENT) {
+// Why a folder on the way to the program could not be opened, in a maker's words: it is not
+// there, or something else than a folder is. A failure of the system goes on as itself.
+std::string folderRefusal(const std::string& path, const FileError& error) {
+    if (!isAbsentOrOtherKind(error.code())) {
+        throw error;
+    }
+    if (error.code() == std::errc::no_such_file_or_directory) {
         return path + " is missing";
     }
-    if (error == ELOOP || error == ENOTDIR) {
-        return path + " is not a folder";
-    }
-    return path + " cannot be opened: " + std::strerror(error);
+    return path + " is not a folder";
 }
 
 std::string octal(mode_t mode) {
@@ -35,12 +36,15 @@ std::string octal(mode_t mode) {
 }
 
 // Why the entry name of the folder open at programs cannot be started, if it cannot.
-std::optional<std::string> programRefusal(int programs, const std::string& name) {
+std::optional<std::string> programRefusal(int programs, const std::string& name,
+                                          const std::filesystem::path& bundle) {
     const std::string program = "Contents/MacOS/" + name;
     struct stat status {};
     if (::fstatat(programs, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-        return errno == ENOENT ? program + " is missing"
-                               : program + " cannot be examined: " + std::strerror(errno);
+        if (errno == ENOENT) {
+            return program + " is missing";
+        }
+        throwSystemError(FileOperation::readStatus, bundle / program);
     }
     if (S_ISLNK(status.st_mode)) {
         return program + " is a symbolic link, expected a regular file";
@@ -82,9 +86,9 @@ std::optional<std::string> bundleProgramRefusal(const std::filesystem::path& bun
         step = "Contents/MacOS";
         const FileDescriptor programs =
             openAt(contents.get(), "MacOS", FileKind::folder, bundle / "Contents" / "MacOS");
-        return programRefusal(programs.get(), *name);
+        return programRefusal(programs.get(), *name, bundle);
     } catch (const FileError& error) {
-        return folderRefusal(step, error.code().value());
+        return folderRefusal(step, error);
     }
 }
 

@@ -200,8 +200,9 @@ Prepared Installer::prepareLocal(const fs::path& archive, const Release& release
 
 Prepared Installer::unpack(const fs::path& archive, const fs::path& directory,
                            const Release& release) const {
-    const auto size = fs::file_size(archive);
-    if (size != static_cast<std::uintmax_t>(release.bytes) || release.bytes < 0) {
+    // The file module's error says which operation failed on which file, as data.
+    const auto size = statusOf(openFile(archive, LastLink::follow).get(), archive).st_size;
+    if (size != release.bytes || release.bytes < 0) {
         throw LauncherError(integrityFailure, "the archive has " + std::to_string(size) +
                                                   " bytes, the release says " +
                                                   std::to_string(release.bytes));

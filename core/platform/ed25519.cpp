@@ -3,6 +3,9 @@
 #include "platform/openssl_pointers.h"
 
 #include <limits>
+#include <openssl/bio.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
 #include <stdexcept>
 
 namespace tesmo {
@@ -32,26 +35,25 @@ bool verifyEd25519(std::string_view publicKey, std::string_view signature,
     if (publicKey.size() != keySize || signature.size() != signatureSize) {
         return false;
     }
-    const CryptoLibrary& crypto = libcrypto();
     KeyPointer key(
-        crypto.EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, bytesOf(publicKey), keySize));
-    DigestContextPointer context(crypto.EVP_MD_CTX_new());
+        EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, bytesOf(publicKey), keySize));
+    DigestContextPointer context(EVP_MD_CTX_new());
     if (!key || !context) {
         return false;
     }
     // Pure Ed25519 takes no digest: the message goes in whole.
-    if (crypto.EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1) {
+    if (EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1) {
         return false;
     }
-    return crypto.EVP_DigestVerify(context.get(), bytesOf(signature), signature.size(),
-                                   bytesOf(message), message.size()) == 1;
+    return EVP_DigestVerify(context.get(), bytesOf(signature), signature.size(), bytesOf(message),
+                            message.size()) == 1;
 }
 
 // The shared owner takes the key's free function from its unique owner.
 Ed25519PrivateKey::Ed25519PrivateKey(EVP_PKEY* key) : m_key(KeyPointer(key)) {}
 
 Ed25519PrivateKey Ed25519PrivateKey::generate() {
-    EVP_PKEY* key = libcrypto().EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519");
+    EVP_PKEY* key = EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519");
     if (key == nullptr) {
         fail("cannot generate a key");
     }
@@ -62,8 +64,8 @@ Ed25519PrivateKey Ed25519PrivateKey::fromSeed(std::string_view seed) {
     if (seed.size() != keySize) {
         fail("a private key seed is 32 bytes");
     }
-    EVP_PKEY* key = libcrypto().EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr,
-                                                             bytesOf(seed), seed.size());
+    EVP_PKEY* key =
+        EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, bytesOf(seed), seed.size());
     if (key == nullptr) {
         fail("cannot use the seed");
     }
@@ -74,25 +76,25 @@ Ed25519PrivateKey Ed25519PrivateKey::fromPEM(std::string_view pem) {
     if (pem.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         throw std::runtime_error("The key is not an unencrypted PEM private key.");
     }
-    BIOPointer bio(libcrypto().BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())));
+    BIOPointer bio(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())));
     if (!bio) {
         fail("cannot read the key");
     }
-    EVP_PKEY* key = libcrypto().PEM_read_bio_PrivateKey(bio.get(), nullptr, noPassphrase, nullptr);
+    EVP_PKEY* key = PEM_read_bio_PrivateKey(bio.get(), nullptr, noPassphrase, nullptr);
     if (key == nullptr) {
         throw std::runtime_error("The key is not an unencrypted PEM private key.");
     }
     Ed25519PrivateKey result(key);
-    if (libcrypto().EVP_PKEY_get_id(key) != EVP_PKEY_ED25519) {
+    if (EVP_PKEY_get_id(key) != EVP_PKEY_ED25519) {
         throw std::runtime_error("The key is not an Ed25519 private key.");
     }
     return result;
 }
 
 std::string Ed25519PrivateKey::pem() const {
-    BIOPointer bio(libcrypto().BIO_new(libcrypto().BIO_s_mem()));
-    if (!bio || libcrypto().PEM_write_bio_PKCS8PrivateKey(bio.get(), m_key.get(), nullptr, nullptr,
-                                                          0, nullptr, nullptr) != 1) {
+    BIOPointer bio(BIO_new(BIO_s_mem()));
+    if (!bio || PEM_write_bio_PKCS8PrivateKey(bio.get(), m_key.get(), nullptr, nullptr, 0, nullptr,
+                                              nullptr) != 1) {
         fail("cannot write the key");
     }
     return memoryBIOBytes(bio.get());
@@ -101,8 +103,8 @@ std::string Ed25519PrivateKey::pem() const {
 std::string Ed25519PrivateKey::publicKey() const {
     std::string bytes(keySize, '\0');
     std::size_t size = bytes.size();
-    if (libcrypto().EVP_PKEY_get_raw_public_key(
-            m_key.get(), reinterpret_cast<unsigned char*>(bytes.data()), &size) != 1 ||
+    if (EVP_PKEY_get_raw_public_key(m_key.get(), reinterpret_cast<unsigned char*>(bytes.data()),
+                                    &size) != 1 ||
         size != keySize) {
         fail("cannot read the public key");
     }
@@ -110,14 +112,13 @@ std::string Ed25519PrivateKey::publicKey() const {
 }
 
 std::string Ed25519PrivateKey::sign(std::string_view message) const {
-    const CryptoLibrary& crypto = libcrypto();
-    DigestContextPointer context(crypto.EVP_MD_CTX_new());
+    DigestContextPointer context(EVP_MD_CTX_new());
     std::string signature(signatureSize, '\0');
     std::size_t size = signature.size();
     if (!context ||
-        crypto.EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, m_key.get()) != 1 ||
-        crypto.EVP_DigestSign(context.get(), reinterpret_cast<unsigned char*>(signature.data()),
-                              &size, bytesOf(message), message.size()) != 1 ||
+        EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, m_key.get()) != 1 ||
+        EVP_DigestSign(context.get(), reinterpret_cast<unsigned char*>(signature.data()), &size,
+                       bytesOf(message), message.size()) != 1 ||
         size != signatureSize) {
         fail("cannot sign");
     }

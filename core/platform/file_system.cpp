@@ -68,6 +68,12 @@ std::error_code specialFileError() {
     return {1, category};
 }
 
+bool isAbsentOrOtherKind(std::error_code code) {
+    return code == std::errc::no_such_file_or_directory || code == std::errc::not_a_directory ||
+           code == std::errc::is_a_directory || code == std::errc::too_many_symbolic_link_levels ||
+           code == specialFileError();
+}
+
 FileDescriptor openFolder(const std::filesystem::path& path, LastLink link) {
     return openPath(path, FileKind::folder, link);
 }

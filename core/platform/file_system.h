@@ -27,6 +27,12 @@ enum class LastLink { refuse, follow };
 // where a folder was asked for ENOTDIR.
 std::error_code specialFileError();
 
+// Whether a failed open says what is, or is not, at the path: nothing, a link where none is
+// followed, or something of another kind. Only such a failure is an answer about the files;
+// any other (an input/output error, no memory, too many open files, no permission) says that
+// the system could not look, and goes on as itself.
+bool isAbsentOrOtherKind(std::error_code code);
+
 // Opens the folder or the regular file at path for reading.
 FileDescriptor openFolder(const std::filesystem::path& path, LastLink link = LastLink::refuse);
 FileDescriptor openFile(const std::filesystem::path& path, LastLink link = LastLink::refuse);

@@ -1,47 +1,55 @@
 #pragma once
 
-#include "platform/crypto_library.h"
-
 #include <memory>
+#include <openssl/bio.h>
+#include <openssl/bn.h>
+#include <openssl/cms.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
+#include <string>
 
 namespace tesmo {
 
-// Owners of OpenSSL objects, each freed with its own function of the opened library. Only
-// an object that exists is freed, and the library that made it is open by then.
-template <typename T, auto CryptoLibrary::*Free>
+// Owners of OpenSSL objects, each freed with its own function.
+template <typename T, void (*Free)(T*)>
 struct OpenSSLFree {
-    void operator()(T* value) const { (libcrypto().*Free)(value); }
+    void operator()(T* value) const { Free(value); }
 };
-using BIOPointer = std::unique_ptr<BIO, OpenSSLFree<BIO, &CryptoLibrary::BIO_free_all>>;
+using BIOPointer = std::unique_ptr<BIO, OpenSSLFree<BIO, BIO_free_all>>;
 using CMSPointer =
-    std::unique_ptr<CMS_ContentInfo,
-                    OpenSSLFree<CMS_ContentInfo, &CryptoLibrary::CMS_ContentInfo_free>>;
-using X509Pointer = std::unique_ptr<X509, OpenSSLFree<X509, &CryptoLibrary::X509_free>>;
+    std::unique_ptr<CMS_ContentInfo, OpenSSLFree<CMS_ContentInfo, CMS_ContentInfo_free>>;
+using X509Pointer = std::unique_ptr<X509, OpenSSLFree<X509, X509_free>>;
 using X509ExtensionPointer =
-    std::unique_ptr<X509_EXTENSION,
-                    OpenSSLFree<X509_EXTENSION, &CryptoLibrary::X509_EXTENSION_free>>;
-using KeyPointer = std::unique_ptr<EVP_PKEY, OpenSSLFree<EVP_PKEY, &CryptoLibrary::EVP_PKEY_free>>;
-using BNPointer = std::unique_ptr<BIGNUM, OpenSSLFree<BIGNUM, &CryptoLibrary::BN_free>>;
-using DigestPointer = std::unique_ptr<EVP_MD, OpenSSLFree<EVP_MD, &CryptoLibrary::EVP_MD_free>>;
-using DigestContextPointer =
-    std::unique_ptr<EVP_MD_CTX, OpenSSLFree<EVP_MD_CTX, &CryptoLibrary::EVP_MD_CTX_free>>;
+    std::unique_ptr<X509_EXTENSION, OpenSSLFree<X509_EXTENSION, X509_EXTENSION_free>>;
+using KeyPointer = std::unique_ptr<EVP_PKEY, OpenSSLFree<EVP_PKEY, EVP_PKEY_free>>;
+using BNPointer = std::unique_ptr<BIGNUM, OpenSSLFree<BIGNUM, BN_free>>;
+using DigestPointer = std::unique_ptr<EVP_MD, OpenSSLFree<EVP_MD, EVP_MD_free>>;
+using DigestContextPointer = std::unique_ptr<EVP_MD_CTX, OpenSSLFree<EVP_MD_CTX, EVP_MD_CTX_free>>;
 
 // A stack of certificates that does not own them (as CMS_get0_signers returns it).
-struct CertificateStackFree {
-    void operator()(STACK_OF(X509) * stack) const {
-        libcrypto().OPENSSL_sk_free(reinterpret_cast<OPENSSL_STACK*>(stack));
-    }
-};
-using CertificateStackPointer = std::unique_ptr<STACK_OF(X509), CertificateStackFree>;
+inline void freeCertificateStack(STACK_OF(X509) * stack) {
+    sk_X509_free(stack);
+}
+using CertificateStackPointer =
+    std::unique_ptr<STACK_OF(X509), OpenSSLFree<STACK_OF(X509), freeCertificateStack>>;
 
 // A stack of certificate entries that owns them and what they hold (as read from PEM text).
-struct CertificateInfoStackFree {
-    void operator()(STACK_OF(X509_INFO) * stack) const {
-        const CryptoLibrary& crypto = libcrypto();
-        crypto.OPENSSL_sk_pop_free(reinterpret_cast<OPENSSL_STACK*>(stack),
-                                   reinterpret_cast<OPENSSL_sk_freefunc>(crypto.X509_INFO_free));
+inline void freeCertificateInfoStack(STACK_OF(X509_INFO) * stack) {
+    sk_X509_INFO_pop_free(stack, X509_INFO_free);
+}
+using CertificateInfoStackPointer =
+    std::unique_ptr<STACK_OF(X509_INFO),
+                    OpenSSLFree<STACK_OF(X509_INFO), freeCertificateInfoStack>>;
+
+// A copy of the bytes a memory BIO holds.
+inline std::string memoryBIOBytes(BIO* bio) {
+    char* data = nullptr;
+    const long size = BIO_get_mem_data(bio, &data);
+    if (data == nullptr || size <= 0) {
+        return {};
     }
-};
-using CertificateInfoStackPointer = std::unique_ptr<STACK_OF(X509_INFO), CertificateInfoStackFree>;
+    return std::string(data, static_cast<std::size_t>(size));
+}
 
 } // namespace tesmo

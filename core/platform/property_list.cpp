@@ -2,7 +2,6 @@
 
 #include "platform/file_descriptor.h"
 #include "platform/file_system.h"
-#include "platform/plist_library.h"
 #include "platform/read_file.h"
 #include "platform/system_error.h"
 
@@ -11,6 +10,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
+#include <plist/plist.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -725,13 +725,12 @@ std::optional<PropertyList> PropertyList::parse(std::string_view bytes) {
     }
     // The parser checks every object; its tree is not kept, since the texts are read from
     // the objects directly.
-    const PlistLibrary& plist = libplist();
     plist_t parsed = nullptr;
-    plist.plist_from_bin(bytes.data(), static_cast<std::uint32_t>(bytes.size()), &parsed);
+    plist_from_bin(bytes.data(), static_cast<std::uint32_t>(bytes.size()), &parsed);
     if (parsed == nullptr) {
         return std::nullopt;
     }
-    plist.plist_free(parsed);
+    plist_free(parsed);
     std::optional<std::unordered_map<std::string, std::string>> texts = binaryTopTexts(bytes);
     if (!texts) {
         return std::nullopt;
@@ -740,14 +739,19 @@ std::optional<PropertyList> PropertyList::parse(std::string_view bytes) {
 }
 
 std::optional<PropertyList> PropertyList::read(const std::filesystem::path& file) {
-    std::optional<std::string> bytes;
+    FileDescriptor fd;
     try {
         // A FIFO in the file's place cannot stall the caller: it is refused unread.
-        const FileDescriptor fd = openFile(file, LastLink::follow);
-        bytes = readFileWithin(fd.get(), maximumSize, file);
-    } catch (const std::system_error&) {
-        return std::nullopt;
+        fd = openFile(file, LastLink::follow);
+    } catch (const FileError& error) {
+        if (isAbsentOrOtherKind(error.code())) {
+            return std::nullopt;
+        }
+        // Said as what it was for: "Cannot read Info.plist: the disk reported an input/output
+        // error."
+        throw FileError(FileOperation::read, file, error.code());
     }
+    const std::optional<std::string> bytes = readFileWithin(fd.get(), maximumSize, file);
     return bytes ? parse(*bytes) : std::nullopt;
 }
 
@@ -760,29 +764,28 @@ std::optional<std::string> PropertyList::text(std::string_view key) const {
 }
 
 std::string writePropertyList(const PropertyDictionary& dictionary, PropertyListFormat format) {
-    const PlistLibrary& plist = libplist();
-    std::unique_ptr<void, void (*)(plist_t)> root(plist.plist_new_dict(), plist.plist_free);
+    std::unique_ptr<void, void (*)(plist_t)> root(plist_new_dict(), plist_free);
     for (const auto& [key, value] : dictionary) {
         plist_t node = nullptr;
         if (const auto* text = std::get_if<std::string>(&value)) {
-            node = plist.plist_new_string(text->c_str());
+            node = plist_new_string(text->c_str());
         } else if (const auto* number = std::get_if<std::uint64_t>(&value)) {
-            node = plist.plist_new_uint(*number);
+            node = plist_new_uint(*number);
         } else {
-            node = plist.plist_new_bool(std::get<bool>(value) ? 1 : 0);
+            node = plist_new_bool(std::get<bool>(value) ? 1 : 0);
         }
-        plist.plist_dict_set_item(root.get(), key.c_str(), node);
+        plist_dict_set_item(root.get(), key.c_str(), node);
     }
     char* buffer = nullptr;
     std::uint32_t length = 0;
     if (format == PropertyListFormat::binary) {
-        plist.plist_to_bin(root.get(), &buffer, &length);
+        plist_to_bin(root.get(), &buffer, &length);
     } else {
-        plist.plist_to_xml(root.get(), &buffer, &length);
+        plist_to_xml(root.get(), &buffer, &length);
     }
-    std::unique_ptr<char, BufferFree> owned(buffer, BufferFree{format == PropertyListFormat::binary
-                                                                   ? plist.plist_to_bin_free
-                                                                   : plist.plist_to_xml_free});
+    std::unique_ptr<char, BufferFree> owned(
+        buffer,
+        BufferFree{format == PropertyListFormat::binary ? plist_to_bin_free : plist_to_xml_free});
     if (buffer == nullptr) {
         throw std::bad_alloc();
     }

@@ -28,8 +28,9 @@ public:
     // twice in one dictionary, or the top level is not a dictionary. The XML form is read in
     // one linear pass; the binary form's objects are counted before the parser sees them.
     static std::optional<PropertyList> parse(std::string_view bytes);
-    // The same for a whole file; a file that cannot be read (missing, not a regular file,
-    // no permission, too long) gives nothing as well.
+    // The same for a whole file; a file that is not there, not a regular file or too long
+    // gives nothing as well. A failure of the system (an input/output error, no permission,
+    // no memory) is no answer about the file and throws its FileError.
     static std::optional<PropertyList> read(const std::filesystem::path& file);
 
     // The value of key when it is a string; a value of another type counts as missing.

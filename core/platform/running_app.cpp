@@ -172,9 +172,14 @@ std::vector<RunningApp> runningApps(std::string_view bundleIdentifier) {
         }
         auto [entry, added] = bundleMatches.try_emplace(bundle, false);
         if (added) {
-            const std::optional<PropertyList> info =
-                PropertyList::read(bundle / "Contents" / "Info.plist");
-            entry->second = info && info->text("CFBundleIdentifier") == bundleIdentifier;
+            try {
+                const std::optional<PropertyList> info =
+                    PropertyList::read(bundle / "Contents" / "Info.plist");
+                entry->second = info && info->text("CFBundleIdentifier") == bundleIdentifier;
+            } catch (const FileError&) {
+                // A bundle whose Info.plist cannot be read now is not known to be a copy; the
+                // install that asks reads its own copy again and meets the failure there.
+            }
         }
         if (entry->second) {
             copies.emplace_back(*pid, std::move(*pidfd), std::move(bundle));

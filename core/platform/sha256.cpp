@@ -22,8 +22,8 @@ namespace {
 } // namespace
 
 struct Sha256Hasher::State {
-    DigestPointer sha256{libcrypto().EVP_MD_fetch(nullptr, "SHA256", nullptr)};
-    DigestContextPointer context{libcrypto().EVP_MD_CTX_new()};
+    DigestPointer sha256{EVP_MD_fetch(nullptr, "SHA256", nullptr)};
+    DigestContextPointer context{EVP_MD_CTX_new()};
     // Small enough that what a read copies in is still in the processor's cache when it is
     // hashed: larger reads are a third slower here.
     std::vector<unsigned char> chunk = std::vector<unsigned char>(64 << 10);
@@ -40,13 +40,13 @@ Sha256Hasher::~Sha256Hasher() = default;
 Sha256Hasher::Digest Sha256Hasher::hash(int file, const std::filesystem::path& path) {
     EVP_MD_CTX* const context = m_state->context.get();
     std::vector<unsigned char>& chunk = m_state->chunk;
-    if (libcrypto().EVP_DigestInit_ex(context, m_state->sha256.get(), nullptr) != 1) {
+    if (EVP_DigestInit_ex(context, m_state->sha256.get(), nullptr) != 1) {
         unavailable();
     }
     Digest digest;
     for (;;) {
         const std::size_t count = readAll(file, chunk.data(), chunk.size(), path);
-        if (count > 0 && libcrypto().EVP_DigestUpdate(context, chunk.data(), count) != 1) {
+        if (count > 0 && EVP_DigestUpdate(context, chunk.data(), count) != 1) {
             unavailable();
         }
         digest.size += count;
@@ -56,7 +56,7 @@ Sha256Hasher::Digest Sha256Hasher::hash(int file, const std::filesystem::path& p
     }
     unsigned char bytes[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (libcrypto().EVP_DigestFinal_ex(context, bytes, &length) != 1) {
+    if (EVP_DigestFinal_ex(context, bytes, &length) != 1) {
         unavailable();
     }
     digest.hex = hexText({bytes, length});
@@ -75,13 +75,12 @@ std::string sha256File(const std::filesystem::path& path) {
 }
 
 struct Sha256::Context {
-    DigestContextPointer context{libcrypto().EVP_MD_CTX_new()};
+    DigestContextPointer context{EVP_MD_CTX_new()};
 };
 
 Sha256::Sha256() : m_context(std::make_unique<Context>()) {
     if (!m_context->context ||
-        libcrypto().EVP_DigestInit_ex(m_context->context.get(), libcrypto().EVP_sha256(),
-                                      nullptr) != 1) {
+        EVP_DigestInit_ex(m_context->context.get(), EVP_sha256(), nullptr) != 1) {
         unavailable();
     }
 }
@@ -89,7 +88,7 @@ Sha256::Sha256() : m_context(std::make_unique<Context>()) {
 Sha256::~Sha256() = default;
 
 void Sha256::update(const void* bytes, std::size_t count) {
-    if (libcrypto().EVP_DigestUpdate(m_context->context.get(), bytes, count) != 1) {
+    if (EVP_DigestUpdate(m_context->context.get(), bytes, count) != 1) {
         unavailable();
     }
 }
@@ -97,9 +96,8 @@ void Sha256::update(const void* bytes, std::size_t count) {
 std::string Sha256::finish() {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (libcrypto().EVP_DigestFinal_ex(m_context->context.get(), digest, &length) != 1 ||
-        libcrypto().EVP_DigestInit_ex(m_context->context.get(), libcrypto().EVP_sha256(),
-                                      nullptr) != 1) {
+    if (EVP_DigestFinal_ex(m_context->context.get(), digest, &length) != 1 ||
+        EVP_DigestInit_ex(m_context->context.get(), EVP_sha256(), nullptr) != 1) {
         unavailable();
     }
     return hexText({digest, length});

@@ -6,6 +6,8 @@
 #include "temporary_directory.h"
 #include "zip_builder.h"
 
+#include <cerrno>
+#include <cstdlib>
 #include <future>
 #include <gtest/gtest.h>
 #include <set>
@@ -312,6 +314,83 @@ TEST_F(InstallTool, RecoverFinishesOrUndoesOnlyWhatInstallationsLeft) {
     EXPECT_EQ(result.err, "Kept " + previous + ": " + (root / "Dovrel Mail.app").string() +
                               " holds no copy of the app whose signature verifies.\n");
     EXPECT_TRUE(fs::is_directory(root / previous));
+}
+
+// A disk that fails at random is never reported as a bad release: an install under random
+// failures of the system's I/O calls (libfiu's fiu-run, each failure with one errno of a
+// failing system, not one that could be an answer about the files) ends with the old copy or
+// the new one whole, nothing left over, and when it fails, with the failure as itself.
+TEST_F(InstallTool, RandomFailuresOfTheDiskAreNeverTakenForABadReleaseAndLeaveOneWholeCopy) {
+    const std::string fiuRun = "/usr/bin/fiu-run";
+    if (::access(fiuRun.c_str(), X_OK) != 0) {
+        GTEST_SKIP() << "fiu-run is not installed (Debian package fiu-utils)";
+    }
+    const auto old = release(5);
+    const auto next = release(6);
+    ASSERT_EQ(install(old).exitCode, 0);
+    const fs::path pristine = root;
+    const auto oldTree = test::readTree(pristine / "Dovrel Mail.app");
+    root = folder / "updated";
+    ASSERT_EQ(install(next).exitCode, 0);
+    const auto newTree = test::readTree(root / "Dovrel Mail.app");
+
+    // Every sentence in which the installer judges a release, its archive or the copy there.
+    const std::set<std::string> verdicts = {
+        "App signature rejected. Installed app was kept.",
+        "App identity/version differs from its signed release.",
+        "App program cannot start. Installed app was kept.",
+        "Download integrity check failed. Installed app was kept.",
+        "An unrelated app occupies the install location.",
+        "A newer build is installed. Downgrades are blocked.",
+        "The app folder is not a regular directory.",
+        "Truncated app archive.",
+        "Invalid ZIP directory.",
+        "Unsupported or excessive ZIP directory.",
+        "Invalid ZIP entry.",
+        "Unsafe or duplicate ZIP path.",
+        "Links and special files are not supported in app archives.",
+        "Expanded app exceeds its disk limit.",
+        "Invalid local ZIP header.",
+        "Inconsistent ZIP headers.",
+        "Inconsistent ZIP path or data.",
+        "Unexpected ZIP entries.",
+    };
+    // The preload library comes before the sanitizer's runtime; the check of that order is
+    // the only thing it upsets.
+    const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+    const std::string asan =
+        "ASAN_OPTIONS=" + std::string(sanitizerOptions != nullptr ? sanitizerOptions : "") +
+        ":verify_asan_link_order=0";
+    const int errors[] = {EIO, ENOSPC, ENOMEM, EMFILE};
+    constexpr int runs = 24;
+    int failed = 0;
+    for (int run = 0; run < runs; ++run) {
+        const int error = errors[run % std::size(errors)];
+        SCOPED_TRACE("run " + std::to_string(run) + ", errno " + std::to_string(error));
+        root = folder / ("run-" + std::to_string(run));
+        const fs::path temporary = folder / ("tmp-" + std::to_string(run));
+        fs::create_directories(temporary);
+        ASSERT_EQ(test::runProcess({"cp", "-a", pristine.string(), root.string()}).exitCode, 0);
+        const test::ProcessResult result = test::runProcess(
+            {"/usr/bin/env", "TMPDIR=" + temporary.string(), asan, fiuRun, "-x", "-c",
+             "enable_random name=posix/io/*,probability=0.002,failinfo=" + std::to_string(error),
+             TESMO_RELEASE_TOOL, "install", next.first.string(), "--release", next.second.string(),
+             "--root", root.string(), "--certificate", test::testIdentity().certificateHash});
+        ASSERT_NE(result.exitCode, -1) << result.err;
+        if (result.exitCode != 0) {
+            ++failed;
+            const std::string sentence = result.err.substr(0, result.err.find('\n'));
+            EXPECT_EQ(verdicts.count(sentence), 0U) << result.err;
+        }
+        const auto tree = test::readTree(root / "Dovrel Mail.app");
+        EXPECT_TRUE(tree == oldTree || tree == newTree) << result.err;
+        EXPECT_EQ(test::folderNames(root),
+                  (std::vector<std::string>{".tesmo-lock", "Dovrel Mail.app"}))
+            << result.err;
+        EXPECT_EQ(test::folderNames(temporary), std::vector<std::string>{}) << result.err;
+    }
+    // Runs that all succeeded would have tested nothing.
+    EXPECT_GT(failed, 0);
 }
 
 } // namespace tesmo
