@@ -9,7 +9,9 @@
     function(plist_from_bin) function(plist_free) function(plist_new_dict)           \
     function(plist_new_string) function(plist_new_uint) function(plist_new_bool)     \
     function(plist_dict_set_item) function(plist_to_bin) function(plist_to_bin_free) \
-    function(plist_to_xml) function(plist_to_xml_free)
+    function(plist_to_xml) function(plist_to_xml_free)                               \
+    function(plist_get_node_type) function(plist_dict_get_item)                      \
+    function(plist_get_string_ptr)
 // clang-format on
 
 namespace tesmo {

@@ -204,6 +204,72 @@ TEST(PropertyList, ABinaryListThatRefersBackOrMultipliesItsObjectsIsUnreadable) 
     }
 }
 
+TEST(PropertyList, ABinaryTextOfTheTopDictionaryReadsAsWrittenOrTheListIsUnreadable) {
+    using test::binaryMarker;
+    using test::binaryReference;
+    const auto utf16 = [](std::vector<unsigned> units) {
+        std::string out = binaryMarker(0x6, units.size());
+        for (const unsigned unit : units) {
+            out += static_cast<char>(unit >> 8);
+            out += static_cast<char>(unit & 0xFF);
+        }
+        return out;
+    };
+    // "CFBundleIdentifier" = "a" and one more key and value.
+    const auto list = [](std::string key, std::string value, std::vector<std::string> more = {}) {
+        std::vector<std::string> objects{binaryMarker(0xD, 2) + binaryReference(1) +
+                                             binaryReference(2) + binaryReference(3) +
+                                             binaryReference(4),
+                                         test::binaryText("CFBundleIdentifier"), std::move(key),
+                                         test::binaryText("a"), std::move(value)};
+        objects.insert(objects.end(), more.begin(), more.end());
+        return test::binaryPropertyList(objects);
+    };
+    const std::string nul("b\0c", 3);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool readable;
+        // The text of "x" when the list is readable.
+        std::optional<std::string> x;
+    };
+    const Case cases[] = {
+        {"a text", list(test::binaryText("x"), test::binaryText("b")), true, "b"},
+        {"a key in UTF-16", list(utf16({'x'}), test::binaryText("b")), true, "b"},
+        {"a surrogate pair", list(test::binaryText("x"), utf16({0xD83D, 0xDC4D})), true,
+         "\U0001F44D"},
+        {"a NUL in UTF-16", list(test::binaryText("x"), utf16({'b', 0, 'c'})), true, nul},
+        // The parser would end these texts early or drop a part of them.
+        {"a NUL in a value", list(test::binaryText("x"), test::binaryText(nul)), false, {}},
+        {"a NUL in a key",
+         list(test::binaryText(std::string("x\0y", 3)), test::binaryText("b")),
+         false,
+         {}},
+        {"half a surrogate pair at the end",
+         list(test::binaryText("x"), utf16({'b', 0xD83D})),
+         false,
+         {}},
+        {"half a surrogate pair at the start",
+         list(test::binaryText("x"), utf16({0xDC4D, 'b'})),
+         false,
+         {}},
+        // Below the top dictionary no text is read.
+        {"a NUL in a nested text",
+         list(test::binaryText("x"), binaryMarker(0xA, 1) + binaryReference(5),
+              {test::binaryText(nul)}),
+         true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto parsed = PropertyList::parse(c.bytes);
+        ASSERT_EQ(parsed.has_value(), c.readable);
+        if (parsed) {
+            EXPECT_EQ(parsed->text("CFBundleIdentifier"), "a");
+            EXPECT_EQ(parsed->text("x"), c.x);
+        }
+    }
+}
+
 namespace {
 
 // An XML Info.plist whose dictionary holds "CFBundleIdentifier" = "a" and then as many
