@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -19,6 +20,29 @@ const PropertyDictionary sample{
     {"TesmoBuild", std::uint64_t{42}},
     {"Flag", true},
 };
+
+// A list, whether it is readable, and when it is and x is given, the text of "x". Every
+// readable list of these holds "CFBundleIdentifier" = "a".
+struct ReadCase {
+    const char* name;
+    std::string bytes;
+    bool readable;
+    std::optional<std::string> x;
+};
+
+void expectReads(std::span<const ReadCase> cases) {
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto list = PropertyList::parse(c.bytes);
+        ASSERT_EQ(list.has_value(), c.readable);
+        if (list) {
+            EXPECT_EQ(list->text("CFBundleIdentifier"), "a");
+            if (c.x) {
+                EXPECT_EQ(list->text("x"), c.x);
+            }
+        }
+    }
+}
 
 } // namespace
 
@@ -226,14 +250,7 @@ TEST(PropertyList, ABinaryTextOfTheTopDictionaryReadsAsWrittenOrTheListIsUnreada
         return test::binaryPropertyList(objects);
     };
     const std::string nul("b\0c", 3);
-    struct Case {
-        const char* name;
-        std::string bytes;
-        bool readable;
-        // The text of "x" when the list is readable.
-        std::optional<std::string> x;
-    };
-    const Case cases[] = {
+    const ReadCase cases[] = {
         {"a text", list(test::binaryText("x"), test::binaryText("b")), true, "b"},
         {"a key in UTF-16", list(utf16({'x'}), test::binaryText("b")), true, "b"},
         {"a surrogate pair", list(test::binaryText("x"), utf16({0xD83D, 0xDC4D})), true,
@@ -257,17 +274,10 @@ TEST(PropertyList, ABinaryTextOfTheTopDictionaryReadsAsWrittenOrTheListIsUnreada
         {"a NUL in a nested text",
          list(test::binaryText("x"), binaryMarker(0xA, 1) + binaryReference(5),
               {test::binaryText(nul)}),
-         true, std::nullopt},
+         true,
+         {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto parsed = PropertyList::parse(c.bytes);
-        ASSERT_EQ(parsed.has_value(), c.readable);
-        if (parsed) {
-            EXPECT_EQ(parsed->text("CFBundleIdentifier"), "a");
-            EXPECT_EQ(parsed->text("x"), c.x);
-        }
-    }
+    expectReads(cases);
 }
 
 namespace {
@@ -360,14 +370,7 @@ TEST(PropertyList, EveryShapeWithinTheLimitsIsReadOrRefusedAndNothingLongerIsPar
     const Filled pieces =
         xmlFilling(limit, "<key>x</key><string>b", "<!---->c<![CDATA[]]>", "</string>");
     const std::string_view ySoFar = "<key>x</key><string>y</string><key>z</key><array>";
-    struct Case {
-        const char* name;
-        std::string bytes;
-        bool readable;
-        // The text of "x", when it is checked.
-        std::optional<std::string> x;
-    };
-    const Case cases[] = {
+    const ReadCase cases[] = {
         {"entity references filling the limit", ampersands.bytes, true,
          std::string(ampersands.copies, '&')},
         {"character references filling the limit", characters.bytes, true,
@@ -403,17 +406,7 @@ TEST(PropertyList, EveryShapeWithinTheLimitsIsReadOrRefusedAndNothingLongerIsPar
         {"binary keys", binaryWithKeys(40'000), true, {}},
         {"a binary key twice", binaryWithKeys(40'000, true), false, {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto list = PropertyList::parse(c.bytes);
-        ASSERT_EQ(list.has_value(), c.readable);
-        if (list) {
-            EXPECT_EQ(list->text("CFBundleIdentifier"), "a");
-            if (c.x) {
-                EXPECT_EQ(list->text("x"), c.x);
-            }
-        }
-    }
+    expectReads(cases);
 }
 
 TEST(PropertyList, OnlyThePropertyListMarkupIsRead) {
