@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <unordered_map>
 
 namespace tesmo {
@@ -34,6 +35,8 @@ constexpr std::uint64_t maximumTail = zip::endRecordSize + 65'535;
 // Enough for the local extra fields that common writers add (times, owners), so that a
 // local header usually takes one read.
 constexpr std::uint64_t likelyLocalExtra = 64;
+// The local headers are read through a window of this many bytes (see Validation::local).
+constexpr std::uint64_t windowSize = 128 * 1024;
 
 [[noreturn]] void refuse(const char* message, std::string detail) {
     throw LauncherError(message, std::move(detail));
@@ -255,6 +258,34 @@ private:
         return bytes;
     }
 
+    // Whether reading past the bytes asked for is worth it.
+    enum class Ahead { no, yes };
+
+    // The count bytes at offset before the directory, or fewer where the file ends, valid
+    // until the next call. Local headers and data descriptors are read through one window
+    // that moves forward with them: the entries of an archive follow one another, so one
+    // read answers the headers of many small entries, where a read for each would cost a
+    // system call each. The window is a copy of the file, not a mapping of it, so a file
+    // that shrinks while it is read gives fewer bytes rather than a fault.
+    std::string_view local(std::uint64_t offset, std::uint64_t count, Ahead ahead) {
+        const std::uint64_t limit = m_end.directoryOffset;
+        count = std::min(count, limit - std::min(offset, limit));
+        const std::uint64_t windowEnd = m_windowStart + m_window.size();
+        const bool inside = offset >= m_windowStart &&
+                            (offset + count <= windowEnd || (m_windowAtEnd && offset <= windowEnd));
+        if (!inside) {
+            const std::uint64_t asked =
+                ahead == Ahead::yes ? std::max(count, std::min(windowSize, limit - offset)) : count;
+            m_window.resize(asked);
+            m_window.resize(
+                readAll(m_file.get(), m_window.data(), m_window.size(), m_path, offset));
+            m_windowStart = offset;
+            m_windowAtEnd = m_window.size() < asked;
+        }
+        const std::uint64_t at = offset - m_windowStart;
+        return std::string_view(m_window).substr(at, count);
+    }
+
     // The end record is the last signature whose comment ends exactly at the end of the
     // file, and its comment holds no other: readers that search from the front, or that take
     // the first signature from the end, would find that other one.
@@ -420,19 +451,16 @@ private:
                         "its local header at offset " + number(offset) +
                             " does not end before the directory");
         }
-        // The header, the name and a likely extra field in one read, never reaching into
-        // the directory; a short name then fails below.
-        std::vector<unsigned char> local =
-            read(offset, std::min(zip::localHeaderSize + record.name.size() + likelyLocalExtra,
-                                  directoryOffset - offset));
-        checkLocalFields(record, entry.name, Fields(local.data()), local.size());
-        const Fields fields(local.data());
+        // The header, the name and a likely extra field, never reaching into the directory;
+        // a short name then fails below. Reading on past a short entry finds the next header.
+        const Ahead ahead = record.compressedSize < windowSize / 2 ? Ahead::yes : Ahead::no;
+        std::string_view local = this->local(
+            offset, zip::localHeaderSize + record.name.size() + likelyLocalExtra, ahead);
+        checkLocalFields(record, entry.name, fieldsOf(local), local.size());
         const std::uint64_t nameLength = record.name.size();
-        const std::uint64_t extraLength = fields.u16(zip::local::extraLength);
-        const auto localNameIn = [&](const std::vector<unsigned char>& bytes) {
-            return Fields(bytes.data())
-                .text(zip::localHeaderSize,
-                      std::min<std::uint64_t>(nameLength, bytes.size() - zip::localHeaderSize));
+        const std::uint64_t extraLength = fieldsOf(local).u16(zip::local::extraLength);
+        const auto localNameIn = [&](std::string_view bytes) {
+            return bytes.substr(zip::localHeaderSize, nameLength);
         };
         const std::string_view localName = localNameIn(local);
         if (!isUTF8(localName) || (localName != record.name && composed(localName) != entry.name)) {
@@ -446,18 +474,16 @@ private:
                         "its data would reach into the directory at offset " +
                             number(directoryOffset));
         }
-        // The rest of a longer extra field: it ends before the data, before the directory.
+        // A longer extra field is read whole: it ends before the data, before the directory.
         const std::uint64_t extraStart = zip::localHeaderSize + nameLength;
         if (local.size() < extraStart + extraLength) {
-            const std::vector<unsigned char> rest =
-                read(offset + local.size(), extraStart + extraLength - local.size());
-            local.insert(local.end(), rest.begin(), rest.end());
+            local = this->local(offset, extraStart + extraLength, ahead);
             if (local.size() < extraStart + extraLength) {
                 refuseEntry(inconsistentHeaders, entry.name, "the archive ended while read");
             }
         }
         checkUnicodeFields(record.extra, record.name, record.comment, entry.name, "central");
-        checkUnicodeFields(Fields(local.data()).text(extraStart, extraLength), localNameIn(local),
+        checkUnicodeFields(local.substr(extraStart, extraLength), localNameIn(local),
                            record.comment, entry.name, "local");
 
         const std::uint64_t dataEnd = dataOffset + record.compressedSize;
@@ -523,9 +549,9 @@ private:
     // entry, so it must be there and agree.
     std::uint64_t descriptorEnd(const CentralRecord& record, std::string_view name,
                                 std::uint64_t dataEnd) {
-        const std::vector<unsigned char> bytes =
-            read(dataEnd, std::min(zip::signedDescriptorSize, m_end.directoryOffset - dataEnd));
-        const Fields fields(bytes.data());
+        // The next entry's header follows.
+        const std::string_view bytes = local(dataEnd, zip::signedDescriptorSize, Ahead::yes);
+        const Fields fields = fieldsOf(bytes);
         const auto repeats = [&](std::uint64_t at) {
             return bytes.size() >= at + zip::descriptorSize && fields.u32(at) == record.crc32 &&
                    fields.u32(at + 4) == record.compressedSize &&
@@ -571,11 +597,20 @@ private:
         }
     }
 
+    static Fields fieldsOf(std::string_view bytes) {
+        return Fields(reinterpret_cast<const unsigned char*>(bytes.data()));
+    }
+
     const std::filesystem::path& m_path;
     std::string_view m_root;
     const FileDescriptor m_file;
     const std::uint64_t m_size;
     EndRecord m_end;
+    // The bytes that local() read last, from m_windowStart; m_windowAtEnd when the file
+    // ended before the window did.
+    std::string m_window;
+    std::uint64_t m_windowStart = 0;
+    bool m_windowAtEnd = false;
     std::vector<ArchiveEntry> m_entries;
     std::vector<EntrySpan> m_spans;
 };

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <deque>
 #include <fcntl.h>
 #include <memory>
 #include <plist/plist.h>
@@ -430,6 +431,54 @@ std::optional<BinaryTrailer> readTrailer(std::string_view bytes) {
     return trailer;
 }
 
+// An object's type (the high four bits of its marker), where its content starts, and the
+// number of items or units that its marker gives. Strings and containers give a longer
+// count in an integer after the marker, which is read here.
+struct ObjectHead {
+    unsigned type = 0;
+    std::size_t content = 0;
+    std::uint64_t count = 0;
+};
+
+constexpr unsigned asciiType = 0x5;
+constexpr unsigned utf16Type = 0x6;
+constexpr unsigned dictionaryType = 0xD;
+
+bool isContainer(unsigned type) {
+    return type == 0xA || type == 0xB || type == 0xC || type == dictionaryType;
+}
+
+// The head of object, or nothing when it lies outside the objects or is malformed.
+std::optional<ObjectHead> objectAt(std::string_view bytes, const BinaryTrailer& trailer,
+                                   std::uint64_t object) {
+    const std::size_t table = trailer.table;
+    const std::uint64_t offset =
+        bigEndian(bytes, table + object * trailer.offsetSize, trailer.offsetSize);
+    if (offset < binaryMagic.size() || offset >= table) {
+        return std::nullopt;
+    }
+    const auto marker = static_cast<unsigned char>(bytes[offset]);
+    ObjectHead head{static_cast<unsigned>(marker >> 4), static_cast<std::size_t>(offset) + 1,
+                    marker & 0x0Fu};
+    const bool counted = head.type == asciiType || head.type == utf16Type || isContainer(head.type);
+    if (counted && head.count == 0x0F) {
+        if (head.content >= table) {
+            return std::nullopt;
+        }
+        const auto sizeMarker = static_cast<unsigned char>(bytes[head.content]);
+        if ((sizeMarker & 0xF0) != 0x10 || (sizeMarker & 0x0F) > 3) {
+            return std::nullopt;
+        }
+        const std::size_t width = std::size_t{1} << (sizeMarker & 0x0F);
+        if (width > table - head.content - 1) {
+            return std::nullopt;
+        }
+        head.count = bigEndian(bytes, head.content + 1, width);
+        head.content += 1 + width;
+    }
+    return head;
+}
+
 // Where an object's references start, how many there are; none for a leaf.
 struct Container {
     bool leaf = true;
@@ -441,63 +490,101 @@ struct Container {
 // is malformed.
 std::optional<Container> containerAt(std::string_view bytes, const BinaryTrailer& trailer,
                                      std::uint64_t object) {
-    const std::size_t table = trailer.table;
-    const std::uint64_t offset =
-        bigEndian(bytes, table + object * trailer.offsetSize, trailer.offsetSize);
-    if (offset < binaryMagic.size() || offset >= table) {
+    const std::optional<ObjectHead> head = objectAt(bytes, trailer, object);
+    if (!head) {
         return std::nullopt;
     }
-    const auto marker = static_cast<unsigned char>(bytes[offset]);
-    const unsigned type = marker >> 4;
     Container found;
-    if (type != 0xA && type != 0xB && type != 0xC && type != 0xD) {
+    if (!isContainer(head->type)) {
         return found;
     }
     found.leaf = false;
-    std::size_t at = offset + 1;
-    found.count = marker & 0x0F;
-    if (found.count == 0x0F) {
-        if (at >= table) {
-            return std::nullopt;
-        }
-        const auto sizeMarker = static_cast<unsigned char>(bytes[at]);
-        if ((sizeMarker & 0xF0) != 0x10 || (sizeMarker & 0x0F) > 3) {
-            return std::nullopt;
-        }
-        const std::size_t width = std::size_t{1} << (sizeMarker & 0x0F);
-        if (width > table - at - 1) {
-            return std::nullopt;
-        }
-        found.count = bigEndian(bytes, at + 1, width);
-        at += 1 + width;
-    }
-    if (type == 0xD) {
-        if (found.count > (table - at) / trailer.referenceSize / 2) {
+    found.count = head->count;
+    const std::size_t room = trailer.table - head->content;
+    if (head->type == dictionaryType) {
+        if (found.count > room / trailer.referenceSize / 2) {
             return std::nullopt;
         }
         found.count *= 2;
-    } else if (found.count > (table - at) / trailer.referenceSize) {
+    } else if (found.count > room / trailer.referenceSize) {
         return std::nullopt;
     }
-    found.references = at;
+    found.references = head->content;
     return found;
 }
 
-// The walk of binaryNestingWithin, depth first with a stack of its own.
+// Whether a string of the top dictionary reads as it is written. The parser ends an ASCII
+// string at its first NUL and drops the unpaired halves of UTF-16 surrogate pairs, so such a
+// key or value would read as another text than the one written: a key "CFBundleIdentifier"
+// followed by a NUL and more would pass for the bundle's identifier. Other objects read as
+// written.
+bool readsAsWritten(std::string_view bytes, const BinaryTrailer& trailer, const ObjectHead& head) {
+    const std::size_t room = trailer.table - head.content;
+    if (head.type == asciiType) {
+        return head.count <= room &&
+               bytes.substr(head.content, static_cast<std::size_t>(head.count)).find('\0') ==
+                   std::string_view::npos;
+    }
+    if (head.type != utf16Type) {
+        return true;
+    }
+    if (head.count > room / 2) {
+        return false;
+    }
+    for (std::uint64_t i = 0; i < head.count; ++i) {
+        const auto unit = bigEndian(bytes, head.content + 2 * i, 2);
+        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < head.count) {
+            const auto low = bigEndian(bytes, head.content + 2 * (i + 1), 2);
+            if (low >= 0xDC00 && low < 0xE000) {
+                ++i;
+                continue;
+            }
+        }
+        if (unit >= 0xD800 && unit < 0xE000) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The text of a string object that readsAsWritten accepted, as UTF-8.
+std::string decodedText(std::string_view bytes, const ObjectHead& head) {
+    const auto count = static_cast<std::size_t>(head.count);
+    if (head.type == asciiType) {
+        return std::string(bytes.substr(head.content, count));
+    }
+    std::string out;
+    for (std::size_t i = 0; i < count; ++i) {
+        auto unit = static_cast<std::uint32_t>(bigEndian(bytes, head.content + 2 * i, 2));
+        if (unit >= 0xD800 && unit < 0xDC00) {
+            const auto low =
+                static_cast<std::uint32_t>(bigEndian(bytes, head.content + 2 * ++i, 2));
+            unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+        }
+        appendUTF8(out, unit);
+    }
+    return out;
+}
+
+// The walk of checkBinaryList, depth first with a stack of its own.
 class NestingWalk {
 public:
     NestingWalk(std::string_view bytes, const BinaryTrailer& trailer, std::size_t limit)
         : m_bytes(bytes), m_trailer(trailer), m_limit(limit),
-          m_nodeLimit(std::min<std::uint64_t>(bytes.size(), maximumBinaryNodes)) {}
+          m_nodeLimit(std::min<std::uint64_t>(bytes.size(), maximumBinaryNodes)),
+          m_seen(static_cast<std::size_t>(trailer.objects), Seen::no),
+          m_namedAsKey(static_cast<std::size_t>(trailer.objects)) {}
 
     bool run() {
+        const std::optional<ObjectHead> top = objectAt(m_bytes, m_trailer, m_trailer.top);
         const std::optional<Container> first = containerAt(m_bytes, m_trailer, m_trailer.top);
-        if (!first) {
+        if (!top || !first) {
             return false;
         }
         if (first->leaf) {
             return true;
         }
+        m_topIsDictionary = top->type == dictionaryType;
         enter(m_trailer.top, *first);
         while (!m_path.empty()) {
             Frame& frame = m_path.back();
@@ -506,7 +593,10 @@ public:
                 return false;
             }
         }
-        return true;
+        // The same key twice is read differently by different readers, and some parsers
+        // keep only one of the two.
+        std::sort(m_keys.begin(), m_keys.end());
+        return std::adjacent_find(m_keys.begin(), m_keys.end()) == m_keys.end();
     }
 
 private:
@@ -526,7 +616,7 @@ private:
 
     void enter(std::uint64_t object, const Container& container) {
         m_path.push_back(Frame{object, container});
-        m_open.insert(object);
+        m_seen[object] = Seen::open;
     }
 
     // The container on top is read to its end: its parent counts it.
@@ -534,7 +624,7 @@ private:
         const Frame& frame = m_path.back();
         const Read done{frame.deepest + 1, frame.nodes};
         m_read.emplace(frame.object, done);
-        m_open.erase(frame.object);
+        m_seen[frame.object] = Seen::read;
         m_path.pop_back();
         return m_path.empty() || count(m_path.back(), done.height, done.nodes);
     }
@@ -545,25 +635,66 @@ private:
         const std::uint64_t child = bigEndian(
             m_bytes, frame.container.references + frame.next * referenceSize, referenceSize);
         ++frame.next;
-        if (child >= m_trailer.objects || m_open.contains(child)) {
-            return false; // out of the table, or a cycle
+        if (child >= m_trailer.objects) {
+            return false; // out of the table
         }
-        if (const auto found = m_read.find(child); found != m_read.end()) {
+        if (m_topIsDictionary && m_path.size() == 1 && frame.next <= frame.container.count / 2 &&
+            !nameKey(child)) {
+            return false;
+        }
+        switch (m_seen[child]) {
+        case Seen::open:
+            return false; // a cycle
+        case Seen::read: {
             // Read again under this reference, with everything below it.
-            return m_path.size() + found->second.height <= m_limit &&
-                   count(frame, found->second.height, found->second.nodes);
+            const Read& read = m_read.at(child);
+            return m_path.size() + read.height <= m_limit && count(frame, read.height, read.nodes);
+        }
+        case Seen::leaf:
+            return count(frame, 0, 1);
+        case Seen::no:
+            break;
         }
         const std::optional<Container> inner = containerAt(m_bytes, m_trailer, child);
         if (!inner) {
             return false;
         }
         if (inner->leaf) {
+            // The texts of the top dictionary are checked, each once however often named.
+            if (m_topIsDictionary && m_path.size() == 1) {
+                const std::optional<ObjectHead> head = objectAt(m_bytes, m_trailer, child);
+                if (!head || !readsAsWritten(m_bytes, m_trailer, *head)) {
+                    return false;
+                }
+                m_seen[child] = Seen::leaf;
+            }
             return count(frame, 0, 1);
         }
         if (m_path.size() + 1 > m_limit) {
             return false;
         }
         enter(child, *inner);
+        return true;
+    }
+
+    // Notes the text of a key of the top dictionary; refuses a key that is not a string or
+    // does not read as written, and one object named as a key twice.
+    bool nameKey(std::uint64_t object) {
+        if (m_namedAsKey[object]) {
+            return false;
+        }
+        m_namedAsKey[object] = true;
+        const std::optional<ObjectHead> head = objectAt(m_bytes, m_trailer, object);
+        if (!head || (head->type != asciiType && head->type != utf16Type) ||
+            !readsAsWritten(m_bytes, m_trailer, *head)) {
+            return false;
+        }
+        m_seen[object] = Seen::leaf;
+        if (head->type == asciiType) {
+            m_keys.push_back(m_bytes.substr(head->content, static_cast<std::size_t>(head->count)));
+        } else {
+            m_keys.push_back(m_decodedKeys.emplace_back(decodedText(m_bytes, *head)));
+        }
         return true;
     }
 
@@ -578,128 +709,37 @@ private:
     const BinaryTrailer& m_trailer;
     std::size_t m_limit;
     std::uint64_t m_nodeLimit;
+    bool m_topIsDictionary = false;
+    // What the walk knows of each object: open containers are on the path, read ones have
+    // their Read, and a leaf is noted once its checks are done.
+    enum class Seen : unsigned char { no, open, read, leaf };
+    std::vector<Seen> m_seen;
+    // The keys of the top dictionary as the parser reads them: ASCII ones are their bytes,
+    // UTF-16 ones are decoded to UTF-8 once.
+    std::vector<bool> m_namedAsKey;
+    std::vector<std::string_view> m_keys;
+    std::deque<std::string> m_decodedKeys;
     std::unordered_map<std::uint64_t, Read> m_read;
-    std::unordered_set<std::uint64_t> m_open;
     std::vector<Frame> m_path;
 };
 
-// Walks the binary form's object graph from its top object without recursion, and answers
-// whether it nests at most limit arrays, sets and dictionaries deep and holds no cycle. The
-// parser reads an object once for every reference to it, so the nodes it would make are
+// Checks the binary form before the parser sees it. Walks its object graph from the top
+// object without recursion, and answers whether it nests at most limit arrays, sets and
+// dictionaries deep, holds no cycle, and the keys and texts of its top dictionary read as
+// written, each key once.
+// The parser reads an object once for every reference to it, so the nodes it would make are
 // counted too, references included: shared objects must not let a small file expand into
 // more nodes than it has bytes, and no list may make more than maximumBinaryNodes, the
 // parser's cost growing with them (an Info.plist makes a few thousand). Anything malformed
 // on the way is refused.
-bool binaryNestingWithin(std::string_view bytes, std::size_t limit) {
+bool checkBinaryList(std::string_view bytes, std::size_t limit) {
     const std::optional<BinaryTrailer> trailer = readTrailer(bytes);
     return trailer && NestingWalk(bytes, *trailer, limit).run();
 }
 
-// The string values of the binary form's top dictionary, read from the objects themselves
-// once the walk above has accepted the list: its keys must be strings, each key appears once,
-// and a value that is a string is kept. Strings are ASCII or UTF-16 (big endian) and become
-// UTF-8. Nothing when the top object is not a dictionary or a string is malformed.
-std::optional<std::unordered_map<std::string, std::string>> binaryTopTexts(std::string_view bytes) {
-    const BinaryTrailer t = *readTrailer(bytes);
-
-    // Where object's content starts and how many items or units it has; its type.
-    struct Head {
-        unsigned type;
-        std::size_t content;
-        std::uint64_t count;
-    };
-    const auto head = [&](std::uint64_t object) -> std::optional<Head> {
-        if (object >= t.objects) {
-            return std::nullopt;
-        }
-        const std::uint64_t offset =
-            bigEndian(bytes, t.table + object * t.offsetSize, t.offsetSize);
-        if (offset < binaryMagic.size() || offset >= t.table) {
-            return std::nullopt;
-        }
-        const auto marker = static_cast<unsigned char>(bytes[offset]);
-        Head found{static_cast<unsigned>(marker >> 4), static_cast<std::size_t>(offset) + 1,
-                   marker & 0x0Fu};
-        if (found.count == 0x0F && (found.type == 0x5 || found.type == 0x6 || found.type == 0xD)) {
-            if (found.content >= t.table) {
-                return std::nullopt;
-            }
-            const auto sizeMarker = static_cast<unsigned char>(bytes[found.content]);
-            if ((sizeMarker & 0xF0) != 0x10 || (sizeMarker & 0x0F) > 3) {
-                return std::nullopt;
-            }
-            const std::size_t width = std::size_t{1} << (sizeMarker & 0x0F);
-            if (width > t.table - found.content - 1) {
-                return std::nullopt;
-            }
-            found.count = bigEndian(bytes, found.content + 1, width);
-            found.content += 1 + width;
-        }
-        return found;
-    };
-    // The string that object is, as UTF-8; nothing for an object of another type.
-    const auto text = [&](const Head& at) -> std::optional<std::string> {
-        const std::uint64_t room = t.table - at.content;
-        if (at.type == 0x5) {
-            if (at.count > room) {
-                return std::nullopt;
-            }
-            return std::string(bytes.substr(at.content, static_cast<std::size_t>(at.count)));
-        }
-        if (at.type != 0x6 || at.count > room / 2) {
-            return std::nullopt;
-        }
-        std::string out;
-        for (std::uint64_t i = 0; i < at.count; ++i) {
-            std::uint32_t unit =
-                static_cast<std::uint32_t>(bigEndian(bytes, at.content + 2 * i, 2));
-            if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < at.count) {
-                const auto low =
-                    static_cast<std::uint32_t>(bigEndian(bytes, at.content + 2 * (i + 1), 2));
-                if (low >= 0xDC00 && low < 0xE000) {
-                    unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
-                    ++i;
-                }
-            }
-            if (unit >= 0xD800 && unit < 0xE000) {
-                return std::nullopt;
-            }
-            appendUTF8(out, unit);
-        }
-        return out;
-    };
-
-    const std::optional<Head> dictionary = head(t.top);
-    if (!dictionary || dictionary->type != 0xD ||
-        dictionary->count > (t.table - dictionary->content) / t.referenceSize / 2) {
-        return std::nullopt;
-    }
-    std::unordered_map<std::string, std::string> texts;
-    std::unordered_set<std::string> keys;
-    for (std::uint64_t i = 0; i < dictionary->count; ++i) {
-        const std::optional<Head> key =
-            head(bigEndian(bytes, dictionary->content + i * t.referenceSize, t.referenceSize));
-        const std::optional<Head> value =
-            head(bigEndian(bytes, dictionary->content + (dictionary->count + i) * t.referenceSize,
-                           t.referenceSize));
-        if (!key || !value) {
-            return std::nullopt;
-        }
-        std::optional<std::string> name = text(*key);
-        // The same key twice is read differently by different readers.
-        if (!name || !keys.insert(*name).second) {
-            return std::nullopt;
-        }
-        if (value->type == 0x5 || value->type == 0x6) {
-            std::optional<std::string> found = text(*value);
-            if (!found) {
-                return std::nullopt;
-            }
-            texts.emplace(std::move(*name), std::move(*found));
-        }
-    }
-    return texts;
-}
+struct PlistFree {
+    void operator()(plist_t node) const { plist_free(node); }
+};
 
 struct BufferFree {
     void (*release)(char*);
@@ -720,22 +760,20 @@ std::optional<PropertyList> PropertyList::parse(std::string_view bytes) {
         }
         return PropertyList(std::move(*texts));
     }
-    if (!bytes.starts_with(binaryMagic) || !binaryNestingWithin(bytes, maximumDepth)) {
+    if (!bytes.starts_with(binaryMagic) || !checkBinaryList(bytes, maximumDepth)) {
         return std::nullopt;
     }
-    // The parser checks every object; its tree is not kept, since the texts are read from
-    // the objects directly.
+    // The parser checks every object, and the texts are read from its tree when asked for.
     plist_t parsed = nullptr;
     plist_from_bin(bytes.data(), static_cast<std::uint32_t>(bytes.size()), &parsed);
     if (parsed == nullptr) {
         return std::nullopt;
     }
-    plist_free(parsed);
-    std::optional<std::unordered_map<std::string, std::string>> texts = binaryTopTexts(bytes);
-    if (!texts) {
+    std::shared_ptr<void> tree(parsed, PlistFree());
+    if (plist_get_node_type(parsed) != PLIST_DICT) {
         return std::nullopt;
     }
-    return PropertyList(std::move(*texts));
+    return PropertyList(std::move(tree));
 }
 
 std::optional<PropertyList> PropertyList::read(const std::filesystem::path& file) {
@@ -756,6 +794,20 @@ std::optional<PropertyList> PropertyList::read(const std::filesystem::path& file
 }
 
 std::optional<std::string> PropertyList::text(std::string_view key) const {
+    if (m_tree) {
+        // No key of the list holds a NUL (the check before the parse refuses one), and the
+        // parser's lookup would end the key asked for at its first.
+        if (key.find('\0') != std::string_view::npos) {
+            return std::nullopt;
+        }
+        const plist_t value = plist_dict_get_item(m_tree.get(), std::string(key).c_str());
+        if (value == nullptr || plist_get_node_type(value) != PLIST_STRING) {
+            return std::nullopt;
+        }
+        std::uint64_t length = 0;
+        const char* text = plist_get_string_ptr(value, &length);
+        return std::string(text, static_cast<std::size_t>(length));
+    }
     const auto found = m_texts.find(std::string(key));
     if (found == m_texts.end()) {
         return std::nullopt;

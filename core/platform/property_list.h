@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,9 +40,14 @@ public:
 private:
     explicit PropertyList(std::unordered_map<std::string, std::string> texts)
         : m_texts(std::move(texts)) {}
+    explicit PropertyList(std::shared_ptr<void> tree) : m_tree(std::move(tree)) {}
 
-    // The string values of the top dictionary, by key; values of other types are not kept.
+    // The string values of the XML form's top dictionary, by key; values of other types are
+    // not kept.
     std::unordered_map<std::string, std::string> m_texts;
+    // The binary form's dictionary as libplist parsed it, shared by the copies of this list;
+    // its texts are read from it when asked for.
+    std::shared_ptr<void> m_tree;
 };
 
 // The values a written property list can hold.

@@ -2,12 +2,12 @@
 // by a real assistive-technology client over the AT-SPI bus of a private session bus.
 #include "app.h"
 #include "catalog_fixture.h"
-#include "view/close_alert.h"
+#include "helper_bundle.h"
 #include "https_server.h"
-#include "installed_bundle.h"
 #include "private_bus.h"
 #include "private_display.h"
 #include "private_home.h"
+#include "view/close_alert.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -143,8 +143,8 @@ private:
 
         std::filesystem::create_directories(result.catalogFolder);
         std::ofstream(result.catalogFolder / "catalog.json") << catalogOf(server);
-        test::installBundle(result.installRoot, "Dovrel Mail.app", "com.halvric.dovrelmail", "1.0",
-                            "3", "local");
+        test::writeInfoPlist(result.installRoot / "Dovrel Mail.app",
+                             test::installedInfo("com.halvric.dovrelmail", "1.0", "3", "local"));
         return result;
     }
 

@@ -9,6 +9,7 @@
 #include "https_server.h"
 #include "installer/installer.h"
 #include "installer/root_lock.h"
+#include "notification_service.h"
 #include "platform/system_info.h"
 #include "private_bus.h"
 #include "process.h"
@@ -44,28 +45,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using test::Finished;
-
-// The notification service of a desktop, as far as the program uses it.
-class Notifications : public QDBusAbstractAdaptor {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-
-public:
-    explicit Notifications(QObject* parent) : QDBusAbstractAdaptor(parent) {}
-
-    struct Sent {
-        QString summary;
-        QString body;
-    };
-    std::vector<Sent> sent;
-
-public slots:
-    uint Notify(const QString&, uint, const QString&, const QString& summary, const QString& body,
-                const QStringList&, const QVariantMap&, int) {
-        sent.push_back({summary, body});
-        return static_cast<uint>(sent.size());
-    }
-};
 
 } // namespace
 
@@ -183,7 +162,7 @@ private:
 
     // Runs the background run with the power mode and connection given, while this process
     // answers as the desktop's notification service and closes each notice it gets.
-    Finished runInBackground(Notifications& service, const QDBusConnection& bus,
+    Finished runInBackground(test::Notifications& service, const QDBusConnection& bus,
                              const char* power = "normal", const char* network = "unmetered") {
         QProcessEnvironment env = environment();
         env.insert(QStringLiteral("TESMO_TEST_POWER"), QLatin1String(power));
@@ -195,11 +174,9 @@ private:
         while (process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
             QTest::qWait(20);
             for (; closed < service.sent.size(); ++closed) {
-                QDBusMessage signal =
-                    QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
-                                               QStringLiteral("org.freedesktop.Notifications"),
-                                               QStringLiteral("NotificationClosed"));
-                signal << static_cast<uint>(closed + 1) << 2u;
+                QDBusMessage signal = test::Notifications::signal(
+                    QStringLiteral("NotificationClosed"), test::Notifications::idOf(closed));
+                signal << 2u;
                 QDBusConnection(bus).send(signal);
             }
         }
@@ -477,7 +454,7 @@ private slots:
         m_server->serve("/apps/updates/catalog.json", catalog({release(AppID::lettrova, 6)}, 2));
         const int requests = m_server->requests("/apps/updates/catalog.json");
         QObject serviceObject;
-        auto* service = new Notifications(&serviceObject);
+        auto* service = new test::Notifications(&serviceObject);
         for (const Case& c : cases) {
             const Finished finished =
                 runInBackground(*service, QDBusConnection::sessionBus(), c.power, c.network);
@@ -495,10 +472,8 @@ private slots:
             QDBusConnection::connectToBus(m_busAddress, QStringLiteral("notification service"));
         QVERIFY(bus.isConnected());
         QObject serviceObject;
-        auto* service = new Notifications(&serviceObject);
-        QVERIFY(
-            bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &serviceObject));
-        QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+        test::Notifications* service = test::Notifications::serve(bus, serviceObject);
+        QVERIFY(service != nullptr);
 
         installOld(AppID::dovrelMail, 3);
         installOld(AppID::lettrova, 3);
@@ -537,7 +512,7 @@ private slots:
         QCOMPARE(installedBuild(AppID::dovrelMail), 3);
         QCOMPARE(installedBuild(AppID::lettrova), 6);
 
-        bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+        bus.unregisterService(test::Notifications::name());
         QDBusConnection::disconnectFromBus(QStringLiteral("notification service"));
     }
 };

@@ -3,6 +3,7 @@
 #include "app.h"
 #include "catalog_fixture.h"
 #include "https_server.h"
+#include "notification_service.h"
 #include "private_bus.h"
 #include "private_home.h"
 #include "background/update_notice.h"
@@ -20,29 +21,6 @@ namespace tesmo {
 
 using namespace std::chrono_literals;
 
-// The notification service of a desktop, as far as the program uses it.
-class Notifications : public QDBusAbstractAdaptor {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-
-public:
-    explicit Notifications(QObject* parent) : QDBusAbstractAdaptor(parent) {}
-
-    struct Sent {
-        QString summary;
-        QString body;
-        QStringList actions;
-    };
-    std::vector<Sent> sent;
-
-public slots:
-    uint Notify(const QString&, uint, const QString&, const QString& summary, const QString& body,
-                const QStringList& actions, const QVariantMap&, int) {
-        sent.push_back({summary, body, actions});
-        return static_cast<uint>(sent.size()) + 40;
-    }
-};
-
 class UpdateNoticeTest : public QObject {
     Q_OBJECT
 
@@ -55,7 +33,7 @@ private:
     QString m_address;
     test::CatalogSigner m_signer;
     QObject m_serviceObject;
-    Notifications* m_service = nullptr;
+    test::Notifications* m_service = nullptr;
 
     static constexpr char catalogPath[] = "/apps/updates/catalog.json";
 
@@ -167,10 +145,8 @@ private slots:
         QDBusConnection bus =
             QDBusConnection::connectToBus(m_address, QStringLiteral("notification service"));
         QVERIFY(bus.isConnected());
-        m_service = new Notifications(&m_serviceObject);
-        QVERIFY(
-            bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &m_serviceObject));
-        QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+        m_service = test::Notifications::serve(bus, m_serviceObject);
+        QVERIFY(m_service != nullptr);
 
         test::HttpsServer server;
         serveCatalog(server, 7);
@@ -206,19 +182,17 @@ private slots:
         // Activating another program's notice does nothing; activating ours brings the
         // window forward.
         auto invoke = [&bus](uint id) {
-            QDBusMessage signal = QDBusMessage::createSignal(
-                QStringLiteral("/org/freedesktop/Notifications"),
-                QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("ActionInvoked"));
-            signal << id << QStringLiteral("default");
+            QDBusMessage signal = test::Notifications::signal(QStringLiteral("ActionInvoked"), id);
+            signal << QStringLiteral("default");
             QVERIFY(bus.send(signal));
         };
         invoke(99);
         QTest::qWait(300);
         QVERIFY(!fresh.window().isVisible());
-        invoke(41);
+        invoke(test::Notifications::idOf(0));
         QTRY_VERIFY(fresh.window().isVisible());
 
-        bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+        bus.unregisterService(test::Notifications::name());
         QDBusConnection::disconnectFromBus(QStringLiteral("notification service"));
     }
 };

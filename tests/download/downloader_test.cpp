@@ -259,7 +259,7 @@ TEST_F(DownloaderTest, ProgressIsCumulativeFirstAlwaysThenAtMostOneReportPerInte
     }
 }
 
-TEST_F(DownloaderTest, AStalledOrSlowServerEndsTheTransferWithTheTransportError) {
+TEST_F(DownloaderTest, EachTransportFailureReadsAsASentenceWithLibcurlsWordsAsItsDetail) {
     Reply stalled;
     stalled.body = bytes(100);
     stalled.framing = Reply::Framing::chunked;
@@ -270,69 +270,6 @@ TEST_F(DownloaderTest, AStalledOrSlowServerEndsTheTransferWithTheTransportError)
     slow.pieceSize = 1;
     slow.pieceDelay = 100ms;
     server.serve("/slow", slow);
-
-    struct Case {
-        const char* path;
-        std::chrono::seconds stallTimeout;
-        std::chrono::seconds totalTimeout;
-    };
-    for (const Case c : {Case{"/stalled", 1s, 600s}, Case{"/slow", 30s, 1s}}) {
-        SCOPED_TRACE(c.path);
-        TransportConfig transport = server.transport();
-        transport.stallTimeout = c.stallTimeout;
-        transport.totalTimeout = c.totalTimeout;
-        try {
-            Downloader(transport).fetch(server.url(c.path), destination, 1 << 20, {}, {});
-            ADD_FAILURE() << "the transfer did not time out";
-        } catch (const TransportError& error) {
-            EXPECT_NE(std::string(error.what()), "");
-        }
-        EXPECT_EQ(entries(), std::vector<std::string>{});
-    }
-}
-
-TEST_F(DownloaderTest, AServerThatCannotBeTrustedOrReachedFailsWithTheTransportError) {
-    server.serve("/file", "content");
-    const std::string elsewhere = "elsewhere.invalid";
-    struct Case {
-        const char* name;
-        std::string url;
-        TransportConfig transport;
-    };
-    TransportConfig untrusted = server.transport();
-    untrusted.extraCAFile.clear();
-    TransportConfig otherName = server.transport();
-    otherName.connectTo = {elsewhere + ":443:127.0.0.1:" + std::to_string(server.port())};
-    TransportConfig closedPort = server.transport();
-    closedPort.connectTo = {server.host() + ":443:127.0.0.1:1"};
-    TransportConfig noAuthority = server.transport();
-    noAuthority.extraCAFile = folder / "empty.pem";
-    test::writeFile(noAuthority.extraCAFile, "no certificate here\n");
-    const Case cases[] = {
-        {"a CA that is not trusted", server.url("/file"), untrusted},
-        {"a certificate for another name", "https://" + elsewhere + "/file", otherName},
-        {"nothing listening", server.url("/file"), closedPort},
-        {"an extra CA file without a certificate", server.url("/file"), noAuthority},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        try {
-            Downloader(c.transport).fetch(c.url, destination, 1000, {}, {});
-            ADD_FAILURE() << "the fetch succeeded";
-        } catch (const TransportError& error) {
-            EXPECT_NE(std::string(error.what()), "");
-        }
-        EXPECT_EQ(entries(), std::vector<std::string>{"empty.pem"});
-    }
-    EXPECT_EQ(server.requests("/file"), 0);
-}
-
-TEST_F(DownloaderTest, EachTransportFailureReadsAsASentenceWithLibcurlsWordsAsItsDetail) {
-    Reply stalled;
-    stalled.body = bytes(100);
-    stalled.framing = Reply::Framing::chunked;
-    stalled.holdAfterBody = true;
-    server.serve("/stalled", stalled);
     Reply cut;
     cut.body = bytes(100);
     cut.announcedLength = 1000;
@@ -342,29 +279,59 @@ TEST_F(DownloaderTest, EachTransportFailureReadsAsASentenceWithLibcurlsWordsAsIt
 
     TransportConfig untrusted = server.transport();
     untrusted.extraCAFile.clear();
+    const std::string elsewhere = "elsewhere.invalid";
+    TransportConfig otherName = server.transport();
+    otherName.connectTo = {elsewhere + ":443:127.0.0.1:" + std::to_string(server.port())};
     TransportConfig closedPort = server.transport();
     closedPort.connectTo = {server.host() + ":443:127.0.0.1:1"};
     TransportConfig impatient = server.transport();
     impatient.stallTimeout = 1s;
+    impatient.totalTimeout = 600s;
+    TransportConfig hurried = server.transport();
+    hurried.stallTimeout = 30s;
+    hurried.totalTimeout = 1s;
+    // Outside the destination's folder, which must stay empty.
+    const test::TemporaryDirectory authorities;
+    TransportConfig noAuthority = server.transport();
+    noAuthority.extraCAFile = authorities / "empty.pem";
+    test::writeFile(noAuthority.extraCAFile, "no certificate here\n");
     const std::string host = "the release host " + server.host();
+    const auto libcurlError = [](int code) {
+        return "libcurl error " + std::to_string(code) + " (";
+    };
     struct Case {
         const char* name;
         std::string url;
         TransportConfig transport;
         std::string sentence;
-        int code; // libcurl's, named in the detail
+        std::string detailStart;
+        std::string detailNames; // the address fetched, or the file at fault
     };
+    const std::string file = server.url("/file");
     const Case cases[] = {
         {"a host that does not exist", "https://release.invalid/file", server.transport(),
-         "The release host release.invalid could not be found. Check the internet connection.", 6},
-        {"nothing listening", server.url("/file"), closedPort,
-         "The connection to " + host + " was refused or could not be made.", 7},
-        {"a CA that is not trusted", server.url("/file"), untrusted,
-         "The certificate of " + host + " could not be verified.", 60},
+         "The release host release.invalid could not be found. Check the internet connection.",
+         libcurlError(6), "https://release.invalid/file"},
+        {"nothing listening", file, closedPort,
+         "The connection to " + host + " was refused or could not be made.", libcurlError(7), file},
+        {"a CA that is not trusted", file, untrusted,
+         "The certificate of " + host + " could not be verified.", libcurlError(60), file},
+        {"a certificate for another name", "https://" + elsewhere + "/file", otherName,
+         "The certificate of the release host " + elsewhere + " could not be verified.",
+         libcurlError(60), "https://" + elsewhere + "/file"},
+        {"an extra CA file without a certificate", file, noAuthority,
+         "The extra CA file holds no certificate.",
+         "no PEM certificate in " + noAuthority.extraCAFile.string(),
+         noAuthority.extraCAFile.string()},
         {"a stalled body", server.url("/stalled"), impatient,
-         "The connection to " + host + " timed out or stalled. Try again later.", 28},
+         "The connection to " + host + " timed out or stalled. Try again later.", libcurlError(28),
+         server.url("/stalled")},
+        {"a body too slow for the whole transfer's time", server.url("/slow"), hurried,
+         "The connection to " + host + " timed out or stalled. Try again later.", libcurlError(28),
+         server.url("/slow")},
         {"a connection cut before the announced length", server.url("/cut"), server.transport(),
-         "The connection to " + host + " was interrupted. Try again.", 18},
+         "The connection to " + host + " was interrupted. Try again.", libcurlError(18),
+         server.url("/cut")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -373,12 +340,13 @@ TEST_F(DownloaderTest, EachTransportFailureReadsAsASentenceWithLibcurlsWordsAsIt
             ADD_FAILURE() << "the fetch succeeded";
         } catch (const TransportError& error) {
             EXPECT_EQ(std::string(error.what()), c.sentence);
-            EXPECT_EQ(error.detail().rfind("libcurl error " + std::to_string(c.code) + " (", 0), 0u)
-                << error.detail();
-            EXPECT_NE(error.detail().find(c.url), std::string::npos) << error.detail();
+            EXPECT_EQ(error.detail().rfind(c.detailStart, 0), 0u) << error.detail();
+            EXPECT_NE(error.detail().find(c.detailNames), std::string::npos) << error.detail();
         }
         EXPECT_EQ(entries(), std::vector<std::string>{});
     }
+    // No failure before the transfer let a request through.
+    EXPECT_EQ(server.requests("/file"), 0);
 }
 
 TEST_F(DownloaderTest, TheRefusalsDetailSaysWhatTheServerAnsweredOrHowFarPastTheLimitItWent) {

@@ -1,4 +1,5 @@
 #include "deep_property_list.h"
+#include "helper_bundle.h"
 #include "installer/installer.h"
 #include "platform/property_list.h"
 #include "temporary_directory.h"
@@ -18,16 +19,12 @@ protected:
     fs::path writeInfo(const fs::path& relative, const PropertyDictionary& info,
                        PropertyListFormat format = PropertyListFormat::xml) {
         const fs::path bundle = directory / "Applications" / relative;
-        fs::create_directories(bundle / "Contents");
-        test::writeFile(bundle / "Contents/Info.plist", writePropertyList(info, format));
+        test::writeInfoPlist(bundle, info, format);
         return bundle;
     }
 
     static PropertyDictionary info(AppID app) {
-        return {{"CFBundleIdentifier", app.bundle()},
-                {"CFBundleShortVersionString", std::string("2.0")},
-                {"TesmoBuild", std::string("17")},
-                {"TesmoSource", std::string("tesmo CI")}};
+        return test::installedInfo(app.bundle(), "2.0", "17", "tesmo CI");
     }
 
     test::TemporaryDirectory directory;

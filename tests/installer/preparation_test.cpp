@@ -65,6 +65,13 @@ protected:
 
     Installer installer() const { return Installer(folder / "Applications", options); }
 
+    // What a preparation says of a download cut before its end: the transfer's own sentence,
+    // which is not a refusal of the release.
+    std::string interrupted() const {
+        return "other: The connection to the release host " + server.host() +
+               " was interrupted. Try again.";
+    }
+
     // Serves bytes at the release's address.
     void serveArchive(const std::string& bytes, test::Reply reply = {}) {
         reply.body = bytes;
@@ -245,7 +252,7 @@ TEST_F(Preparation, AnInterruptedDownloadIsContinuedByTheNextPreparation) {
     dropped.cutAfter = cut;
     serveArchive(archive, dropped);
     const Outcome first = outcomeOf([&] { return installer().prepare(packaged.release, {}, {}); });
-    EXPECT_TRUE(first.text.starts_with("other: ")) << first.text;
+    EXPECT_EQ(first.text, interrupted());
     EXPECT_TRUE(fs::is_empty(options.temporary));
     const fs::path partial =
         options.partialFolder /
@@ -293,7 +300,8 @@ TEST_F(Preparation, AContinuedArchiveThatFailsItsDigestIsDeletedAndRefused) {
     test::Reply dropped;
     dropped.cutAfter = archive.size() / 2;
     serveArchive(other, dropped);
-    EXPECT_NE(outcomeOf([&] { return installer().prepare(packaged.release, {}, {}); }).text, "");
+    EXPECT_EQ(outcomeOf([&] { return installer().prepare(packaged.release, {}, {}); }).text,
+              interrupted());
     ASSERT_TRUE(somethingAt(partial));
 
     test::Reply honoured;
@@ -320,7 +328,8 @@ TEST_F(Preparation, ARefusedContinuationLeavesNothingToContinue) {
     test::Reply dropped;
     dropped.cutAfter = archive.size() / 2;
     serveArchive(archive, dropped);
-    EXPECT_NE(outcomeOf([&] { return installer().prepare(packaged.release, {}, {}); }).text, "");
+    EXPECT_EQ(outcomeOf([&] { return installer().prepare(packaged.release, {}, {}); }).text,
+              interrupted());
     ASSERT_TRUE(somethingAt(partial));
 
     test::Reply wrongRange;

@@ -9,6 +9,9 @@
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,17 +102,68 @@ TEST(FileSystem, EachOperationsFailureSaysItsOwnVerbWhateverWordsThePathHolds) {
     }
 }
 
-TEST(FileSystem, EveryOperationHasItsOwnNameAndAVerb) {
-    for (int i = 0; i <= static_cast<int>(FileOperation::remove); ++i) {
+namespace {
+
+// How an operation is said: its name in the detail and its verb in the sentence.
+struct Said {
+    std::string_view name;
+    std::string_view verb;
+};
+
+// Every operation by its number, and nothing past the last: the switch names each one, so
+// that an operation added without its row here does not compile.
+std::optional<Said> saidOf(int number) {
+    switch (static_cast<FileOperation>(number)) {
+    case FileOperation::open:
+        return Said{"open", "open"};
+    case FileOperation::create:
+        return Said{"create", "create"};
+    case FileOperation::createFolder:
+        return Said{"create folder", "create the folder"};
+    case FileOperation::read:
+        return Said{"read", "read"};
+    case FileOperation::readFolder:
+        return Said{"read folder", "read the folder"};
+    case FileOperation::readStatus:
+        return Said{"stat", "read"};
+    case FileOperation::write:
+        return Said{"write", "write"};
+    case FileOperation::sync:
+        return Said{"sync", "write"};
+    case FileOperation::lock:
+        return Said{"lock", "lock"};
+    case FileOperation::truncate:
+        return Said{"truncate", "write"};
+    case FileOperation::setPermissions:
+        return Said{"set permissions", "set the permissions of"};
+    case FileOperation::copy:
+        return Said{"copy", "copy"};
+    case FileOperation::move:
+        return Said{"move", "move"};
+    case FileOperation::exchange:
+        return Said{"exchange", "exchange"};
+    case FileOperation::remove:
+        return Said{"remove", "remove"};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+TEST(FileSystem, EveryOperationHasItsOwnNameAndItsVerb) {
+    for (int i = 0; const std::optional<Said> said = saidOf(i); ++i) {
         const auto operation = static_cast<FileOperation>(i);
-        SCOPED_TRACE(i);
-        EXPECT_FALSE(verbOf(operation).empty());
+        SCOPED_TRACE(said->name);
+        EXPECT_EQ(nameOf(operation), said->name);
+        EXPECT_EQ(verbOf(operation), said->verb);
         for (int j = 0; j < i; ++j) {
             EXPECT_NE(nameOf(operation), nameOf(static_cast<FileOperation>(j)));
         }
         const FileError error(operation, "/x", std::make_error_code(std::errc::io_error));
         EXPECT_EQ(error.operation(), operation);
         EXPECT_EQ(error.path1(), "/x");
+        EXPECT_EQ(std::string(error.what()), "Cannot " + std::string(said->verb) +
+                                                 " /x: the disk reported an input/output error.");
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -19,6 +20,29 @@ const PropertyDictionary sample{
     {"TesmoBuild", std::uint64_t{42}},
     {"Flag", true},
 };
+
+// A list, whether it is readable, and when it is and x is given, the text of "x". Every
+// readable list of these holds "CFBundleIdentifier" = "a".
+struct ReadCase {
+    const char* name;
+    std::string bytes;
+    bool readable;
+    std::optional<std::string> x;
+};
+
+void expectReads(std::span<const ReadCase> cases) {
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto list = PropertyList::parse(c.bytes);
+        ASSERT_EQ(list.has_value(), c.readable);
+        if (list) {
+            EXPECT_EQ(list->text("CFBundleIdentifier"), "a");
+            if (c.x) {
+                EXPECT_EQ(list->text("x"), c.x);
+            }
+        }
+    }
+}
 
 } // namespace
 
@@ -204,6 +228,58 @@ TEST(PropertyList, ABinaryListThatRefersBackOrMultipliesItsObjectsIsUnreadable) 
     }
 }
 
+TEST(PropertyList, ABinaryTextOfTheTopDictionaryReadsAsWrittenOrTheListIsUnreadable) {
+    using test::binaryMarker;
+    using test::binaryReference;
+    const auto utf16 = [](std::vector<unsigned> units) {
+        std::string out = binaryMarker(0x6, units.size());
+        for (const unsigned unit : units) {
+            out += static_cast<char>(unit >> 8);
+            out += static_cast<char>(unit & 0xFF);
+        }
+        return out;
+    };
+    // "CFBundleIdentifier" = "a" and one more key and value.
+    const auto list = [](std::string key, std::string value, std::vector<std::string> more = {}) {
+        std::vector<std::string> objects{binaryMarker(0xD, 2) + binaryReference(1) +
+                                             binaryReference(2) + binaryReference(3) +
+                                             binaryReference(4),
+                                         test::binaryText("CFBundleIdentifier"), std::move(key),
+                                         test::binaryText("a"), std::move(value)};
+        objects.insert(objects.end(), more.begin(), more.end());
+        return test::binaryPropertyList(objects);
+    };
+    const std::string nul("b\0c", 3);
+    const ReadCase cases[] = {
+        {"a text", list(test::binaryText("x"), test::binaryText("b")), true, "b"},
+        {"a key in UTF-16", list(utf16({'x'}), test::binaryText("b")), true, "b"},
+        {"a surrogate pair", list(test::binaryText("x"), utf16({0xD83D, 0xDC4D})), true,
+         "\U0001F44D"},
+        {"a NUL in UTF-16", list(test::binaryText("x"), utf16({'b', 0, 'c'})), true, nul},
+        // The parser would end these texts early or drop a part of them.
+        {"a NUL in a value", list(test::binaryText("x"), test::binaryText(nul)), false, {}},
+        {"a NUL in a key",
+         list(test::binaryText(std::string("x\0y", 3)), test::binaryText("b")),
+         false,
+         {}},
+        {"half a surrogate pair at the end",
+         list(test::binaryText("x"), utf16({'b', 0xD83D})),
+         false,
+         {}},
+        {"half a surrogate pair at the start",
+         list(test::binaryText("x"), utf16({0xDC4D, 'b'})),
+         false,
+         {}},
+        // Below the top dictionary no text is read.
+        {"a NUL in a nested text",
+         list(test::binaryText("x"), binaryMarker(0xA, 1) + binaryReference(5),
+              {test::binaryText(nul)}),
+         true,
+         {}},
+    };
+    expectReads(cases);
+}
+
 namespace {
 
 // An XML Info.plist whose dictionary holds "CFBundleIdentifier" = "a" and then as many
@@ -294,14 +370,7 @@ TEST(PropertyList, EveryShapeWithinTheLimitsIsReadOrRefusedAndNothingLongerIsPar
     const Filled pieces =
         xmlFilling(limit, "<key>x</key><string>b", "<!---->c<![CDATA[]]>", "</string>");
     const std::string_view ySoFar = "<key>x</key><string>y</string><key>z</key><array>";
-    struct Case {
-        const char* name;
-        std::string bytes;
-        bool readable;
-        // The text of "x", when it is checked.
-        std::optional<std::string> x;
-    };
-    const Case cases[] = {
+    const ReadCase cases[] = {
         {"entity references filling the limit", ampersands.bytes, true,
          std::string(ampersands.copies, '&')},
         {"character references filling the limit", characters.bytes, true,
@@ -337,17 +406,7 @@ TEST(PropertyList, EveryShapeWithinTheLimitsIsReadOrRefusedAndNothingLongerIsPar
         {"binary keys", binaryWithKeys(40'000), true, {}},
         {"a binary key twice", binaryWithKeys(40'000, true), false, {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto list = PropertyList::parse(c.bytes);
-        ASSERT_EQ(list.has_value(), c.readable);
-        if (list) {
-            EXPECT_EQ(list->text("CFBundleIdentifier"), "a");
-            if (c.x) {
-                EXPECT_EQ(list->text("x"), c.x);
-            }
-        }
-    }
+    expectReads(cases);
 }
 
 TEST(PropertyList, OnlyThePropertyListMarkupIsRead) {

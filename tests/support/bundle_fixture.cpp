@@ -1,6 +1,7 @@
 #include "bundle_fixture.h"
 
 #include "codesign/bundle_signer.h"
+#include "helper_bundle.h"
 #include "temporary_directory.h"
 
 namespace tesmo::test {
@@ -21,13 +22,10 @@ Release testRelease(AppID app, std::int64_t build) {
 }
 
 PropertyDictionary infoFor(const Release& release) {
-    return {
-        {"CFBundleIdentifier", release.app.bundle()},
-        {"CFBundleShortVersionString", release.version},
-        {"TesmoBuild", std::to_string(release.build)},
-        {"TesmoSource", release.source},
-        {"CFBundleExecutable", std::string("app")},
-    };
+    PropertyDictionary info = installedInfo(release.app.bundle(), release.version,
+                                            std::to_string(release.build), release.source);
+    info.emplace("CFBundleExecutable", std::string("app"));
+    return info;
 }
 
 void makeBundle(const std::filesystem::path& bundle, const PropertyDictionary& info,
@@ -41,7 +39,7 @@ void makeBundle(const std::filesystem::path& bundle, const PropertyDictionary& i
     }
     fs::create_directories(bundle / "Contents/MacOS");
     fs::create_directories(bundle / "Contents/Resources");
-    writeFile(bundle / "Contents/Info.plist", writePropertyList(info));
+    writeInfoPlist(bundle, info);
     writeFile(bundle / "Contents/MacOS" / executable, script);
     fs::permissions(bundle / "Contents/MacOS" / executable, fs::perms(0755));
     writeFile(bundle / "Contents/Resources/readme.txt", "A small app made by a test.\n");

@@ -58,9 +58,18 @@ std::optional<HelperReport> readReport(const fs::path& file) {
 
 } // namespace
 
-void writeInfoPlist(const fs::path& bundle, const PropertyDictionary& info) {
+PropertyDictionary installedInfo(const std::string& identifier, const std::string& version,
+                                 const std::string& build, const std::string& source) {
+    return {{"CFBundleIdentifier", identifier},
+            {"CFBundleShortVersionString", version},
+            {"TesmoBuild", build},
+            {"TesmoSource", source}};
+}
+
+void writeInfoPlist(const fs::path& bundle, const PropertyDictionary& info,
+                    PropertyListFormat format) {
     fs::create_directories(bundle / "Contents");
-    writeFile(bundle / "Contents" / "Info.plist", writePropertyList(info));
+    writeFile(bundle / "Contents" / "Info.plist", writePropertyList(info, format));
 }
 
 void makeHelperBundle(const fs::path& bundle, const PropertyDictionary& info,

@@ -21,8 +21,13 @@ struct HelperBehaviour {
     std::chrono::milliseconds quitDelay{0};
 };
 
+// The texts that the window and the installer read of an installed copy's Info.plist.
+PropertyDictionary installedInfo(const std::string& identifier, const std::string& version,
+                                 const std::string& build, const std::string& source);
+
 // Writes "Contents/Info.plist" of a bundle.
-void writeInfoPlist(const std::filesystem::path& bundle, const PropertyDictionary& info);
+void writeInfoPlist(const std::filesystem::path& bundle, const PropertyDictionary& info,
+                    PropertyListFormat format = PropertyListFormat::xml);
 
 // Makes an app bundle with this Info.plist whose executable, "Contents/MacOS/" followed by its
 // "CFBundleExecutable", is the helper app (see helper_app/helper_app.cpp); its copies report
