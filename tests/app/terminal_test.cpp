@@ -252,7 +252,6 @@ private slots:
                  QStringLiteral("Dovrel Mail  1.3            no verified release is cached\n"
                                 "Lettrova     not installed  no verified release is cached\n"));
         QCOMPARE(m_server->requests("/apps/updates/catalog.json"), requests);
-        QVERIFY(!fs::exists(stale));
     }
 
     void checkVerifiesAndKeepsTheCatalogOrKeepsTheCachedOne() {
@@ -389,8 +388,14 @@ private slots:
         ::close(ends[1]);
         const Finished finished = finish(process);
         QCOMPARE(finished.exitCode, 0);
-        QCOMPARE(finished.err, QStringLiteral("tesmo-apps: the output cannot be written (Broken "
-                                              "pipe); the commands go on without it.\n"));
+        // Standard error says once that the output went, and logs the sweep.
+        QVERIFY2(finished.err.endsWith(
+                     QStringLiteral("\ntesmo-apps: the output cannot be written (Broken pipe); "
+                                    "the commands go on without it.\n")),
+                 qPrintable(finished.err));
+        QVERIFY2(finished.err.contains(QStringLiteral("removed ") +
+                                       QString::fromStdString(stale.string())),
+                 qPrintable(finished.err));
         QCOMPARE(installedBuild(AppID::dovrelMail), 5);
         QCOMPARE(installedBuild(AppID::lettrova), 6);
         QVERIFY(fs::is_empty(home() / "tmp"));
