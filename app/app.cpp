@@ -68,10 +68,15 @@ App::App(AppSettings settings)
                            .trash = m_settings.userData.empty() ? std::filesystem::path()
                                                                 : m_settings.userData / "Trash",
                            .clock = m_settings.clock});
-    m_verified.setKnown(
-        [this](AppID app, const std::optional<Installed>& installed, InstalledSignature signature) {
-            keepDesktopEntry(app, installed, signature);
-        });
+    m_verified.setKnown([this](AppID app, const std::optional<Installed>& installed,
+                               InstalledSignature signature) {
+        keepDesktopEntry(app, installed, signature);
+        // A copy that does not verify is damaged: its card offers the release again.
+        if (Card* card = m_window->cardFor(app);
+            card != nullptr && m_inspection.known() && m_inspection.installed(app) == installed) {
+            showCard(card, installed, signature);
+        }
+    });
 }
 
 App::~App() {
@@ -217,7 +222,6 @@ void App::refresh() {
 }
 
 void App::showCards() {
-    const JobPresence job = m_jobs.busy() ? JobPresence::running : JobPresence::none;
     for (Card* card : m_window->cards()) {
         const std::optional<Release> release = releaseFor(m_catalog, card->app());
         if (!m_inspection.known()) {
@@ -226,9 +230,8 @@ void App::showCards() {
             continue;
         }
         const std::optional<Installed> installed = m_inspection.installed(card->app());
-        m_window->showCard(card,
-                           cardState(card->app(), installed, release, job, m_installs->active()));
         m_verified.show(card, m_catalog, installed);
+        showCard(card, installed, m_verified.signature(card->app(), installed));
         card->moveToTrashAction()->setEnabled(canMoveToTrash(card->app(), installed.has_value()));
     }
     m_window->checkButton()->setEnabled(!m_jobs.busy());
@@ -236,6 +239,13 @@ void App::showCards() {
         check->setEnabled(validateMenuItem(check));
     }
     m_window->status()->setToolTip(m_window->status()->text());
+}
+
+void App::showCard(Card* card, const std::optional<Installed>& installed,
+                   InstalledSignature signature) {
+    const JobPresence job = m_jobs.busy() ? JobPresence::running : JobPresence::none;
+    m_window->showCard(card, cardState(card->app(), installed, releaseFor(m_catalog, card->app()),
+                                       signature, job, m_installs->active()));
 }
 
 void App::checkEnded() {

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "session/app_settings.h"
+#include "background/update_notice.h"
 #include "catalog/catalog.h"
 #include "flow/check_flow.h"
 #include "flow/inspection.h"
 #include "flow/install_flow.h"
+#include "flow/job_slot.h"
+#include "flow/verified_details.h"
 #include "installer/desktop_entries.h"
 #include "installer/installer.h"
-#include "flow/job_slot.h"
-#include "background/update_notice.h"
-#include "flow/verified_details.h"
+#include "session/app_settings.h"
 #include "view/window.h"
 
 #include <QAction>
@@ -82,6 +82,9 @@ private:
     void afterFirstPaint();
     // Shows every card from the catalog, the last reading of what is installed and the job.
     void showCards();
+    // Shows card from the catalog, installed and what its signature check answered.
+    void showCard(Card* card, const std::optional<Installed>& installed,
+                  InstalledSignature signature);
     // A check has ended: tells the notice what the window offers now.
     void checkEnded();
     // Writes or removes app's desktop entry by what is known of its installed copy.

@@ -1,5 +1,9 @@
 #include "app.h"
 #include "flow/failure_log.h"
+#include "platform/characters.h"
+#include "platform/failure_description.h"
+#include "platform/launcher_error.h"
+#include "platform/user_folders.h"
 #include "session/display.h"
 #include "session/single_instance.h"
 #include "terminal/command_line.h"
@@ -128,7 +132,8 @@ void nameApplication() {
     tesmo::App app(settings());
     app.launchPreview();
     if (!app.writeSnapshot(QString::fromLocal8Bit(path.c_str()))) {
-        std::fprintf(stderr, "tesmo-apps: cannot write the preview image to %s\n", path.c_str());
+        std::fprintf(stderr, "tesmo-apps: cannot write the preview image to %s\n",
+                     tesmo::printableText(path).c_str());
         std::fflush(nullptr);
         std::_Exit(1);
     }
@@ -246,6 +251,16 @@ int main(int argc, char** argv) {
     const std::string activationToken = command.kind == Command::Kind::run
                                             ? environment("XDG_ACTIVATION_TOKEN").value_or("")
                                             : std::string();
+    // The window and the preview read the home that the commands read, and so do Qt and
+    // fontconfig.
+    try {
+        tesmo::settleHome();
+    } catch (const tesmo::LauncherError& error) {
+        const std::string report =
+            "tesmo-apps: " + tesmo::failureReport(tesmo::describeFailure(error));
+        std::fputs(report.c_str(), stderr);
+        return 1;
+    }
     if (!selectPlatform(command.kind)) {
         std::fputs(noDisplay, stderr);
         return 2;

@@ -11,7 +11,8 @@
 namespace tesmo {
 
 std::optional<BackgroundNotice> backgroundNotice(const std::vector<Offer>& offers,
-                                                 const std::vector<AutomaticInstall>& installs) {
+                                                 const std::vector<AutomaticInstall>& installs,
+                                                 const std::vector<AppID>& damaged) {
     QStringList sentences;
     std::vector<Offer> told;
     bool installed = false;
@@ -44,12 +45,20 @@ std::optional<BackgroundNotice> backgroundNotice(const std::vector<Offer>& offer
     if (!rest.empty()) {
         sentences << noticeBody(rest);
     }
+    for (const AppID app : damaged) {
+        sentences << QStringLiteral("%1 is damaged: it does not verify. Open tesmo Apps to "
+                                    "reinstall it.")
+                         .arg(utf8Text(app.title()));
+    }
     if (sentences.empty()) {
         return std::nullopt;
     }
     const std::size_t count = told.size() + rest.size();
     QString summary;
-    if (installed) {
+    if (count == 0) {
+        summary = damaged.size() == 1 ? QStringLiteral("An app needs repair in tesmo Apps")
+                                      : QStringLiteral("Apps need repair in tesmo Apps");
+    } else if (installed) {
         summary = count == 1 ? QStringLiteral("An app was updated by tesmo Apps")
                              : QStringLiteral("Apps were updated by tesmo Apps");
     } else {
@@ -98,7 +107,8 @@ void BackgroundRun::decide(PowerMode power, NetworkCost cost) {
     const std::vector<AutomaticInstall> installs =
         installUpdatesAutomatically() ? installUpdates(*after) : std::vector<AutomaticInstall>{};
     const std::vector<Offer> offers = newOffers(before, *after, m_commands.installedApps());
-    const std::optional<BackgroundNotice> notice = backgroundNotice(offers, installs);
+    const std::optional<BackgroundNotice> notice =
+        backgroundNotice(offers, installs, damagedApps(*after));
     for (const AutomaticInstall& install : installs) {
         if (install.outcome == AutomaticInstall::Outcome::failed) {
             m_status = 1;
@@ -116,8 +126,9 @@ std::vector<AutomaticInstall> BackgroundRun::installUpdates(const Catalog& catal
     std::vector<AutomaticInstall> installs;
     for (const auto& [app, installed] : m_commands.installedApps()) {
         const std::optional<Release> release = releaseFor(catalog, app);
-        // Never a first install: only what the user installed is kept up to date.
-        if (cardAction(installed, release) != CardAction::update) {
+        // Never a first install: only what the user installed is kept up to date, and a
+        // damaged copy is replaced only when the user asks.
+        if (m_commands.action(installed, release) != CardAction::update) {
             continue;
         }
         AutomaticInstall install{app, release->version, AutomaticInstall::Outcome::installed};
@@ -130,6 +141,17 @@ std::vector<AutomaticInstall> BackgroundRun::installUpdates(const Catalog& catal
         installs.push_back(std::move(install));
     }
     return installs;
+}
+
+std::vector<AppID> BackgroundRun::damagedApps(const Catalog& catalog) const {
+    std::vector<AppID> damaged;
+    for (const auto& [app, installed] : m_commands.installedApps()) {
+        if (m_commands.action(installed, releaseFor(catalog, app)) == CardAction::damaged) {
+            m_commands.refuse(TerminalCommands::damagedText(app));
+            damaged.push_back(app);
+        }
+    }
+    return damaged;
 }
 
 void BackgroundRun::end(int status) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "session/app_settings.h"
-#include "catalog/catalog.h"
-#include "terminal/terminal_commands.h"
 #include "background/update_notice.h"
+#include "catalog/catalog.h"
+#include "session/app_settings.h"
+#include "terminal/terminal_commands.h"
 
 #include <QObject>
 #include <QString>
@@ -29,8 +29,11 @@ struct BackgroundNotice {
     QString summary;
     QString body;
 };
+// damaged: the apps whose installed copy is damaged (claims a build at least the release's and
+// does not verify), which the run reports and never replaces by itself.
 std::optional<BackgroundNotice> backgroundNotice(const std::vector<Offer>& offers,
-                                                 const std::vector<AutomaticInstall>& installs);
+                                                 const std::vector<AutomaticInstall>& installs,
+                                                 const std::vector<AppID>& damaged);
 
 // The daily check, run by the user's systemd timer: skipped on a metered connection or in
 // low-power mode as the window's automatic check is; otherwise it checks, installs updates of
@@ -51,6 +54,8 @@ public:
 private:
     void decide(PowerMode power, NetworkCost cost);
     std::vector<AutomaticInstall> installUpdates(const Catalog& catalog);
+    // The apps whose installed copy is damaged, each one also told on standard error.
+    std::vector<AppID> damagedApps(const Catalog& catalog) const;
     void end(int status);
 
     AppSettings m_settings;

@@ -1,5 +1,7 @@
 #include "background/daily_check.h"
 
+#include "platform/launcher_error.h"
+#include "platform/user_folders.h"
 #include "session/update_preferences.h"
 
 #include <QProcess>
@@ -10,28 +12,17 @@ namespace tesmo {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::optional<fs::path> absoluteFolder(const char* name) {
-    const char* value = std::getenv(name);
-    if (value == nullptr || value[0] != '/') {
-        return std::nullopt;
-    }
-    return fs::path(value);
-}
-
-} // namespace
-
 DailyCheckPlaces DailyCheckPlaces::standard() {
     DailyCheckPlaces places;
-    const std::optional<fs::path> home = absoluteFolder("HOME");
-    if (!home) {
+    std::optional<UserFolders> folders;
+    try {
+        folders = UserFolders::standard();
+    } catch (const LauncherError&) {
+        // Without a home the check is never enabled.
         return places;
     }
-    places.configFolder =
-        absoluteFolder("XDG_CONFIG_HOME").value_or(*home / ".config") / "systemd" / "user";
-    places.unitFolders.push_back(
-        absoluteFolder("XDG_DATA_HOME").value_or(*home / ".local" / "share") / "systemd" / "user");
+    places.configFolder = folders->config / "systemd" / "user";
+    places.unitFolders.push_back(folders->data / "systemd" / "user");
     const char* dataDirs = std::getenv("XDG_DATA_DIRS");
     const QString dirs = dataDirs != nullptr && dataDirs[0] != '\0'
                              ? QString::fromLocal8Bit(dataDirs)
@@ -43,6 +34,11 @@ DailyCheckPlaces DailyCheckPlaces::standard() {
     }
     places.unitFolders.emplace_back("/usr/local/lib/systemd/user");
     places.unitFolders.emplace_back("/usr/lib/systemd/user");
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime != nullptr && runtime[0] == '/') {
+        places.overrideFolders.push_back(fs::path(runtime) / "systemd" / "user");
+    }
+    places.overrideFolders.emplace_back("/etc/systemd/user");
     places.userManager = [](const QStringList& arguments) {
         QProcess::startDetached(QStringLiteral("systemctl"),
                                 QStringList{QStringLiteral("--user")} + arguments);
@@ -67,8 +63,32 @@ fs::path DailyCheck::link() const {
     return m_places.configFolder / "timers.target.wants" / dailyCheckTimer;
 }
 
-bool DailyCheck::enabled() const {
+DailyCheck::Override DailyCheck::userOverride() const {
     if (m_places.configFolder.empty()) {
+        return Override::none;
+    }
+    std::vector<fs::path> folders = {m_places.configFolder};
+    folders.insert(folders.end(), m_places.overrideFolders.begin(), m_places.overrideFolders.end());
+    for (const fs::path& folder : folders) {
+        const fs::path unit = folder / dailyCheckTimer;
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(unit, error);
+        if (error || !fs::exists(status)) {
+            continue;
+        }
+        if (fs::is_symlink(status)) {
+            return fs::read_symlink(unit, error) == "/dev/null" ? Override::masked : Override::own;
+        }
+        if (fs::is_regular_file(status) && fs::file_size(unit, error) == 0 && !error) {
+            return Override::masked;
+        }
+        return Override::own;
+    }
+    return Override::none;
+}
+
+bool DailyCheck::enabled() const {
+    if (m_places.configFolder.empty() || userOverride() == Override::masked) {
         return false;
     }
     std::error_code error;
@@ -76,7 +96,7 @@ bool DailyCheck::enabled() const {
 }
 
 void DailyCheck::setEnabled(bool on) const {
-    if (m_places.configFolder.empty() || on == enabled()) {
+    if (m_places.configFolder.empty() || userOverride() != Override::none || on == enabled()) {
         return;
     }
     std::error_code error;
@@ -102,7 +122,10 @@ void DailyCheck::firstStart() const {
     if (dailyCheckOffered() || m_places.configFolder.empty() || !unitFile()) {
         return;
     }
-    setEnabled(true);
+    // A timer the user masked or made their own is their choice, now and later.
+    if (userOverride() == Override::none) {
+        setEnabled(true);
+    }
     setDailyCheckOffered();
 }
 
@@ -111,10 +134,29 @@ void addUpdateMenuItems(QMenu& menu, QAction* before, const DailyCheck& daily) {
     checkDaily->setCheckable(true);
     auto* automatic = new QAction(QStringLiteral("Install Updates Automatically"), &menu);
     automatic->setCheckable(true);
+    // The item says why it cannot be changed here.
+    menu.setToolTipsVisible(true);
     const auto show = [checkDaily, automatic, daily] {
+        const DailyCheck::Override choice = daily.userOverride();
         checkDaily->setChecked(daily.enabled());
         // Without the installed timer there is nothing to turn on.
-        checkDaily->setEnabled(daily.enabled() || daily.unitFile().has_value());
+        checkDaily->setEnabled(choice == DailyCheck::Override::none &&
+                               (daily.enabled() || daily.unitFile().has_value()));
+        switch (choice) {
+        case DailyCheck::Override::none:
+            checkDaily->setToolTip(checkDaily->text());
+            break;
+        case DailyCheck::Override::masked:
+            checkDaily->setToolTip(
+                QStringLiteral("The daily check is masked in systemd. \"systemctl --user unmask "
+                               "tesmo-apps-check.timer\" lets tesmo Apps turn it on."));
+            break;
+        case DailyCheck::Override::own:
+            checkDaily->setToolTip(
+                QStringLiteral("The daily check's timer is overridden by a unit of your own in "
+                               "systemd, which decides when it runs."));
+            break;
+        }
         automatic->setChecked(installUpdatesAutomatically());
     };
     show();

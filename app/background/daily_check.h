@@ -22,9 +22,13 @@ struct DailyCheckPlaces {
     std::vector<std::filesystem::path> unitFolders;
     // Passes arguments to the user's service manager; it need not answer.
     std::function<void(const QStringList&)> userManager;
+    // Besides configFolder, the folders where a unit of the timer's name overrides the
+    // installed one: the runtime folder of the user's systemd and the administrator's.
+    std::vector<std::filesystem::path> overrideFolders;
 
     // $XDG_CONFIG_HOME/systemd/user; the user unit folders of $XDG_DATA_HOME, $XDG_DATA_DIRS,
-    // /usr/local/lib and /usr/lib; systemctl --user.
+    // /usr/local/lib and /usr/lib; systemctl --user; $XDG_RUNTIME_DIR/systemd/user and
+    // /etc/systemd/user.
     static DailyCheckPlaces standard();
 };
 
@@ -33,15 +37,23 @@ struct DailyCheckPlaces {
 // and a start or stop of the timer by the user's service manager when one runs.
 class DailyCheck {
 public:
+    // What the user or the administrator decided about the timer in systemd's folders: a
+    // unit of its name that is masked (a link to /dev/null or an empty file) or is their own.
+    // Either stands: it is never linked or unlinked here.
+    enum class Override { none, masked, own };
+
     explicit DailyCheck(DailyCheckPlaces places);
 
+    Override userOverride() const;
     // The installed timer, if any.
     std::optional<std::filesystem::path> unitFile() const;
+    // Whether systemd would run the check: linked, and not masked.
     bool enabled() const;
-    // Turns the check on (when the timer is installed) or off. Failures leave it as it was.
+    // Turns the check on (when the timer is installed) or off, unless it is overridden.
+    // Failures leave it as it was.
     void setEnabled(bool on) const;
     // The window's first start for this user turns the check on, once: a user who turns it
-    // off keeps it off.
+    // off, or has masked or overridden the timer, keeps it so.
     void firstStart() const;
 
 private:

@@ -13,6 +13,9 @@ namespace {
 constexpr std::size_t sourceShown = 12;
 
 constexpr const char* noRelease = "No verified release is cached. Check for updates.";
+constexpr const char* damagedText =
+    "This copy is damaged: it does not verify. Reinstall replaces it with the verified release "
+    "and moves it to the Trash.";
 
 std::string actionTooltip(AppID app) {
     return "Download, verify and install " + app.title() +
@@ -40,7 +43,7 @@ std::optional<Release> releaseFor(const std::optional<Catalog>& catalog, AppID a
 }
 
 CardAction cardAction(const std::optional<Installed>& installed,
-                      const std::optional<Release>& release) {
+                      const std::optional<Release>& release, InstalledSignature signature) {
     if (!release) {
         return CardAction::unavailable;
     }
@@ -48,13 +51,16 @@ CardAction cardAction(const std::optional<Installed>& installed,
         return CardAction::install;
     }
     // Builds decide, never version texts: a local build newer than the catalog's is not
-    // offered a downgrade.
-    return installed->build < release->build ? CardAction::update : CardAction::upToDate;
+    // offered a downgrade, unless it does not verify.
+    if (installed->build < release->build) {
+        return CardAction::update;
+    }
+    return signature == InstalledSignature::rejected ? CardAction::damaged : CardAction::upToDate;
 }
 
 CardState cardState(AppID app, const std::optional<Installed>& installed,
-                    const std::optional<Release>& release, JobPresence job,
-                    std::optional<AppID> active) {
+                    const std::optional<Release>& release, InstalledSignature signature,
+                    JobPresence job, std::optional<AppID> active) {
     CardState state;
     state.openEnabled = installed.has_value() && active != app;
     if (active == app) {
@@ -68,7 +74,7 @@ CardState cardState(AppID app, const std::optional<Installed>& installed,
     texts.detail = release ? release->notes : noRelease;
 
     const bool idle = job == JobPresence::none;
-    switch (cardAction(installed, release)) {
+    switch (cardAction(installed, release, signature)) {
     case CardAction::unavailable:
         texts.actionTitle = "Unavailable";
         break;
@@ -82,6 +88,11 @@ CardState cardState(AppID app, const std::optional<Installed>& installed,
         break;
     case CardAction::upToDate:
         texts.actionTitle = "Up to date";
+        break;
+    case CardAction::damaged:
+        texts.detail = damagedText;
+        texts.actionTitle = "Reinstall";
+        texts.actionEnabled = idle;
         break;
     }
     texts.actionTooltip = actionTooltip(app);

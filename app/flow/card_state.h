@@ -30,10 +30,19 @@ struct CardState {
     friend bool operator==(const CardState&, const CardState&) = default;
 };
 
-// What a card's action offers, from the installed build and the release that counts.
-enum class CardAction { unavailable, install, update, upToDate };
+// Whether the installed copy's code signature verifies now against the maker's certificate.
+enum class InstalledSignature { checking, verified, rejected };
+
+// What a card's action offers, from the installed build and the release that counts. The
+// build an installed copy claims is read from its own files: a claim at least the release's
+// is trusted only while the copy's signature is not known to be rejected, and a copy whose
+// signature is rejected is damaged, offered the verified release again.
+enum class CardAction { unavailable, install, update, upToDate, damaged };
 CardAction cardAction(const std::optional<Installed>& installed,
-                      const std::optional<Release>& release);
+                      const std::optional<Release>& release, InstalledSignature signature);
+
+// The refusal of a release that suitsThisSystem turns down, in the window and the commands.
+inline constexpr char unsupportedReleaseText[] = "This release does not support this computer.";
 
 // Whether this program can run the release: built for its architecture, on a system at least
 // as new as it needs.
@@ -44,8 +53,8 @@ std::optional<Release> releaseFor(const std::optional<Catalog>& catalog, AppID a
 
 // What the card of app shows, from what is installed, what the catalog offers and the job.
 CardState cardState(AppID app, const std::optional<Installed>& installed,
-                    const std::optional<Release>& release, JobPresence job,
-                    std::optional<AppID> active);
+                    const std::optional<Release>& release, InstalledSignature signature,
+                    JobPresence job, std::optional<AppID> active);
 
 // What the card of app shows before the installed copies have been read for the first time:
 // the release's notes, and no action yet, since installing and updating depend on what is

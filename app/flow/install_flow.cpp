@@ -105,7 +105,7 @@ void InstallFlow::press(Card* card, const std::optional<Release>& release) {
         return;
     }
     if (!suitsThisSystem(*release)) {
-        card->detail()->setText(QStringLiteral("This release does not support this computer."));
+        card->detail()->setText(QString::fromUtf8(unsupportedReleaseText));
         return;
     }
 
@@ -269,11 +269,17 @@ void InstallFlow::commit() {
     const bool mail = card->app() == AppID::dovrelMail;
     Job::start(m_jobs.mailbox(),
                [this, installer = m_installer, prepared = m_install->prepared, mail,
+                trash = m_needs.trash, now = m_needs.clock(),
                 token = m_install->token](std::stop_token) -> Job::Delivery {
                    try {
                        if (mail) {
                            installer.backupMail();
                        }
+                       // A damaged copy is replaced, never deleted.
+                       const std::optional<Trash> userTrash =
+                           trash.empty() ? std::nullopt : std::optional<Trash>(Trash(trash));
+                       installer.moveDamagedToTrash(prepared->prepared.release,
+                                                    userTrash ? &*userTrash : nullptr, now);
                        installer.install(prepared->prepared);
                        return delivery(this, token, Ending::succeeded);
                    } catch (const Cancelled&) {

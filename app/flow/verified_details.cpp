@@ -77,6 +77,15 @@ void VerifiedDetails::show(Card* card, const std::optional<Catalog>& catalog,
     }
 }
 
+InstalledSignature VerifiedDetails::signature(AppID app,
+                                              const std::optional<Installed>& installed) const {
+    const auto entry = m_entries.find(app);
+    if (entry == m_entries.end() || entry->second.installed != installed) {
+        return InstalledSignature::checking;
+    }
+    return entry->second.signature;
+}
+
 void VerifiedDetails::beginChecks() {
     m_checking = true;
     for (auto& [app, card] : m_cards) {

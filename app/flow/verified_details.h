@@ -1,9 +1,10 @@
 #pragma once
 
-#include "view/card.h"
 #include "catalog/catalog.h"
-#include "installer/installer.h"
+#include "flow/card_state.h"
 #include "flow/job.h"
+#include "installer/installer.h"
+#include "view/card.h"
 
 #include <QString>
 
@@ -14,9 +15,6 @@
 #include <unordered_map>
 
 namespace tesmo {
-
-// Whether the installed copy's code signature verifies now against the maker's certificate.
-enum class InstalledSignature { checking, verified, rejected };
 
 // The tooltip of a card's version line: what the window has verified and what it rests on.
 // The catalog's revision and expiry, the release's version, build, size and SHA-256, the
@@ -45,6 +43,9 @@ public:
     // signature unless a check for it runs already.
     void show(Card* card, const std::optional<Catalog>& catalog,
               const std::optional<Installed>& installed);
+    // What the last check of app's copy answered, while that copy is still installed;
+    // checking until then.
+    InstalledSignature signature(AppID app, const std::optional<Installed>& installed) const;
     // From now on installed copies are checked: those shown so far, and each one shown later.
     // Until then the tooltips say the check is pending; a preview never begins them.
     void beginChecks();

@@ -3,32 +3,15 @@
 #include "session/low_power.h"
 #include "session/metered.h"
 
-#include <QDir>
-
-#include <cstdlib>
+#include "platform/user_folders.h"
 
 namespace tesmo {
 
-namespace {
-
-// An environment variable that is set to an absolute path; XDG says to ignore relative ones.
-std::optional<std::filesystem::path> absoluteFolder(const char* name) {
-    const char* value = std::getenv(name);
-    if (value == nullptr || value[0] != '/') {
-        return std::nullopt;
-    }
-    return std::filesystem::path(value);
-}
-
-} // namespace
-
 AppSettings AppSettings::standard(const std::filesystem::path& executableFolder) {
     AppSettings settings;
-    const std::filesystem::path home =
-        absoluteFolder("HOME").value_or(std::filesystem::path(QDir::homePath().toStdString()));
-    settings.installRoot = home / "Applications";
-    const std::filesystem::path data =
-        absoluteFolder("XDG_DATA_HOME").value_or(home / ".local" / "share");
+    const UserFolders folders = UserFolders::standard();
+    settings.installRoot = folders.home / "Applications";
+    const std::filesystem::path& data = folders.data;
     settings.catalogFolder = data / "tesmo Apps";
     settings.mailData = mailDataFolder(data);
     settings.userData = data;

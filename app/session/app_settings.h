@@ -1,12 +1,12 @@
 #pragma once
 
-#include "flow/automatic_check_rule.h"
-#include "catalog/release_trust.h"
-#include "flow/check_rule.h"
-#include "view/close_alert.h"
 #include "background/daily_check.h"
+#include "catalog/release_trust.h"
 #include "download/downloader.h"
+#include "flow/automatic_check_rule.h"
+#include "flow/check_rule.h"
 #include "installer/installer.h"
+#include "view/close_alert.h"
 
 #include <QObject>
 
@@ -53,6 +53,7 @@ struct AppSettings {
     // by hand) never enable it.
     DailyCheckPlaces dailyCheck;
 
+    // Throws LauncherError when the user's home cannot be used (UserFolders::standard).
     // $HOME/Applications, $XDG_DATA_HOME and in it tesmo Apps and Dovrel Mail, the seed next to the
     // program, the partial downloads' cache folder, the built-in trust and transport, the
     // system clock, power-profiles-daemon and NetworkManager's metered flag.

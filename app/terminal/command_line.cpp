@@ -1,5 +1,7 @@
 #include "terminal/command_line.h"
 
+#include "platform/characters.h"
+
 #include <algorithm>
 
 namespace tesmo {
@@ -65,10 +67,10 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
             version = true;
         } else if (argument->size() > 1 && argument->front() == '-') {
             return command(Command::Kind::refused, {},
-                           "tesmo-apps: unknown option '" + *argument + "'");
+                           "tesmo-apps: unknown option '" + printableText(*argument) + "'");
         } else {
             return command(Command::Kind::refused, {},
-                           "tesmo-apps: unexpected argument '" + *argument + "'");
+                           "tesmo-apps: unexpected argument '" + printableText(*argument) + "'");
         }
     }
     if (std::optional<std::string> path = snapshotPath(arguments)) {

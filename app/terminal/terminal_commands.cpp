@@ -14,7 +14,9 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <pthread.h>
 #include <unistd.h>
 
@@ -28,27 +30,6 @@ constexpr char cancelledText[] = "Update cancelled. Installed app was kept.";
 // characters of it.
 constexpr std::size_t versionShown = 24;
 
-// Text read from outside, made safe for a terminal: control characters (C0, DEL and C1)
-// could move the cursor or change the terminal's state, so each becomes "?".
-std::string printable(std::string_view text) {
-    std::string result;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const bool c1 = byte == 0xC2 && i + 1 < text.size() &&
-                        static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
-                        static_cast<unsigned char>(text[i + 1]) <= 0x9F;
-        if (byte < 0x20 || byte == 0x7F) {
-            result += '?';
-        } else if (c1) {
-            result += '?';
-            ++i;
-        } else {
-            result += text[i];
-        }
-    }
-    return result;
-}
-
 // The columns that UTF-8 text takes: one per code point, which holds for the texts shown.
 std::size_t columns(std::string_view text) {
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
@@ -60,14 +41,17 @@ std::string padded(const std::string& text, std::size_t width) {
     return text + std::string(width - std::min(width, columns(text)), ' ');
 }
 
-std::string offerText(CardAction action, const std::optional<Release>& release) {
+std::string offerText(CardAction action, const std::optional<Release>& release,
+                      const std::string& damage) {
     switch (action) {
     case CardAction::install:
-        return "install available: " + printable(release->version);
+        return "install available: " + printableText(release->version);
     case CardAction::update:
-        return "update available: " + printable(release->version);
+        return "update available: " + printableText(release->version);
     case CardAction::upToDate:
         return "up to date";
+    case CardAction::damaged:
+        return "damaged: does not verify (" + printableText(damage) + ")";
     case CardAction::unavailable:
         break;
     }
@@ -193,10 +177,12 @@ void TerminalCommands::list(const std::optional<Catalog>& catalog) const {
     std::size_t versionWidth = 0;
     for (const auto& [app, installed] : installedApps()) {
         const std::optional<Release> release = releaseFor(catalog, app);
+        std::string damage;
+        const CardAction offered = action(installed, release, &damage);
         Line line{app.title(),
-                  installed ? printable(firstCharacters(installed->version, versionShown))
+                  installed ? printableText(firstCharacters(installed->version, versionShown))
                             : "not installed",
-                  offerText(cardAction(installed, release), release)};
+                  offerText(offered, release, damage)};
         titleWidth = std::max(titleWidth, columns(line.title));
         versionWidth = std::max(versionWidth, columns(line.version));
         lines.push_back(std::move(line));
@@ -213,7 +199,7 @@ int TerminalCommands::installOrUpdate(const TerminalRequest& request,
     const std::optional<Installed> installed = m_installer.installed(app);
     const std::optional<Release> release = releaseFor(catalog, app);
     const bool update = request.action == TerminalRequest::Action::update;
-    switch (cardAction(installed, release)) {
+    switch (action(installed, release)) {
     case CardAction::unavailable:
         refuse(noReleaseText);
         return 1;
@@ -232,6 +218,9 @@ int TerminalCommands::installOrUpdate(const TerminalRequest& request,
     case CardAction::upToDate:
         say(app.title() + (update ? " is up to date." : " is already installed."));
         return 0;
+    case CardAction::damaged:
+        // Asked for by name: the verified release takes its place.
+        break;
     }
     return install(app, *release) ? 0 : 1;
 }
@@ -245,15 +234,47 @@ int TerminalCommands::updateAll(const std::optional<Catalog>& catalog) {
     bool any = false;
     for (const auto& [app, installed] : installedApps()) {
         const std::optional<Release> release = releaseFor(catalog, app);
-        if (cardAction(installed, release) == CardAction::update) {
+        switch (action(installed, release)) {
+        case CardAction::update:
             any = true;
             refused = !install(app, *release) || refused;
+            break;
+        case CardAction::damaged:
+            // Replacing a copy is asked for by name; this one is never called up to date.
+            any = true;
+            refused = true;
+            refuse(damagedText(app));
+            break;
+        case CardAction::unavailable:
+        case CardAction::install:
+        case CardAction::upToDate:
+            break;
         }
     }
     if (!any) {
         say("Everything is up to date.");
     }
     return refused ? 1 : 0;
+}
+
+CardAction TerminalCommands::action(const std::optional<Installed>& installed,
+                                    const std::optional<Release>& release,
+                                    std::string* damage) const {
+    InstalledSignature signature = InstalledSignature::verified;
+    if (installed && release) {
+        if (std::optional<std::string> why = m_installer.damage(*installed, *release)) {
+            signature = InstalledSignature::rejected;
+            if (damage != nullptr) {
+                *damage = std::move(*why);
+            }
+        }
+    }
+    return cardAction(installed, release, signature);
+}
+
+std::string TerminalCommands::damagedText(AppID app) {
+    return app.title() + " is damaged: it does not verify. --install " + app.rawValue() +
+           " replaces it with the verified release.";
 }
 
 bool TerminalCommands::running(AppID app) {
@@ -263,7 +284,7 @@ bool TerminalCommands::running(AppID app) {
 bool TerminalCommands::install(AppID app, const Release& release) {
     const std::string title = app.title();
     if (!suitsThisSystem(release)) {
-        refuse("This release does not support this Mac.");
+        refuse(unsupportedReleaseText);
         return false;
     }
     const std::string runningText = title + " is running. Quit it to update.";
@@ -309,6 +330,10 @@ bool TerminalCommands::install(AppID app, const Release& release) {
         if (app == AppID::dovrelMail) {
             m_installer.backupMail();
         }
+        // A damaged copy is replaced, never deleted.
+        const std::optional<Trash> trash =
+            m_userData.empty() ? std::nullopt : std::optional<Trash>(Trash(m_userData / "Trash"));
+        m_installer.moveDamagedToTrash(release, trash ? &*trash : nullptr, m_clock());
         m_installer.install(*prepared);
     } catch (const std::exception& error) {
         clearProgress();
@@ -317,7 +342,7 @@ bool TerminalCommands::install(AppID app, const Release& release) {
         return false;
     }
     clearProgress();
-    keepDesktopEntry(app, true);
+    keepDesktopEntry(app, m_installer.installLocation(app));
     say(title + " installed.");
     changed();
     return true;
@@ -343,22 +368,30 @@ bool TerminalCommands::remove(AppID app) {
     } catch (const std::exception& error) {
         const FailureDescription description = describeFailure(error);
         refuse(description.sentence, description.detail);
+        // The menu entry follows the copy that stays, if some went: it never points into
+        // the Trash.
+        const std::optional<Installed> left = m_installer.installed(app);
+        keepDesktopEntry(app, left && !signatureRefusal(left->url, app, m_installer.certificate())
+                                  ? std::optional<std::filesystem::path>(left->url)
+                                  : std::nullopt);
+        changed();
         return false;
     }
-    keepDesktopEntry(app, false);
+    keepDesktopEntry(app, std::nullopt);
     say(title + " moved to the Trash.");
     changed();
     return true;
 }
 
-void TerminalCommands::keepDesktopEntry(AppID app, bool installed) const {
+void TerminalCommands::keepDesktopEntry(AppID app,
+                                        const std::optional<std::filesystem::path>& bundle) const {
     if (m_userData.empty()) {
         return;
     }
     try {
         const DesktopEntries entries(m_userData);
-        if (installed) {
-            entries.write(app, m_installer.installLocation(app));
+        if (bundle) {
+            entries.write(app, *bundle);
         } else {
             entries.remove(app);
         }
@@ -375,17 +408,13 @@ void TerminalCommands::changed() const {
 }
 
 void TerminalCommands::say(const std::string& line) const {
-    const std::string text = line + "\n";
-    std::fwrite(text.data(), 1, text.size(), m_output.out);
-    std::fflush(m_output.out);
+    write(m_output.out, line + "\n");
 }
 
 void TerminalCommands::refuse(const std::string& sentence, const std::string& detail) const {
     // Standard output may be the same terminal: what it holds comes first.
-    std::fflush(m_output.out);
-    const std::string report = failureReport({sentence, detail});
-    std::fwrite(report.data(), 1, report.size(), m_output.err);
-    std::fflush(m_output.err);
+    write(m_output.out, {});
+    write(m_output.err, failureReport({sentence, detail}));
 }
 
 void TerminalCommands::showProgress(const std::string& text) {
@@ -396,8 +425,7 @@ void TerminalCommands::showProgress(const std::string& text) {
     const std::string line =
         "\r" + text + std::string(m_progressWidth - std::min(m_progressWidth, width), ' ');
     m_progressWidth = width;
-    std::fwrite(line.data(), 1, line.size(), m_output.out);
-    std::fflush(m_output.out);
+    write(m_output.out, line);
 }
 
 void TerminalCommands::clearProgress() {
@@ -406,8 +434,29 @@ void TerminalCommands::clearProgress() {
     }
     const std::string blank = "\r" + std::string(m_progressWidth, ' ') + "\r";
     m_progressWidth = 0;
-    std::fwrite(blank.data(), 1, blank.size(), m_output.out);
-    std::fflush(m_output.out);
+    write(m_output.out, blank);
+}
+
+void TerminalCommands::write(std::FILE* stream, std::string_view text) const {
+    bool& failed = stream == m_output.err ? m_errorFailed : m_outputFailed;
+    if (failed) {
+        return;
+    }
+    // A reader that has gone (a closed pipe) or a full disk never ends the work: the writes
+    // are dropped from the first failure on.
+    errno = 0;
+    if ((text.empty() || std::fwrite(text.data(), 1, text.size(), stream) == text.size()) &&
+        std::fflush(stream) == 0) {
+        return;
+    }
+    const int error = errno;
+    failed = true;
+    std::clearerr(stream);
+    if (stream != m_output.err) {
+        write(m_output.err, "tesmo-apps: the output cannot be written (" +
+                                std::string(std::strerror(error != 0 ? error : EIO)) +
+                                "); the commands go on without it.\n");
+    }
 }
 
 } // namespace tesmo

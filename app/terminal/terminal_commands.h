@@ -1,9 +1,10 @@
 #pragma once
 
-#include "session/app_settings.h"
 #include "catalog/catalog.h"
+#include "flow/card_state.h"
 #include "installer/installer.h"
 #include "service/catalog_service.h"
+#include "session/app_settings.h"
 #include "terminal/terminal_request.h"
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tesmo {
@@ -55,6 +57,13 @@ public:
     bool remove(AppID app);
     // Whether a copy of app runs now.
     static bool running(AppID app);
+    // What the card of the installed copy offers for release, with the build the copy claims
+    // checked as the window checks it: its signature is read when that claim decides, and
+    // why it does not verify goes to damage.
+    CardAction action(const std::optional<Installed>& installed,
+                      const std::optional<Release>& release, std::string* damage = nullptr) const;
+    // The refusal to call app's damaged copy up to date, and how to replace it.
+    static std::string damagedText(AppID app);
 
     const Installer& installer() const { return m_installer; }
     const CatalogService& catalogService() const { return m_service; }
@@ -69,10 +78,12 @@ private:
     int installOrUpdate(const TerminalRequest& request, const std::optional<Catalog>& catalog);
     int updateAll(const std::optional<Catalog>& catalog);
     void showProgress(const std::string& text);
+    // Writes text to stream and flushes it, unless a write to it has failed before.
+    void write(std::FILE* stream, std::string_view text) const;
     void clearProgress();
-    // Keeps the desktop's entry of app as the window does: written for a copy that was just
-    // verified, removed for an app that is gone. A failure is told and changes nothing else.
-    void keepDesktopEntry(AppID app, bool installed) const;
+    // Keeps the desktop's entry of app as the window does: written for bundle, a copy that
+    // was just verified, removed without one. A failure is told and changes nothing else.
+    void keepDesktopEntry(AppID app, const std::optional<std::filesystem::path>& bundle) const;
     void changed() const;
 
     TerminalOutput m_output;
@@ -82,6 +93,9 @@ private:
     std::function<void()> m_changed;
     // The user's data folder: desktop entries and the trash; empty: neither.
     std::filesystem::path m_userData;
+    // Whether a write to standard output or error has failed: what follows is dropped.
+    mutable bool m_outputFailed = false;
+    mutable bool m_errorFailed = false;
     // How many columns the progress line covers now.
     std::size_t m_progressWidth = 0;
 };

@@ -1,5 +1,7 @@
 #include "terminal/terminal_request.h"
 
+#include "platform/characters.h"
+
 #include <array>
 
 namespace tesmo {
@@ -35,7 +37,8 @@ std::string appNames() {
 }
 
 TerminalParse refused(std::string problem) {
-    return {std::nullopt, "tesmo-apps: " + std::move(problem)};
+    // The problem quotes the command line, which may hold any bytes.
+    return {std::nullopt, "tesmo-apps: " + printableText(problem)};
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 
 #include "platform/file_descriptor.h"
 #include "platform/file_system.h"
+#include "platform/launcher_error.h"
 #include "platform/own_files.h"
 #include "platform/private_folders.h"
+#include "platform/user_folders.h"
 
 #include <algorithm>
 #include <cctype>
@@ -65,22 +67,12 @@ bool unheld(int folder, const std::string& name, const fs::path& folderPath) {
 } // namespace
 
 fs::path defaultPartialFolder() {
-    const auto absolute = [](const char* name) -> std::optional<fs::path> {
-        const char* value = std::getenv(name);
-        if (value == nullptr || value[0] != '/') {
-            return std::nullopt;
-        }
-        return fs::path(value);
-    };
-    std::optional<fs::path> cache = absolute("XDG_CACHE_HOME");
-    if (!cache) {
-        const std::optional<fs::path> home = absolute("HOME");
-        if (!home) {
-            return {};
-        }
-        cache = *home / ".cache";
+    try {
+        return UserFolders::standard().cache / "tesmo Apps" / "partial";
+    } catch (const LauncherError&) {
+        // Without a home, every download starts from zero.
+        return {};
     }
-    return *cache / "tesmo Apps" / "partial";
 }
 
 std::string PartialDownload::fileName(std::string_view sha256, std::int64_t size) {

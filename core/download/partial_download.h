@@ -14,8 +14,8 @@
 
 namespace tesmo {
 
-// $XDG_CACHE_HOME/tesmo Apps/partial, or $HOME/.cache/tesmo Apps/partial when XDG_CACHE_HOME
-// is unset or not absolute; empty without an absolute HOME.
+// tesmo Apps/partial in the user's cache folder (UserFolders); empty without a home that can
+// be used.
 std::filesystem::path defaultPartialFolder();
 
 // A partial file this much older than the launch is removed, whatever it belongs to.

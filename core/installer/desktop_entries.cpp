@@ -4,15 +4,19 @@
 #include "platform/atomic_file.h"
 #include "platform/file_descriptor.h"
 #include "platform/file_system.h"
+#include "platform/own_files.h"
 #include "platform/private_folders.h"
 #include "platform/property_list.h"
 #include "platform/read_file.h"
+#include "platform/sha256.h"
 #include "platform/system_error.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tesmo {
@@ -94,8 +98,9 @@ FileRead readPlainFile(const fs::path& path, std::size_t limit) {
     return {Found::file, std::move(*bytes)};
 }
 
-// Whether the [Desktop Entry] group of text has key with value, spaces around "=" ignored.
-bool groupHas(std::string_view text, std::string_view key, std::string_view value) {
+// The value of key in the [Desktop Entry] group of text, its first one, spaces around "="
+// ignored.
+std::optional<std::string_view> groupValue(std::string_view text, std::string_view key) {
     bool inGroup = false;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
@@ -119,11 +124,9 @@ bool groupHas(std::string_view text, std::string_view key, std::string_view valu
         while (line.starts_with(' ')) {
             line.remove_prefix(1);
         }
-        if (line == value) {
-            return true;
-        }
+        return line;
     }
-    return false;
+    return std::nullopt;
 }
 
 std::uint32_t bigEndian32(std::string_view bytes, std::size_t offset) {
@@ -184,6 +187,17 @@ bool writeIfChanged(const fs::path& path, std::string_view bytes, std::size_t li
     return true;
 }
 
+// The SHA-256 of the regular file at path, read without following a link; nothing when there
+// is no such file.
+std::optional<std::string> fileDigest(const fs::path& path) {
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (!fd.valid() || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    return sha256Hex(fd.get(), path);
+}
+
 void removeFile(const fs::path& path) {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
         throwSystemError(FileOperation::remove, path);
@@ -242,8 +256,8 @@ DesktopEntries::Ownership DesktopEntries::ownership(AppID app) const {
     case Found::nothing:
         return Ownership::absent;
     case Found::file:
-        return groupHas(existing.bytes, desktopEntryKey, app.rawValue()) ? Ownership::ours
-                                                                         : Ownership::foreign;
+        return groupValue(existing.bytes, desktopEntryKey) == app.rawValue() ? Ownership::ours
+                                                                             : Ownership::foreign;
     case Found::other:
         break;
     }
@@ -257,21 +271,59 @@ DesktopEntries::Outcome DesktopEntries::write(AppID app, const fs::path& bundle)
     const std::optional<PropertyList> info = PropertyList::read(bundle / "Contents/Info.plist");
     const std::optional<std::string> executable =
         info ? info->text("CFBundleExecutable") : std::nullopt;
-    std::optional<std::string> text;
-    if (executable && isPlainName(*executable)) {
-        text = desktopEntryText(app, bundle / "Contents" / "MacOS" / *executable,
-                                placeIcon(app, bundle, info->text("CFBundleIconFile")));
-    }
-    if (!text) {
+    const fs::path program = bundle / "Contents" / "MacOS" / executable.value_or("");
+    // Nothing is placed for an entry that cannot be written.
+    if (!executable || !isPlainName(*executable) || !desktopEntryText(app, program, {})) {
         remove(app);
         return Outcome::unusable;
     }
-    return writeIfChanged(entryPath(app), *text, maximumEntrySize) ? Outcome::written
-                                                                   : Outcome::unchanged;
+    const PlacedIcon icon = placeIcon(app, bundle, info->text("CFBundleIconFile"));
+    std::string text = *desktopEntryText(app, program, icon.name);
+    // The record of the icon we wrote: only a file that still matches it is ever removed.
+    if (icon.record) {
+        text += std::string(iconFileKey) + "=" + icon.record->relative.string() + "\n" +
+                std::string(iconDigestKey) + "=" + icon.record->sha256 + "\n";
+    }
+    return writeIfChanged(entryPath(app), text, maximumEntrySize) ? Outcome::written
+                                                                  : Outcome::unchanged;
 }
 
-std::string DesktopEntries::placeIcon(AppID app, const fs::path& bundle,
-                                      const std::optional<std::string>& iconFile) const {
+std::vector<fs::path> DesktopEntries::iconPaths(AppID app) {
+    std::vector<fs::path> icons = {fs::path("hicolor") / "scalable" / "apps" / (id(app) + ".svg")};
+    for (const int size : iconSizes) {
+        icons.push_back(fs::path("hicolor") / (std::to_string(size) + "x" + std::to_string(size)) /
+                        "apps" / (id(app) + ".png"));
+    }
+    return icons;
+}
+
+std::optional<DesktopEntries::IconRecord> DesktopEntries::recordedIcon(AppID app) const {
+    if (ownership(app) != Ownership::ours) {
+        return std::nullopt;
+    }
+    const FileRead entry = readPlainFile(entryPath(app), maximumEntrySize);
+    const std::optional<std::string_view> file = groupValue(entry.bytes, iconFileKey);
+    const std::optional<std::string_view> digest = groupValue(entry.bytes, iconDigestKey);
+    if (!file || !digest) {
+        return std::nullopt;
+    }
+    // The record names one of the icon paths of this app, never any other file.
+    const std::vector<fs::path> icons = iconPaths(app);
+    const auto known = std::find(icons.begin(), icons.end(), fs::path(*file));
+    if (known == icons.end()) {
+        return std::nullopt;
+    }
+    return IconRecord{*known, std::string(*digest)};
+}
+
+bool DesktopEntries::matches(const IconRecord& record) const {
+    return fileDigest(m_data / "icons" / record.relative) == record.sha256;
+}
+
+DesktopEntries::PlacedIcon
+DesktopEntries::placeIcon(AppID app, const fs::path& bundle,
+                          const std::optional<std::string>& iconFile) const {
+    const std::optional<IconRecord> previous = recordedIcon(app);
     for (const std::string& name : iconCandidates(iconFile.value_or(""))) {
         const FileRead icon =
             readPlainFile(bundle / "Contents" / "Resources" / name, maximumIconSize);
@@ -281,43 +333,50 @@ std::string DesktopEntries::placeIcon(AppID app, const fs::path& bundle,
         if (!folder) {
             continue;
         }
-        const fs::path placed =
-            m_data / "icons" / "hicolor" / *folder / "apps" / (id(app) + extension);
+        const fs::path relative = fs::path("hicolor") / *folder / "apps" / (id(app) + extension);
+        const fs::path placed = m_data / "icons" / relative;
+        // A file of that name that we did not write is the user's: it is never written over.
+        const FileRead there = readPlainFile(placed, maximumIconSize);
+        const bool ours = there.found == Found::nothing ||
+                          (there.found == Found::file && there.bytes == icon.bytes) ||
+                          (previous && previous->relative == relative && matches(*previous));
+        if (!ours) {
+            logLine(placed.string() + " is not an icon of this launcher; it stays, and the entry "
+                                      "shows the launcher's icon.");
+            break;
+        }
         writeIfChanged(placed, icon.bytes, maximumIconSize);
-        removeIcons(app, placed);
-        return id(app);
+        if (previous && previous->relative != relative) {
+            removeIcon(*previous);
+        }
+        return {id(app), IconRecord{relative, fileDigest(placed).value_or(std::string())}};
     }
-    removeIcons(app);
+    if (previous) {
+        removeIcon(*previous);
+    }
     // The launcher's own icon, installed under its bundle identifier.
-    return AppID(AppID::launcher).bundle();
+    return {AppID(AppID::launcher).bundle(), std::nullopt};
 }
 
-void DesktopEntries::removeIcons(AppID app, const fs::path& kept) const {
-    const fs::path theme = m_data / "icons" / "hicolor";
-    std::vector<fs::path> icons = {theme / "scalable" / "apps" / (id(app) + ".svg")};
-    for (const int size : iconSizes) {
-        icons.push_back(theme / (std::to_string(size) + "x" + std::to_string(size)) / "apps" /
-                        (id(app) + ".png"));
-    }
-    for (const fs::path& icon : icons) {
-        if (icon != kept) {
-            removeFile(icon);
-        }
+void DesktopEntries::removeIcon(const IconRecord& record) const {
+    const fs::path icon = m_data / "icons" / record.relative;
+    if (matches(record)) {
+        removeFile(icon);
+    } else if (fileDigest(icon)) {
+        logLine(icon.string() + " changed since this launcher wrote it; it stays.");
     }
 }
 
 bool DesktopEntries::remove(AppID app) const {
-    switch (ownership(app)) {
-    case Ownership::foreign:
+    // Only an entry of ours says which icon we wrote: without one, no icon is removed.
+    if (ownership(app) != Ownership::ours) {
         return false;
-    case Ownership::absent:
-        removeIcons(app);
-        return false;
-    case Ownership::ours:
-        break;
     }
+    const std::optional<IconRecord> icon = recordedIcon(app);
     removeFile(entryPath(app));
-    removeIcons(app);
+    if (icon) {
+        removeIcon(*icon);
+    }
     return true;
 }
 

@@ -6,12 +6,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tesmo {
 
 // The key that marks a desktop entry as this launcher's; its value is the app's raw value.
 // A file without it is another program's, and is never written over or removed.
 inline constexpr std::string_view desktopEntryKey = "X-Tesmo-App";
+// The keys of an entry of ours that record the icon we placed for it: its path under the
+// icons folder and the SHA-256 of what we wrote there.
+inline constexpr std::string_view iconFileKey = "X-Tesmo-Icon";
+inline constexpr std::string_view iconDigestKey = "X-Tesmo-Icon-SHA256";
 
 // One argument of a desktop entry's "Exec" as the Desktop Entry Specification wants it
 // written in the file: in double quotes, with '"', '`', '$' and '\' escaped by a backslash
@@ -53,18 +58,36 @@ public:
     // "CFBundleIconFile" as a square PNG of a size of the hicolor theme or an SVG under
     // "Contents/Resources", else the launcher's own. Throws the file system's error.
     Outcome write(AppID app, const std::filesystem::path& bundle) const;
-    // Removes app's entry and icons when the entry is ours or gone; another program's entry
-    // and its icon stay. Whether an entry was removed. Throws the file system's error.
+    // Removes app's entry when it is ours, and the icon it records while that file is still
+    // what we wrote; another program's entry, and any icon we cannot prove ours, stay.
+    // Whether an entry was removed. Throws the file system's error.
     bool remove(AppID app) const;
 
 private:
     enum class Ownership { absent, ours, foreign };
+    // An icon we placed: its path under "<data>/icons" and the SHA-256 of what we wrote.
+    struct IconRecord {
+        std::filesystem::path relative;
+        std::string sha256;
+    };
+    struct PlacedIcon {
+        std::string name;
+        std::optional<IconRecord> record;
+    };
     Ownership ownership(AppID app) const;
-    // The icon name for the entry: the bundle's icon, placed in the theme, or the launcher's.
-    std::string placeIcon(AppID app, const std::filesystem::path& bundle,
-                          const std::optional<std::string>& iconFile) const;
-    // Removes app's icons in the theme but the one at kept.
-    void removeIcons(AppID app, const std::filesystem::path& kept = {}) const;
+    // Where app's icon may be placed under "<data>/icons", one path per theme folder.
+    static std::vector<std::filesystem::path> iconPaths(AppID app);
+    // The icon that app's entry of ours records, if it names one of app's icon paths.
+    std::optional<IconRecord> recordedIcon(AppID app) const;
+    // Whether the file that record names is still exactly what we wrote.
+    bool matches(const IconRecord& record) const;
+    // The icon name for the entry: the bundle's icon, placed in the theme where no file of
+    // another's has its name, with its record; else the launcher's. The icon placed before
+    // goes when it is no longer the one.
+    PlacedIcon placeIcon(AppID app, const std::filesystem::path& bundle,
+                         const std::optional<std::string>& iconFile) const;
+    // Removes the icon of record while it is what we wrote; logs and keeps it otherwise.
+    void removeIcon(const IconRecord& record) const;
 
     std::filesystem::path m_data;
 };

@@ -36,8 +36,7 @@ struct Installed {
     friend bool operator==(const Installed&, const Installed&) = default;
 };
 
-// $XDG_DATA_HOME/Dovrel Mail, or $HOME/.local/share/Dovrel Mail when XDG_DATA_HOME is unset or
-// not absolute; empty without an absolute HOME.
+// Dovrel Mail in the user's data folder (UserFolders); empty without a home that can be used.
 std::filesystem::path defaultMailDataFolder();
 
 // How an Installer reaches the network, where it works and what it trusts.
@@ -120,10 +119,23 @@ public:
     // app's data stays. Holds the root's lock while the copies move, after a recovery of
     // what an installation left, so that no replaced copy comes back in their place.
     // Returns the locations that were emptied. Throws LauncherError "<title> is not
-    // installed." when there is no copy, and "<title> could not be moved to the Trash." with
-    // the file system's words as its detail when a copy could not be moved.
+    // installed." when there is no copy, "<title> could not be moved to the Trash." with the
+    // file system's words as its detail when no copy could be moved, and "<title> was moved
+    // to the Trash only in part: <the copies that went> went; <the one that did not> could
+    // not be moved and stays." when a later copy could not follow the earlier ones.
     std::vector<std::filesystem::path> moveToTrash(AppID app, const Trash& trash,
                                                    std::chrono::system_clock::time_point now) const;
+
+    // Why copy, an installed copy of release's app, is damaged: it claims a build at least
+    // release's, read from its own Info.plist, and its signature does not verify, so the
+    // claim decides nothing. Nothing for a copy that claims a lower build or verifies.
+    std::optional<std::string> damage(const Installed& copy, const Release& release) const;
+    // Moves the installed copy of release's app into trash when it is damaged, under the
+    // root's lock: a damaged copy is replaced by a verified release, never deleted. Whether
+    // one was moved. Throws LauncherError "<title> could not be moved to the Trash." with the
+    // file system's words as its detail, and without trash (nullptr) when one is damaged.
+    bool moveDamagedToTrash(const Release& release, const Trash* trash,
+                            std::chrono::system_clock::time_point now) const;
 
     // Copies the mail app's database files into a new private folder under its "Backups".
     void backupMail() const;
@@ -157,6 +169,16 @@ void verifyApp(const std::filesystem::path& app, const Release& release,
 // The same, judging the signature with service; without a service every bundle is refused.
 void verifyApp(const std::filesystem::path& app, const Release& release,
                std::string_view certificate, const codesign::CodeSignatureService* service);
+
+// Nothing when the bundle's code signature meets app's requirement with this certificate, else
+// which step of the check refused it and why. Only a success of every step passes; without a
+// service nothing passes.
+std::optional<std::string>
+signatureRefusal(const std::filesystem::path& bundle, AppID app,
+                 std::string_view certificate = ReleaseTrust::builtIn().certificate);
+std::optional<std::string> signatureRefusal(const std::filesystem::path& bundle, AppID app,
+                                            std::string_view certificate,
+                                            const codesign::CodeSignatureService* service);
 
 // The signature half of verifyApp on its own: throws LauncherError "App signature rejected.
 // Installed app was kept." unless the bundle's code signature meets app's requirement with

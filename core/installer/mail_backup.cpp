@@ -2,7 +2,9 @@
 #include "platform/file_copy.h"
 #include "platform/file_descriptor.h"
 #include "platform/file_system.h"
+#include "platform/launcher_error.h"
 #include "platform/system_error.h"
+#include "platform/user_folders.h"
 #include "platform/uuid.h"
 
 #include <cerrno>
@@ -70,15 +72,11 @@ void copyPrivately(int source, const fs::path& from, const fs::path& to) {
 } // namespace
 
 fs::path defaultMailDataFolder() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome != nullptr && fs::path(dataHome).is_absolute()) {
-        return mailDataFolder(dataHome);
+    try {
+        return mailDataFolder(UserFolders::standard().data);
+    } catch (const LauncherError&) {
+        return {};
     }
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && fs::path(home).is_absolute()) {
-        return mailDataFolder(fs::path(home) / ".local" / "share");
-    }
-    return {};
 }
 
 void Installer::backupMail() const {

@@ -35,6 +35,22 @@ std::vector<fs::path> replacedCopies(const fs::path& root, AppID app) {
     return copies;
 }
 
+// Where a copy lies, as the user finds it: from the install root's own folder on.
+std::string shownLocation(const fs::path& root, const fs::path& copy) {
+    return (root.filename() / copy.lexically_relative(root)).string();
+}
+
+// The sentence of a removal that moved the copies moved and then failed on kept.
+std::string partlyMoved(AppID app, const fs::path& root, const std::vector<fs::path>& moved,
+                        const fs::path& kept) {
+    std::string went;
+    for (const fs::path& copy : moved) {
+        went += (went.empty() ? "" : ", ") + shownLocation(root, copy);
+    }
+    return app.title() + " was moved to the Trash only in part: " + went + " went; " +
+           shownLocation(root, kept) + " could not be moved and stays.";
+}
+
 } // namespace
 
 std::vector<fs::path> Installer::moveToTrash(AppID app, const Trash& trash,
@@ -57,7 +73,16 @@ std::vector<fs::path> Installer::moveToTrash(AppID app, const Trash& trash,
             throw notInstalled;
         }
         for (const fs::path& copy : copies) {
-            trash.moveIn(copy, now);
+            try {
+                trash.moveIn(copy, now);
+            } catch (const std::exception& error) {
+                if (moved.empty()) {
+                    throw;
+                }
+                // Some copies went and this one stays: the sentence says which.
+                throw LauncherError(partlyMoved(app, m_root, moved, copy),
+                                    describeFailure(error).detail);
+            }
             moved.push_back(copy);
         }
         for (const fs::path& copy : replacedCopies(m_root, app)) {
@@ -70,6 +95,40 @@ std::vector<fs::path> Installer::moveToTrash(AppID app, const Trash& trash,
                             describeFailure(error).detail);
     }
     return moved;
+}
+
+std::optional<std::string> Installer::damage(const Installed& copy, const Release& release) const {
+    if (copy.build < release.build) {
+        return std::nullopt;
+    }
+    return signatureRefusal(copy.url, release.app, m_options.trust.certificate);
+}
+
+bool Installer::moveDamagedToTrash(const Release& release, const Trash* trash,
+                                   std::chrono::system_clock::time_point now) const {
+    const AppID app = release.app;
+    const auto failed = [&app](const std::string& detail) {
+        return LauncherError(app.title() + " could not be moved to the Trash.", detail);
+    };
+    if (!somethingAt(m_root)) {
+        return false;
+    }
+    try {
+        const RootLock lock(m_root, m_options.lockWait);
+        const std::optional<Installed> copy = installed(app);
+        if (!copy || !damage(*copy, release)) {
+            return false;
+        }
+        if (trash == nullptr) {
+            throw failed("no trash folder: HOME is not set");
+        }
+        trash->moveIn(copy->url, now);
+    } catch (const LauncherError&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw failed(describeFailure(error).detail);
+    }
+    return true;
 }
 
 } // namespace tesmo

@@ -219,7 +219,13 @@ void Installer::install(const Prepared& prepared) const {
     }
     fs::create_directories(appFolder);
     const std::optional<LegacyCopy> legacy = genuineLegacyCopy(m_root, app, certificate);
-    refuseDowngrade(release, installed(app), legacy);
+    // The build an installed copy claims protects it only once the copy verifies: an edited
+    // Info.plist, or a copy planted under the app's name, holds back no release.
+    std::optional<Installed> current = installed(app);
+    if (current && damage(*current, release)) {
+        current.reset();
+    }
+    refuseDowngrade(release, current, legacy);
     refuseOccupant(target, app);
 
     // The staging copy goes when the transaction ends: under its staging name there is only

@@ -35,8 +35,8 @@ std::string requirementDetail(const codesign::StaticCode& code, AppID app,
     return statusText(codesign::SignatureStatus::requirementNotMet);
 }
 
-// Only a success from each of the three operations lets the bundle pass; no service, no pass.
-// Nothing when the bundle passes, else which operation refused it and why.
+} // namespace
+
 std::optional<std::string> signatureRefusal(const std::filesystem::path& bundle, AppID app,
                                             std::string_view certificate,
                                             const codesign::CodeSignatureService* service) {
@@ -66,7 +66,11 @@ std::optional<std::string> signatureRefusal(const std::filesystem::path& bundle,
     return statusText(status);
 }
 
-} // namespace
+std::optional<std::string> signatureRefusal(const std::filesystem::path& bundle, AppID app,
+                                            std::string_view certificate) {
+    const codesign::BundleSignatureService service;
+    return signatureRefusal(bundle, app, certificate, &service);
+}
 
 void checkSignature(const std::filesystem::path& bundle, AppID app, std::string_view certificate,
                     const codesign::CodeSignatureService* service) {

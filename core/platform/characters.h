@@ -23,4 +23,10 @@ inline bool fitsInCharacters(std::string_view utf8, std::size_t limit) {
 // cannot be told apart.
 std::string firstCharacters(std::string_view text, std::size_t count);
 
+// Text from outside (the command line, a file, the network) made safe to show on a terminal
+// or in the log: every control character (C0, DEL and C1) could move the cursor or change the
+// terminal's state, and a byte that is not well-formed UTF-8 reads as C1 on some terminals,
+// so each becomes "?". Everything else passes as it is.
+std::string printableText(std::string_view text);
+
 } // namespace tesmo

@@ -1,5 +1,6 @@
 #include "platform/failure_description.h"
 
+#include "platform/characters.h"
 #include "platform/error_detail.h"
 #include "platform/launcher_error.h"
 #include "platform/system_error.h"
@@ -107,14 +108,16 @@ FailureDescription describeFailure(const std::exception& error) {
 }
 
 std::string failureReport(const FailureDescription& description) {
-    std::string report = description.sentence + "\n";
+    // The detail carries the system's and the libraries' words about outside input: paths,
+    // names, addresses.
+    std::string report = printableText(description.sentence) + "\n";
     std::string_view rest = description.detail;
     while (!rest.empty()) {
         const std::size_t end = rest.find('\n');
         const std::string_view line = rest.substr(0, end);
         if (!line.empty()) {
             report += "  ";
-            report += line;
+            report += printableText(line);
             report += '\n';
         }
         if (end == std::string_view::npos) {

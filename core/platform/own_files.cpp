@@ -1,5 +1,6 @@
 #include "platform/own_files.h"
 
+#include "platform/characters.h"
 #include "platform/file_descriptor.h"
 #include "platform/file_system.h"
 #include "platform/read_file.h"
@@ -69,7 +70,7 @@ void logOwnFileRefusal(const std::filesystem::path& path, std::string_view what,
 void logLine(std::string_view sentence) {
     // One write per line, so that lines of several threads do not interleave.
     const std::string line =
-        std::string(program_invocation_short_name) + ": " + std::string(sentence) + "\n";
+        std::string(program_invocation_short_name) + ": " + printableText(sentence) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 

@@ -246,9 +246,9 @@ private slots:
         App app(settings());
         app.launch();
         Card* card = app.window().cards()[1];
-        app.window().showCard(card,
-                              cardState(card->app(), std::nullopt, releaseFor(catalog, card->app()),
-                                        JobPresence::none, std::nullopt));
+        app.window().showCard(
+            card, cardState(card->app(), std::nullopt, releaseFor(catalog, card->app()),
+                            InstalledSignature::checking, JobPresence::none, std::nullopt));
         QCOMPARE(app.window().cards()[1]->detail()->text(), QStringLiteral("The first release."));
         QCOMPARE(app.window().cards()[1]->action()->text(), QStringLiteral("Install"));
     }

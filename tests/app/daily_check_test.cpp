@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 #include <filesystem>
 #include <fstream>
 
@@ -30,11 +32,13 @@ class DailyCheckTest : public QObject {
         return home() / "config" / "timers.target.wants" / "tesmo-apps-check.timer";
     }
 
+    fs::path runtime() const { return home() / "runtime"; }
+
     DailyCheckPlaces places() {
-        return {
-            home() / "config", {home() / "missing", units()}, [this](const QStringList& arguments) {
-                m_told << arguments.join(' ');
-            }};
+        return {home() / "config",
+                {home() / "missing", units()},
+                [this](const QStringList& arguments) { m_told << arguments.join(' '); },
+                {runtime()}};
     }
 
     void installTimer() const {
@@ -80,6 +84,72 @@ private slots:
         daily.firstStart();
         QVERIFY(!daily.enabled());
         QCOMPARE(m_told.last(), QStringLiteral("--no-block stop tesmo-apps-check.timer"));
+    }
+
+    void aTimerTheUserMaskedOrMadeTheirOwnIsNeverLinkedOrUnlinked() {
+        installTimer();
+        struct Case {
+            const char* name;
+            std::function<void()> make;
+            DailyCheck::Override expected;
+        };
+        const fs::path config = home() / "config";
+        const Case cases[] = {
+            {"masked by systemctl --user mask",
+             [&] { fs::create_symlink("/dev/null", config / "tesmo-apps-check.timer"); },
+             DailyCheck::Override::masked},
+            {"masked by an empty file",
+             [&] { std::ofstream(config / "tesmo-apps-check.timer").close(); },
+             DailyCheck::Override::masked},
+            {"masked for this session",
+             [&] {
+                 fs::create_directories(runtime());
+                 fs::create_symlink("/dev/null", runtime() / "tesmo-apps-check.timer");
+             },
+             DailyCheck::Override::masked},
+            {"a unit of the user's own",
+             [&] {
+                 std::ofstream(config / "tesmo-apps-check.timer") << "[Timer]\nOnCalendar=hourly\n";
+             },
+             DailyCheck::Override::own},
+        };
+        for (const Case& c : cases) {
+            fs::remove_all(config);
+            fs::remove_all(runtime());
+            fs::create_directories(config);
+            QSettings(QStringLiteral("tesmo"), QStringLiteral("tesmo Apps")).clear();
+            m_told.clear();
+            c.make();
+            const DailyCheck daily(places());
+            QVERIFY2(daily.userOverride() == c.expected, c.name);
+
+            // The first start leaves it as the user made it, and so does every later one.
+            daily.firstStart();
+            QVERIFY2(!fs::exists(fs::symlink_status(link())), c.name);
+            QVERIFY2(dailyCheckOffered(), c.name);
+            daily.setEnabled(true);
+            QVERIFY2(!fs::exists(fs::symlink_status(link())), c.name);
+            QVERIFY2(!daily.enabled(), c.name);
+
+            // A link made before stays, and a masked timer does not count as on.
+            fs::create_directories(link().parent_path());
+            fs::create_symlink(units() / "tesmo-apps-check.timer", link());
+            daily.setEnabled(false);
+            QVERIFY2(fs::is_symlink(link()), c.name);
+            QVERIFY2(daily.enabled() == (c.expected == DailyCheck::Override::own), c.name);
+            QVERIFY2(m_told.isEmpty(), c.name);
+
+            // The menu shows what systemd would do and why it cannot be changed here.
+            QMenu menu;
+            addUpdateMenuItems(menu, nullptr, daily);
+            QAction* shown = item(&menu, QStringLiteral("Check for Updates Daily"));
+            QVERIFY2(shown != nullptr && !shown->isEnabled(), c.name);
+            QVERIFY2(shown->isChecked() == daily.enabled(), c.name);
+            QVERIFY2(shown->toolTip().contains(c.expected == DailyCheck::Override::masked
+                                                   ? QStringLiteral("masked")
+                                                   : QStringLiteral("your own")),
+                     c.name);
+        }
     }
 
     void settingsMadeByHandNeverEnableIt() {

@@ -2,9 +2,9 @@
 // check rule.
 #include "flow/card_state.h"
 #include "flow/check_rule.h"
-#include "terminal/command_line.h"
-#include "session/display.h"
 #include "platform/characters.h"
+#include "session/display.h"
+#include "terminal/command_line.h"
 
 #include <QTest>
 
@@ -46,7 +46,11 @@ private slots:
             std::optional<AppID> active;
             bool openEnabled;
             std::optional<CardTexts> texts;
+            InstalledSignature signature = InstalledSignature::verified;
         };
+        const std::string damaged = "This copy is damaged: it does not verify. Reinstall "
+                                    "replaces it with the verified release and moves it to the "
+                                    "Trash.";
         const std::string tooltip = "Download, verify and install Lettrova in ~/Applications. "
                                     "Save prompts are respected.";
         const std::string noRelease = "No verified release is cached. Check for updates.";
@@ -84,10 +88,26 @@ private slots:
             {"the card's own install keeps its texts and closes Open", installed(6),
              release(AppID::lettrova, 7), JobPresence::running, AppID(AppID::lettrova), false,
              std::nullopt},
+            {"a greater build that does not verify is damaged, offered the release again",
+             installed(999), release(AppID::lettrova, 7), JobPresence::none, std::nullopt, true,
+             CardTexts{"Installed 1.0 \u00b7 local", damaged, "Reinstall", true, tooltip},
+             InstalledSignature::rejected},
+            {"an equal build that does not verify is damaged too", installed(7),
+             release(AppID::lettrova, 7), JobPresence::running, std::nullopt, true,
+             CardTexts{"Installed 1.0 \u00b7 local", damaged, "Reinstall", false, tooltip},
+             InstalledSignature::rejected},
+            {"a greater build counts while its signature is being checked", installed(999),
+             release(AppID::lettrova, 7), JobPresence::none, std::nullopt, true,
+             CardTexts{"Installed 1.0 \u00b7 local", "Notes", "Up to date", false, tooltip},
+             InstalledSignature::checking},
+            {"an older build that does not verify is offered its update", installed(6),
+             release(AppID::lettrova, 7), JobPresence::none, std::nullopt, true,
+             CardTexts{"Installed 1.0 \u00b7 local", "Notes", "Update", true, tooltip},
+             InstalledSignature::rejected},
         };
         for (const Case& c : cases) {
             const CardState state =
-                cardState(AppID::lettrova, c.installed, c.release, c.job, c.active);
+                cardState(AppID::lettrova, c.installed, c.release, c.signature, c.job, c.active);
             QVERIFY2(state.openEnabled == c.openEnabled, c.name);
             QVERIFY2(state.texts.has_value() == c.texts.has_value(), c.name);
             if (c.texts) {
@@ -244,6 +264,10 @@ private slots:
              Kind::refused,
              "tesmo-apps: unexpected argument 'out.png'"},
             {"a lone dash", {"-"}, Kind::refused, "tesmo-apps: unexpected argument '-'"},
+            {"escapes in an option",
+             {"--\x1b[2J\xc2\x9b"},
+             Kind::refused,
+             "tesmo-apps: unknown option '--?[2J?'"},
         };
         for (const Case& c : cases) {
             const Command command = parseCommandLine(c.arguments);
@@ -339,6 +363,13 @@ private slots:
              false,
              std::nullopt,
              "tesmo-apps: unknown app 'Dovrel Mail'; apps: dovrelmail, lettrova-rell"},
+            {"an id with terminal escapes is shown printable",
+             {"--install", "\x1b]0;x\x07"},
+             Command::Kind::refused,
+             Action::list,
+             false,
+             std::nullopt,
+             "tesmo-apps: unknown app '?]0;x?'; apps: dovrelmail, lettrova-rell"},
             {"the launcher never replaces itself",
              {"--update", "launcher"},
              Command::Kind::refused,

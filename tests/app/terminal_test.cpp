@@ -10,7 +10,9 @@
 #include "installer/installer.h"
 #include "installer/root_lock.h"
 #include "notification_service.h"
+#include "platform/property_list.h"
 #include "platform/system_info.h"
+#include "platform/uuid.h"
 #include "private_bus.h"
 #include "process.h"
 #include "release_fixture.h"
@@ -31,6 +33,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -338,6 +341,115 @@ private slots:
         QCOMPARE(installedBuild(AppID::lettrova), 6);
     }
 
+    // A reader that goes away after the first line (`| head -1`): its pipe is closed before
+    // the command starts, and the command meets SIGPIPE as a shell would leave it.
+    void aClosedOutputNeitherEndsNorLeavesTheWork() {
+        installOld(AppID::dovrelMail, 3);
+        installOld(AppID::lettrova, 3);
+        m_server->serve("/apps/updates/catalog.json",
+                        catalog({publish(AppID::dovrelMail, 5), publish(AppID::lettrova, 6)}, 2));
+        // What a run that ended early left: the command sweeps it as the window does.
+        const fs::path stale = home() / "tmp" / ("tesmo-" + newUUIDText());
+        fs::create_directories(stale / "Lettrova.app");
+
+        int ends[2];
+        QVERIFY(::pipe2(ends, O_CLOEXEC) == 0);
+        ::close(ends[0]);
+        QProcess process;
+        process.setChildProcessModifier([write = ends[1]] {
+            ::signal(SIGPIPE, SIG_DFL);
+            ::dup2(write, STDOUT_FILENO);
+        });
+        test::startDriver(process, {QStringLiteral("--check"), QStringLiteral("--update-all")},
+                          environment());
+        ::close(ends[1]);
+        const Finished finished = finish(process);
+        QCOMPARE(finished.exitCode, 0);
+        // Standard error says once that the output went, and logs the sweep.
+        QVERIFY2(finished.err.endsWith(
+                     QStringLiteral("\ntesmo-apps: the output cannot be written (Broken pipe); "
+                                    "the commands go on without it.\n")),
+                 qPrintable(finished.err));
+        QVERIFY2(finished.err.contains(QStringLiteral("removed ") +
+                                       QString::fromStdString(stale.string())),
+                 qPrintable(finished.err));
+        QCOMPARE(installedBuild(AppID::dovrelMail), 5);
+        QCOMPARE(installedBuild(AppID::lettrova), 6);
+        QVERIFY(fs::is_empty(home() / "tmp"));
+    }
+
+    // A copy whose Info.plist was edited to claim build 999 after it was signed: the claim is
+    // read from a copy that does not verify, so it decides nothing.
+    void aCopyThatDoesNotVerifyIsDamagedAndReplacedByName() {
+        installOld(AppID::lettrova, 3);
+        test::writeInfoPlist(installLocation(AppID::lettrova),
+                             test::infoFor(release(AppID::lettrova, 999)));
+        // A newer copy that verifies stays protected as it always was.
+        installOld(AppID::dovrelMail, 9);
+        cache({publish(AppID::lettrova, 6), publish(AppID::dovrelMail, 5)});
+
+        const Finished listed = run({QStringLiteral("--list")});
+        QCOMPARE(listed.exitCode, 0);
+        QVERIFY2(listed.out.contains(QRegularExpression(
+                     QStringLiteral("Lettrova     1.999  damaged: does not verify \\(.+\\)\n"))),
+                 qPrintable(listed.out));
+        QVERIFY2(listed.out.contains(QStringLiteral("Dovrel Mail  1.9    up to date\n")),
+                 qPrintable(listed.out));
+
+        // Updating all never calls it up to date, and never replaces it unasked.
+        const Finished all = run({QStringLiteral("--update-all")});
+        QCOMPARE(all.exitCode, 1);
+        QCOMPARE(all.out, QString());
+        QCOMPARE(all.err, QStringLiteral("Lettrova is damaged: it does not verify. --install "
+                                         "lettrova-rell replaces it with the verified release.\n"));
+        QCOMPARE(installedBuild(AppID::lettrova), 999);
+
+        const Finished refusedMail =
+            run({QStringLiteral("--update"), QStringLiteral("dovrelmail")});
+        QCOMPARE(refusedMail.out, QStringLiteral("Dovrel Mail is up to date.\n"));
+        QCOMPARE(installedBuild(AppID::dovrelMail), 9);
+
+        const Finished updated = run({QStringLiteral("--update"), QStringLiteral("lettrova-rell")});
+        QCOMPARE(updated.exitCode, 0);
+        QCOMPARE(updated.err, QString());
+        QCOMPARE(updated.out, QStringLiteral("Lettrova installed.\n"));
+        QCOMPARE(installedBuild(AppID::lettrova), 6);
+        // The damaged copy went to the Trash as it was, never deleted.
+        const std::optional<PropertyList> trashed = PropertyList::read(
+            data() / "Trash" / "files" / "Lettrova.app" / "Contents" / "Info.plist");
+        QVERIFY(trashed.has_value());
+        QCOMPARE(trashed->text("TesmoBuild").value_or(""), std::string("999"));
+        QVERIFY(fs::is_regular_file(data() / "Trash" / "info" / "Lettrova.app.trashinfo"));
+        QVERIFY(run({QStringLiteral("--list")})
+                    .out.contains(QStringLiteral("Lettrova     1.6  up to date\n")));
+    }
+
+    void aRelativeHomeIsRefusedAndAnUnsetOneIsTheUsersOwn() {
+        cache({release(AppID::lettrova, 6)});
+        QProcessEnvironment relative = environment();
+        relative.insert(QStringLiteral("HOME"), QStringLiteral("relative"));
+        QProcess process;
+        process.setWorkingDirectory(QString::fromStdString(home().string()));
+        test::startDriver(process, {QStringLiteral("--list")}, relative);
+        const Finished refused = finish(process);
+        QCOMPARE(refused.exitCode, 1);
+        QCOMPARE(refused.out, QString());
+        QCOMPARE(refused.err, QStringLiteral("tesmo Apps cannot find your home folder.\n"
+                                             "  HOME is \"relative\", not an absolute path\n"));
+        QVERIFY(!fs::exists(home() / "relative"));
+
+        // Unset, it is the home of the user's entry in the password database, never "/".
+        QProcessEnvironment unset = environment();
+        unset.remove(QStringLiteral("HOME"));
+        QProcess listing;
+        test::startDriver(listing, {QStringLiteral("--list")}, unset);
+        const Finished listed = finish(listing);
+        QCOMPARE(listed.exitCode, 0);
+        QCOMPARE(listed.err, QString());
+        QVERIFY2(listed.out.contains(QStringLiteral("install available: 1.6")),
+                 qPrintable(listed.out));
+    }
+
     void removeMovesTheAppToTheTrashButNeverARunningOne() {
         installOld(AppID::dovrelMail, 3);
         installOld(AppID::lettrova, 3);
@@ -453,6 +565,10 @@ private slots:
         };
         m_server->serve("/apps/updates/catalog.json", catalog({release(AppID::lettrova, 6)}, 2));
         const int requests = m_server->requests("/apps/updates/catalog.json");
+        // The background run sweeps what runs that ended early left, even when it checks
+        // nothing.
+        const fs::path stale = home() / "tmp" / ("tesmo-" + newUUIDText());
+        fs::create_directories(stale / "Lettrova.app");
         QObject serviceObject;
         auto* service = new test::Notifications(&serviceObject);
         for (const Case& c : cases) {
@@ -462,6 +578,7 @@ private slots:
             QCOMPARE(finished.out, c.out);
         }
         QCOMPARE(m_server->requests("/apps/updates/catalog.json"), requests);
+        QVERIFY(!fs::exists(stale));
     }
 
     void theBackgroundRunNotifiesAndInstallsUpdatesOnlyWhenChosen() {

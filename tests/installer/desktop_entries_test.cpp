@@ -248,6 +248,59 @@ TEST_F(DesktopEntriesTest, TheBundlesIconGoesIntoTheThemeAndGoesWithTheEntry) {
     EXPECT_FALSE(m_entries.remove(AppID::dovrelMail));
 }
 
+TEST_F(DesktopEntriesTest, OnlyTheIconsWeWroteAreEverRemovedOrWrittenOver) {
+    const fs::path theme = data() / "icons/hicolor";
+    const fs::path bundle =
+        makeApp(m_folder / "Applications", AppID::dovrelMail, "DovrelMail", "Mail.png");
+    writeFile(bundle / "Contents/Resources/Mail.png", pngHeader(48, 48));
+    struct Case {
+        const char* name;
+        // The user's own file with our icon's name, in the theme.
+        const char* theirs;
+        // Whether the bundle's icon can go into the theme beside it.
+        bool placed;
+    };
+    const Case cases[] = {
+        {"at the size the bundle's icon takes", "48x48/apps/dev.tesmo.app.dovrelmail.png", false},
+        {"at another size", "256x256/apps/dev.tesmo.app.dovrelmail.png", true},
+        {"scalable", "scalable/apps/dev.tesmo.app.dovrelmail.svg", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(data());
+        fs::create_directories((theme / c.theirs).parent_path());
+        writeFile(theme / c.theirs, "theirs");
+
+        ASSERT_EQ(m_entries.write(AppID::dovrelMail, bundle), DesktopEntries::Outcome::written);
+        const std::string entry = readFile(m_entries.entryPath(AppID::dovrelMail));
+        expectValid(m_entries.entryPath(AppID::dovrelMail));
+        EXPECT_EQ(readFile(theme / c.theirs), "theirs");
+        EXPECT_EQ(fs::exists(theme / "48x48/apps/dev.tesmo.app.dovrelmail.png") && c.placed,
+                  c.placed);
+        EXPECT_NE(entry.find(c.placed ? "\nIcon=dev.tesmo.app.dovrelmail\n"
+                                      : "\nIcon=dev.tesmo.launcher\n"),
+                  std::string::npos);
+
+        EXPECT_TRUE(m_entries.remove(AppID::dovrelMail));
+        EXPECT_EQ(readFile(theme / c.theirs), "theirs");
+        EXPECT_FALSE(fs::exists(theme / "48x48/apps/dev.tesmo.app.dovrelmail.png") && c.placed);
+    }
+
+    // An icon we wrote that has been changed since is no longer ours to remove.
+    fs::remove_all(data());
+    m_entries.write(AppID::dovrelMail, bundle);
+    writeFile(theme / "48x48/apps/dev.tesmo.app.dovrelmail.png", "edited");
+    EXPECT_TRUE(m_entries.remove(AppID::dovrelMail));
+    EXPECT_EQ(readFile(theme / "48x48/apps/dev.tesmo.app.dovrelmail.png"), "edited");
+
+    // Without an entry of ours nothing proves an icon ours: it stays.
+    fs::remove_all(data());
+    fs::create_directories(theme / "64x64/apps");
+    writeFile(theme / "64x64/apps/dev.tesmo.app.dovrelmail.png", pngHeader(64, 64));
+    EXPECT_FALSE(m_entries.remove(AppID::dovrelMail));
+    EXPECT_TRUE(fs::exists(theme / "64x64/apps/dev.tesmo.app.dovrelmail.png"));
+}
+
 TEST_F(DesktopEntriesTest, AnEntryThatIsAlreadyRightIsNotWrittenAgain) {
     const fs::path bundle = makeApp(m_folder / "Applications", AppID::lettrova, "Lettrova");
     ASSERT_EQ(m_entries.write(AppID::lettrova, bundle), DesktopEntries::Outcome::written);

@@ -80,6 +80,28 @@ TEST_F(RemovalTest, MovesTheWordProcessorFromBothOfItsLocations) {
     EXPECT_TRUE(fs::exists(mail));
 }
 
+TEST_F(RemovalTest, ACopyThatCannotFollowTheOthersIsNamedAndStays) {
+    const fs::path current = install(AppID::lettrova, "tesmo/Lettrova.app");
+    const fs::path legacy = install(AppID::lettrova, "Lettrova Rell.app");
+    // Every name that the trash could give the second copy is taken.
+    fs::create_directories(trashFolder() / "info");
+    for (int attempt = 1; attempt <= 10000; ++attempt) {
+        writeFile(trashFolder() / "info" /
+                      (attempt == 1
+                           ? std::string("Lettrova Rell.app.trashinfo")
+                           : "Lettrova Rell " + std::to_string(attempt) + ".app.trashinfo"),
+                  "");
+    }
+    EXPECT_EQ(message([&] { m_installer.moveToTrash(AppID::lettrova, m_trash, m_now); }),
+              "Lettrova was moved to the Trash only in part: Applications/tesmo/Lettrova.app "
+              "went; Applications/Lettrova Rell.app could not be moved and stays.");
+    EXPECT_FALSE(fs::exists(current));
+    EXPECT_TRUE(fs::exists(trashFolder() / "files/Lettrova.app"));
+    EXPECT_TRUE(fs::exists(legacy / "Contents/Info.plist"));
+    // What stays is still the installed app.
+    EXPECT_EQ(m_installer.installed(AppID::lettrova)->url, legacy);
+}
+
 TEST_F(RemovalTest, RefusesWhatIsNotACopyOfTheAppAndWhileAnInstallationHoldsTheRoot) {
     EXPECT_EQ(message([&] { m_installer.moveToTrash(AppID::dovrelMail, m_trash, m_now); }),
               "Dovrel Mail is not installed.");

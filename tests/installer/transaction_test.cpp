@@ -1,6 +1,7 @@
 #include "bundle_fixture.h"
 #include "deep_property_list.h"
 #include "file_tree.h"
+#include "helper_bundle.h"
 #include "installer/installer.h"
 #include "installer/root_lock.h"
 #include "platform/digest_record.h"
@@ -147,6 +148,61 @@ TEST(InstallationTransaction, AnInstalledCopyWithoutANumericBuildCountsAsBuildZe
     const Prepared& prepared = fixture.prepare(AppID::dovrelMail, 0);
     EXPECT_EQ(outcome([&] { fixture.installer().install(prepared); }), "");
     EXPECT_TRUE(verifies(target, prepared.release));
+}
+
+TEST(InstallationTransaction, AClaimedBuildHoldsBackAReleaseOnlyWhenItsCopyVerifies) {
+    struct Case {
+        const char* name;
+        // Makes the installed copy that claims build 9.
+        std::function<void(const fs::path&)> copy;
+        std::string_view message;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"a genuine copy", [](const fs::path&) {}, downgrade, false},
+        {"an Info.plist edited after signing",
+         [](const fs::path& bundle) {
+             test::writeInfoPlist(bundle, test::infoFor(test::testRelease(AppID::dovrelMail, 999)));
+         },
+         "", true},
+        {"a planted unsigned copy",
+         [](const fs::path& bundle) {
+             fs::remove_all(bundle);
+             test::makeBundle(bundle, test::infoFor(test::testRelease(AppID::dovrelMail, 999)));
+         },
+         "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstallRoot fixture;
+        const fs::path copy = fixture.place(mailApp, AppID::dovrelMail, 9);
+        c.copy(copy);
+        const Prepared& prepared = fixture.prepare(AppID::dovrelMail, 5);
+        const Installer installer = fixture.installer();
+        const std::optional<Installed> installed = installer.installed(AppID::dovrelMail);
+        ASSERT_TRUE(installed.has_value());
+        EXPECT_EQ(installer.damage(*installed, prepared.release).has_value(), c.damaged);
+
+        // A damaged copy goes to the trash as it is before its replacement; a genuine one stays.
+        const Trash trash(fixture.folder / "Trash");
+        EXPECT_EQ(installer.moveDamagedToTrash(prepared.release, &trash,
+                                               std::chrono::system_clock::now()),
+                  c.damaged);
+        EXPECT_EQ(fs::exists(fixture.folder / "Trash" / "files" / mailApp), c.damaged);
+        EXPECT_EQ(outcome([&] { installer.install(prepared); }), c.message);
+        EXPECT_EQ(installer.installed(AppID::dovrelMail)->build, c.damaged ? 5 : 9);
+    }
+    // Without a trash a damaged copy is not replaced: it is never deleted.
+    InstallRoot fixture;
+    const fs::path copy = fixture.place(mailApp, AppID::dovrelMail, 9);
+    test::writeInfoPlist(copy, test::infoFor(test::testRelease(AppID::dovrelMail, 999)));
+    const Prepared& prepared = fixture.prepare(AppID::dovrelMail, 5);
+    EXPECT_EQ(outcome([&] {
+                  fixture.installer().moveDamagedToTrash(prepared.release, nullptr,
+                                                         std::chrono::system_clock::now());
+              }),
+              "Dovrel Mail could not be moved to the Trash.");
+    EXPECT_EQ(fixture.installer().installed(AppID::dovrelMail)->build, 999);
 }
 
 TEST(InstallationTransaction, RefusalsComeBeforeAnythingIsMoved) {

@@ -103,6 +103,32 @@ TEST(FailureDescriptionTest, TheReportPutsTheSentenceFirstAndIndentsEachLineOfTh
     EXPECT_EQ(failureReport({"It broke.", "first\nsecond\n"}), "It broke.\n  first\n  second\n");
 }
 
+TEST(FailureDescriptionTest, TheReportShowsOutsideTextPrintable) {
+    struct Case {
+        const char* name;
+        std::string detail;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"an escape sequence", "open /tmp/\x1b]0;x\x07", "  open /tmp/?]0;x?\n"},
+        {"C1 controls and DEL",
+         "a\xc2\x9b"
+         "2Jb\x7f",
+         "  a?2Jb?\n"},
+        {"a byte that is not UTF-8",
+         "a\x9b"
+         "2J\xff",
+         "  a?2J?\n"},
+        {"a tab and a carriage return", "a\tb\rc", "  a?b?c\n"},
+        {"letters of any script", "Caf\xc3\xa9 \xe6\x97\xa5\xf0\x9f\x93\xa6",
+         "  Caf\xc3\xa9 \xe6\x97\xa5\xf0\x9f\x93\xa6\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(failureReport({"It broke.", c.detail}), "It broke.\n" + c.shown);
+    }
+}
+
 } // namespace
 
 } // namespace tesmo
