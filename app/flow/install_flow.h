@@ -2,10 +2,10 @@
 
 #include "catalog/app_id.h"
 #include "catalog/catalog.h"
-#include "view/close_alert.h"
-#include "installer/installer.h"
 #include "flow/job_slot.h"
+#include "installer/installer.h"
 #include "platform/running_app.h"
+#include "view/close_alert.h"
 #include "view/window.h"
 
 #include <QObject>

@@ -1,9 +1,9 @@
 #include "session/single_instance.h"
 
-#include "session/path_occupant.h"
 #include "platform/file_descriptor.h"
 #include "platform/file_system.h"
 #include "platform/system_error.h"
+#include "session/path_occupant.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

@@ -3,9 +3,9 @@
 // are asked to quit. The apps' bundle identifiers are fixed, so this program runs alone.
 #include "app.h"
 #include "bundle_fixture.h"
-#include "flow/card_state.h"
 #include "catalog_fixture.h"
 #include "driver_run.h"
+#include "flow/card_state.h"
 #include "helper_bundle.h"
 #include "https_server.h"
 #include "installer/desktop_entries.h"
