@@ -377,6 +377,12 @@ TEST_F(InstallTool, RandomFailuresOfTheDiskAreNeverTakenForABadReleaseAndLeaveOn
     const std::string runtime = sanitizerRuntime();
     const std::string preload = "LD_PRELOAD=\"$0 $LD_PRELOAD\" exec \"$@\"";
     const int errors[] = {EIO, ENOSPC, ENOMEM, EMFILE};
+    // Every I/O call of libfiu's but close and closedir, whose injected failure keeps the
+    // descriptor or the listing, as no failure of the system does.
+    const char* const failing[] = {"posix/io/oc/open",       "posix/io/rw/*",
+                                   "posix/io/sync/*",        "posix/io/dir/opendir",
+                                   "posix/io/dir/fdopendir", "posix/io/dir/readdir",
+                                   "posix/io/dir/unlink",    "posix/io/dir/rename"};
     constexpr std::size_t runs = 24;
     int failed = 0;
     for (std::size_t run = 0; run < runs; ++run) {
@@ -386,28 +392,19 @@ TEST_F(InstallTool, RandomFailuresOfTheDiskAreNeverTakenForABadReleaseAndLeaveOn
         const fs::path temporary = folder / ("tmp-" + std::to_string(run));
         fs::create_directories(temporary);
         ASSERT_EQ(test::runProcess({"cp", "-a", pristine.string(), root.string()}).exitCode, 0);
-        const test::ProcessResult result = test::runProcess(
-            {"/usr/bin/env",
-             "TMPDIR=" + temporary.string(),
-             fiuRun,
-             "-x",
-             "-f",
-             "",
-             "-c",
-             "enable_random name=posix/io/*,probability=0.002,failinfo=" + std::to_string(error),
-             "/bin/sh",
-             "-c",
-             runtime.empty() ? "exec \"$@\"" : preload,
-             runtime.empty() ? "sh" : runtime,
-             TESMO_RELEASE_TOOL,
-             "install",
-             next.first.string(),
-             "--release",
-             next.second.string(),
-             "--root",
-             root.string(),
-             "--certificate",
-             test::testIdentity().certificateHash});
+        std::vector<std::string> command{
+            "/usr/bin/env", "TMPDIR=" + temporary.string(), fiuRun, "-x", "-f", ""};
+        for (const char* point : failing) {
+            command.insert(command.end(),
+                           {"-c", "enable_random name=" + std::string(point) +
+                                      ",probability=0.002,failinfo=" + std::to_string(error)});
+        }
+        command.insert(command.end(),
+                       {"/bin/sh", "-c", runtime.empty() ? "exec \"$@\"" : preload,
+                        runtime.empty() ? "sh" : runtime, TESMO_RELEASE_TOOL, "install",
+                        next.first.string(), "--release", next.second.string(), "--root",
+                        root.string(), "--certificate", test::testIdentity().certificateHash});
+        const test::ProcessResult result = test::runProcess(command);
         ASSERT_NE(result.exitCode, -1) << result.err;
         if (result.exitCode != 0) {
             ++failed;
