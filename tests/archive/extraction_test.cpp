@@ -3,6 +3,7 @@
 #include "platform/digest_record.h"
 #include "platform/launcher_error.h"
 #include "platform/sha256.h"
+#include "platform/system_error.h"
 #include "process.h"
 #include "temporary_directory.h"
 #include "zip_builder.h"
@@ -309,8 +310,8 @@ TEST(ArchiveExtraction, NeverFollowsOrReplacesWhatIsAlreadyInTheWorkspace) {
     std::filesystem::create_directory_symlink(folder / "real", folder / "workspace");
     test::writeFile(folder / "app.zip", test::buildZip(entries));
     const auto accepted = Archive::validate(folder / "app.zip", root);
-    EXPECT_THROW(Archive::extract(folder / "app.zip", accepted, folder / "workspace"),
-                 LauncherError);
+    // A workspace that is not a folder is the caller's fault, not the archive's.
+    EXPECT_THROW(Archive::extract(folder / "app.zip", accepted, folder / "workspace"), FileError);
     EXPECT_TRUE(std::filesystem::is_empty(folder / "real"));
 }
 
@@ -331,10 +332,10 @@ TEST(ArchiveExtraction, ReportsAnArchiveThatChangedSinceValidationAsAFailure) {
                                       "since it was validated");
     }
     std::filesystem::remove(folder / "app.zip");
-    EXPECT_THROW(Archive::extract(folder / "app.zip", accepted, folder / "other"), LauncherError);
+    EXPECT_THROW(Archive::extract(folder / "app.zip", accepted, folder / "other"), FileError);
 }
 
-TEST(ArchiveExtraction, KeepsTheCauseOfAFailedWriteAsTheDetail) {
+TEST(ArchiveExtraction, AFailedWriteIsTheSystemsFailureNotTheArchives) {
     // Past the file size limit a write fails with EFBIG rather than a signal.
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{};
@@ -349,12 +350,17 @@ TEST(ArchiveExtraction, KeepsTheCauseOfAFailedWriteAsTheDetail) {
     }
     entries.push_back(ZipEntry::file(root + "/Contents/large", text(200'000)));
     test::writeFile(folder / "app.zip", test::buildZip(entries));
-    const auto [message, detail] =
-        extractEntries(folder, Archive::validate(folder / "app.zip", root));
+    const auto accepted = Archive::validate(folder / "app.zip", root);
+    std::filesystem::create_directory(folder / "workspace");
+    try {
+        Archive::extract(folder / "app.zip", accepted, folder / "workspace");
+        ADD_FAILURE() << "wrote past the file size limit";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.operation(), FileOperation::write);
+        EXPECT_STREQ(error.what(),
+                     ("Cannot write " + root + "/Contents/large: the file is too large.").c_str());
+    }
     ::setrlimit(RLIMIT_FSIZE, &before);
-    EXPECT_EQ(message, "Could not extract this app.");
-    EXPECT_EQ(detail, "entry \"" + root +
-                          "/Contents/large\": writing it: File too large (errno 27, EFBIG)");
 }
 
 TEST(ArchiveExtraction, ExtractsArchivesOfTheStandardToolsLikeTheirSource) {

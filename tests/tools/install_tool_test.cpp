@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <future>
 #include <gtest/gtest.h>
 #include <set>
@@ -316,6 +317,22 @@ TEST_F(InstallTool, RecoverFinishesOrUndoesOnlyWhatInstallationsLeft) {
     EXPECT_TRUE(fs::is_directory(root / previous));
 }
 
+namespace {
+
+// The sanitizer's runtime library that this test program was built with, if any.
+std::string sanitizerRuntime() {
+    for (const char* start : {"__asan_init", "__tsan_init"}) {
+        Dl_info found{};
+        if (void* symbol = ::dlsym(RTLD_DEFAULT, start);
+            symbol != nullptr && ::dladdr(symbol, &found) != 0 && found.dli_fname != nullptr) {
+            return found.dli_fname;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
 // A disk that fails at random is never reported as a bad release: an install under random
 // failures of the system's I/O calls (libfiu's fiu-run, each failure with one errno of a
 // failing system, not one that could be an answer about the files) ends with the old copy or
@@ -355,27 +372,39 @@ TEST_F(InstallTool, RandomFailuresOfTheDiskAreNeverTakenForABadReleaseAndLeaveOn
         "Inconsistent ZIP path or data.",
         "Unexpected ZIP entries.",
     };
-    // The preload library comes before the sanitizer's runtime; the check of that order is
-    // the only thing it upsets.
-    const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
-    const std::string asan =
-        "ASAN_OPTIONS=" + std::string(sanitizerOptions != nullptr ? sanitizerOptions : "") +
-        ":verify_asan_link_order=0";
+    // A sanitized tool needs its sanitizer's runtime loaded before fiu's preload libraries,
+    // whose wrappers of the C library would otherwise find the runtime's too late.
+    const std::string runtime = sanitizerRuntime();
+    const std::string preload = "LD_PRELOAD=\"$0 $LD_PRELOAD\" exec \"$@\"";
     const int errors[] = {EIO, ENOSPC, ENOMEM, EMFILE};
-    constexpr int runs = 24;
+    // Every I/O call of libfiu's but close and closedir, whose injected failure keeps the
+    // descriptor or the listing, as no failure of the system does.
+    const char* const failing[] = {"posix/io/oc/open",       "posix/io/rw/*",
+                                   "posix/io/sync/*",        "posix/io/dir/opendir",
+                                   "posix/io/dir/fdopendir", "posix/io/dir/readdir",
+                                   "posix/io/dir/unlink",    "posix/io/dir/rename"};
+    constexpr std::size_t runs = 24;
     int failed = 0;
-    for (int run = 0; run < runs; ++run) {
+    for (std::size_t run = 0; run < runs; ++run) {
         const int error = errors[run % std::size(errors)];
         SCOPED_TRACE("run " + std::to_string(run) + ", errno " + std::to_string(error));
         root = folder / ("run-" + std::to_string(run));
         const fs::path temporary = folder / ("tmp-" + std::to_string(run));
         fs::create_directories(temporary);
         ASSERT_EQ(test::runProcess({"cp", "-a", pristine.string(), root.string()}).exitCode, 0);
-        const test::ProcessResult result = test::runProcess(
-            {"/usr/bin/env", "TMPDIR=" + temporary.string(), asan, fiuRun, "-x", "-c",
-             "enable_random name=posix/io/*,probability=0.002,failinfo=" + std::to_string(error),
-             TESMO_RELEASE_TOOL, "install", next.first.string(), "--release", next.second.string(),
-             "--root", root.string(), "--certificate", test::testIdentity().certificateHash});
+        std::vector<std::string> command{
+            "/usr/bin/env", "TMPDIR=" + temporary.string(), fiuRun, "-x", "-f", ""};
+        for (const char* point : failing) {
+            command.insert(command.end(),
+                           {"-c", "enable_random name=" + std::string(point) +
+                                      ",probability=0.002,failinfo=" + std::to_string(error)});
+        }
+        command.insert(command.end(),
+                       {"/bin/sh", "-c", runtime.empty() ? "exec \"$@\"" : preload,
+                        runtime.empty() ? "sh" : runtime, TESMO_RELEASE_TOOL, "install",
+                        next.first.string(), "--release", next.second.string(), "--root",
+                        root.string(), "--certificate", test::testIdentity().certificateHash});
+        const test::ProcessResult result = test::runProcess(command);
         ASSERT_NE(result.exitCode, -1) << result.err;
         if (result.exitCode != 0) {
             ++failed;
@@ -384,9 +413,20 @@ TEST_F(InstallTool, RandomFailuresOfTheDiskAreNeverTakenForABadReleaseAndLeaveOn
         }
         const auto tree = test::readTree(root / "Dovrel Mail.app");
         EXPECT_TRUE(tree == oldTree || tree == newTree) << result.err;
+        // A replaced copy whose removal failed too waits for the recovery that every start and
+        // every transaction runs first.
+        EXPECT_EQ(test::runTool({"recover", "--root", root.string(), "--certificate",
+                                 test::testIdentity().certificateHash})
+                      .exitCode,
+                  0);
+        EXPECT_EQ(test::readTree(root / "Dovrel Mail.app"), tree);
         EXPECT_EQ(test::folderNames(root),
                   (std::vector<std::string>{".tesmo-lock", "Dovrel Mail.app"}))
             << result.err;
+        // So does a workspace whose removal failed too, for the sweep of the next start.
+        InstallerOptions options;
+        options.temporary = temporary;
+        Installer(root, options).removeStaleWorkspaces();
         EXPECT_EQ(test::folderNames(temporary), std::vector<std::string>{}) << result.err;
     }
     // Runs that all succeeded would have tested nothing.
