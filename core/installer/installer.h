@@ -150,13 +150,20 @@ private:
 // ASCII digits and nothing else, within the signed 64-bit range. Anything else gives 0.
 std::int64_t buildNumber(std::string_view text);
 
-// Throws LauncherError unless the bundle at app is exactly the build that release describes
-// and carries a valid code signature meeting the app's requirement with this certificate.
+// Which machines a bundle's program must be built for: this computer, which runs it once
+// installed, or any that the release lists, which a maker publishes it for.
+enum class ProgramArchitecture { thisComputer, listedByRelease };
+
+// Throws LauncherError unless the bundle at app is exactly the build that release describes,
+// holds a program that the system can run and carries a valid code signature meeting the
+// app's requirement with this certificate.
 void verifyApp(const std::filesystem::path& app, const Release& release,
-               std::string_view certificate = ReleaseTrust::builtIn().certificate);
+               std::string_view certificate = ReleaseTrust::builtIn().certificate,
+               ProgramArchitecture architecture = ProgramArchitecture::thisComputer);
 // The same, judging the signature with service; without a service every bundle is refused.
 void verifyApp(const std::filesystem::path& app, const Release& release,
-               std::string_view certificate, const codesign::CodeSignatureService* service);
+               std::string_view certificate, const codesign::CodeSignatureService* service,
+               ProgramArchitecture architecture = ProgramArchitecture::thisComputer);
 
 // The signature half of verifyApp on its own: throws LauncherError "App signature rejected.
 // Installed app was kept." unless the bundle's code signature meets app's requirement with
