@@ -4,7 +4,12 @@
 
 #include <QProcess>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace tesmo {
 
@@ -18,6 +23,26 @@ std::optional<fs::path> absoluteFolder(const char* name) {
         return std::nullopt;
     }
     return fs::path(value);
+}
+
+// Whether a service listens at the Unix socket path: a refused or missing socket is no
+// service manager.
+bool answersAt(const fs::path& socketPath) {
+    sockaddr_un address{};
+    if (socketPath.native().size() >= sizeof(address.sun_path)) {
+        return false;
+    }
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.native().size());
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (socket < 0) {
+        return false;
+    }
+    const bool answered =
+        ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 ||
+        errno == EAGAIN;
+    ::close(socket);
+    return answered;
 }
 
 } // namespace
@@ -46,6 +71,10 @@ DailyCheckPlaces DailyCheckPlaces::standard() {
     places.userManager = [](const QStringList& arguments) {
         QProcess::startDetached(QStringLiteral("systemctl"),
                                 QStringList{QStringLiteral("--user")} + arguments);
+    };
+    places.userManagerRuns = [] {
+        const std::optional<fs::path> runtime = absoluteFolder("XDG_RUNTIME_DIR");
+        return runtime && answersAt(*runtime / "systemd" / "private");
     };
     return places;
 }
@@ -98,7 +127,17 @@ void DailyCheck::setEnabled(bool on) const {
     }
 }
 
+bool DailyCheck::canRun() const {
+    return !m_places.userManagerRuns || m_places.userManagerRuns();
+}
+
 void DailyCheck::firstStart() const {
+    if (!m_places.configFolder.empty()) {
+        std::error_code error;
+        if (fs::is_symlink(link(), error) && !fs::exists(link(), error) && !error) {
+            fs::remove(link(), error);
+        }
+    }
     if (dailyCheckOffered() || m_places.configFolder.empty() || !unitFile()) {
         return;
     }
@@ -112,9 +151,15 @@ void addUpdateMenuItems(QMenu& menu, QAction* before, const DailyCheck& daily) {
     auto* automatic = new QAction(QStringLiteral("Install Updates Automatically"), &menu);
     automatic->setCheckable(true);
     const auto show = [checkDaily, automatic, daily] {
-        checkDaily->setChecked(daily.enabled());
+        // Without a service manager of the user's an enabled timer never fires: the item says
+        // so rather than showing a check that never runs.
+        const bool runs = daily.canRun();
+        checkDaily->setChecked(runs && daily.enabled());
+        checkDaily->setToolTip(runs ? QString()
+                                    : QStringLiteral("The daily check needs the user's systemd, "
+                                                     "which does not run in this session."));
         // Without the installed timer there is nothing to turn on.
-        checkDaily->setEnabled(daily.enabled() || daily.unitFile().has_value());
+        checkDaily->setEnabled(runs && (daily.enabled() || daily.unitFile().has_value()));
         automatic->setChecked(installUpdatesAutomatically());
     };
     show();
@@ -125,6 +170,7 @@ void addUpdateMenuItems(QMenu& menu, QAction* before, const DailyCheck& daily) {
     });
     QObject::connect(automatic, &QAction::triggered, automatic,
                      [](bool on) { setInstallUpdatesAutomatically(on); });
+    menu.setToolTipsVisible(true);
     menu.insertActions(before, {checkDaily, automatic});
     menu.insertSeparator(before);
 }

@@ -22,9 +22,13 @@ struct DailyCheckPlaces {
     std::vector<std::filesystem::path> unitFolders;
     // Passes arguments to the user's service manager; it need not answer.
     std::function<void(const QStringList&)> userManager;
+    // Whether the user's service manager runs, so that an enabled timer ever fires; absent:
+    // it is taken to run.
+    std::function<bool()> userManagerRuns;
 
     // $XDG_CONFIG_HOME/systemd/user; the user unit folders of $XDG_DATA_HOME, $XDG_DATA_DIRS,
-    // /usr/local/lib and /usr/lib; systemctl --user.
+    // /usr/local/lib and /usr/lib; systemctl --user; whether the user's systemd answers at
+    // its socket in $XDG_RUNTIME_DIR.
     static DailyCheckPlaces standard();
 };
 
@@ -41,8 +45,11 @@ public:
     // Turns the check on (when the timer is installed) or off. Failures leave it as it was.
     void setEnabled(bool on) const;
     // The window's first start for this user turns the check on, once: a user who turns it
-    // off keeps it off.
+    // off keeps it off. A link whose timer is gone (tesmo Apps was removed and installed
+    // again elsewhere, or its timer moved) is removed first: it would never fire.
     void firstStart() const;
+    // Whether the user's service manager runs.
+    bool canRun() const;
 
 private:
     std::filesystem::path link() const;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "session/app_settings.h"
 #include "catalog/catalog.h"
 #include "installer/installer.h"
 #include "service/catalog_service.h"
+#include "session/app_settings.h"
 #include "terminal/terminal_request.h"
 
 #include <chrono>
@@ -44,7 +44,7 @@ public:
     // Checks the release host as the window's button does and remembers the check. Prints
     // when it was checked, or the failure. The verified catalog, or nothing after a failure.
     std::optional<Catalog> check();
-    // One line per app with a card: title, installed version, what the card offers.
+    // One line per app with a card: title, id, installed version, what the card offers.
     void list(const std::optional<Catalog>& catalog) const;
     // Prepares and installs release of app as the window does, backing up the mail app's
     // data first; a running copy is never closed: the app is skipped. Whether it was

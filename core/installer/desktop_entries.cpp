@@ -285,8 +285,9 @@ std::string DesktopEntries::placeIcon(AppID app, const fs::path& bundle,
         return id(app);
     }
     removeIcons(app);
-    // The launcher's own icon, installed under its bundle identifier.
-    return AppID(AppID::launcher).bundle();
+    // A generic program's icon of the icon theme: the launcher's own would show tesmo Apps
+    // for an app, and goes when tesmo Apps is removed.
+    return "application-x-executable";
 }
 
 void DesktopEntries::removeIcons(AppID app, const fs::path& kept) const {

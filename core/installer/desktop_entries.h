@@ -51,7 +51,7 @@ public:
     // Keeps app's entry for the copy at bundle, whose code signature the caller has just
     // verified: "Exec" is "Contents/MacOS/" and its "CFBundleExecutable", the icon its
     // "CFBundleIconFile" as a square PNG of a size of the hicolor theme or an SVG under
-    // "Contents/Resources", else the launcher's own. Throws the file system's error.
+    // "Contents/Resources", else a generic program icon. Throws the file system's error.
     Outcome write(AppID app, const std::filesystem::path& bundle) const;
     // Removes app's entry and icons when the entry is ours or gone; another program's entry
     // and its icon stay. Whether an entry was removed. Throws the file system's error.
@@ -60,7 +60,7 @@ public:
 private:
     enum class Ownership { absent, ours, foreign };
     Ownership ownership(AppID app) const;
-    // The icon name for the entry: the bundle's icon, placed in the theme, or the launcher's.
+    // The icon name for the entry: the bundle's icon, placed in the theme, or a generic one.
     std::string placeIcon(AppID app, const std::filesystem::path& bundle,
                           const std::optional<std::string>& iconFile) const;
     // Removes app's icons in the theme but the one at kept.

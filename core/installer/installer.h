@@ -59,6 +59,9 @@ struct InstallerOptions {
     const FileOperations* files = &FileOperations::system();
     // How long a transaction or a recovery waits for another one on the same root to end.
     std::chrono::milliseconds lockWait = std::chrono::seconds(30);
+    // Called once each time a transaction, recovery or removal has waited a second for
+    // another one on the same root.
+    std::function<void()> lockWaiting;
 };
 
 // Receives one line for each action that a recovery takes.

@@ -5,6 +5,7 @@
 #include "platform/system_error.h"
 
 #include <algorithm>
+#include <unistd.h>
 
 namespace tesmo {
 
@@ -28,6 +29,17 @@ std::vector<fs::path> replacedCopies(const fs::path& root, AppID app) {
     return copies;
 }
 
+// A folder of the root that held copies (the maker's "tesmo") goes with its last app: an
+// empty folder of ours would stay behind for good. One that holds anything else stays.
+void removeEmptyAppFolders(const fs::path& root, const std::vector<fs::path>& moved) {
+    for (const fs::path& copy : moved) {
+        const fs::path folder = copy.lexically_relative(root).parent_path();
+        if (!folder.empty() && folder != "." && folder != "..") {
+            ::rmdir((root / folder).c_str());
+        }
+    }
+}
+
 } // namespace
 
 std::vector<fs::path> Installer::moveToTrash(AppID app, const Trash& trash,
@@ -38,7 +50,7 @@ std::vector<fs::path> Installer::moveToTrash(AppID app, const Trash& trash,
     }
     std::vector<fs::path> moved;
     try {
-        const RootLock lock(m_root, m_options.lockWait);
+        const RootLock lock(m_root, m_options.lockWait, m_options.lockWaiting);
         try {
             recoverLocked({});
         } catch (...) {
@@ -56,6 +68,7 @@ std::vector<fs::path> Installer::moveToTrash(AppID app, const Trash& trash,
         for (const fs::path& copy : replacedCopies(m_root, app)) {
             trash.moveIn(copy, now);
         }
+        removeEmptyAppFolders(m_root, moved);
     } catch (const LauncherError&) {
         throw;
     } catch (const std::exception& error) {

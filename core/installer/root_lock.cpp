@@ -93,11 +93,15 @@ FileDescriptor tryOpenLockFile(int folder, const char* name, const fs::path& pat
 
 } // namespace
 
-RootLock::RootLock(const fs::path& root, std::chrono::milliseconds wait) {
+RootLock::RootLock(const fs::path& root, std::chrono::milliseconds wait,
+                   const std::function<void()>& waiting) {
     const FileDescriptor folder = openFolder(root, LastLink::follow);
     const std::string name(rootLockName);
     const fs::path path = root / name;
-    const auto deadline = std::chrono::steady_clock::now() + wait;
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + wait;
+    // A person at a terminal learns why nothing happens, once and not at the first turn.
+    bool told = !waiting;
     for (int attempt = 0;;) {
         if (!m_file.valid()) {
             // Whatever keeps replacing the file is given a few turns, not forever.
@@ -125,8 +129,13 @@ RootLock::RootLock(const fs::path& root, std::chrono::milliseconds wait) {
         if (errno != EWOULDBLOCK) {
             throwSystemError(FileOperation::lock, path);
         }
-        if (std::chrono::steady_clock::now() >= deadline) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) {
             throw LauncherError(std::string(installationBusy));
+        }
+        if (!told && now - start >= std::chrono::seconds(1)) {
+            told = true;
+            waiting();
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }

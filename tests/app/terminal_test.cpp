@@ -236,9 +236,10 @@ private slots:
         const Finished listed = run({QStringLiteral("--list")});
         QCOMPARE(listed.exitCode, 0);
         QCOMPARE(listed.err, QString());
-        QCOMPARE(listed.out,
-                 QStringLiteral("Dovrel Mail  1.3            update available: 1.5\n"
-                                "Lettrova     not installed  install available: 1.7\n"));
+        QCOMPARE(
+            listed.out,
+            QStringLiteral("Dovrel Mail  dovrelmail     1.3            update available: 1.5\n"
+                           "Lettrova     lettrova-rell  not installed  install available: 1.7\n"));
 
         // Without a cached catalog nothing is offered, and nothing reaches the network.
         fs::remove(data() / "tesmo Apps" / "catalog.json");
@@ -246,8 +247,9 @@ private slots:
         const Finished empty = run({QStringLiteral("--list")});
         QCOMPARE(empty.exitCode, 0);
         QCOMPARE(empty.out,
-                 QStringLiteral("Dovrel Mail  1.3            no verified release is cached\n"
-                                "Lettrova     not installed  no verified release is cached\n"));
+                 QStringLiteral(
+                     "Dovrel Mail  dovrelmail     1.3            no verified release is cached\n"
+                     "Lettrova     lettrova-rell  not installed  no verified release is cached\n"));
         QCOMPARE(m_server->requests("/apps/updates/catalog.json"), requests);
     }
 
@@ -260,7 +262,8 @@ private slots:
         QVERIFY2(refused.err.section(QLatin1Char('\n'), 0, 0)
                      .endsWith(QStringLiteral(" Cached apps remain available.")),
                  qPrintable(refused.err));
-        QVERIFY(refused.out.contains(QStringLiteral("Lettrova     1.7            up to date\n")));
+        QVERIFY(refused.out.contains(
+            QStringLiteral("Lettrova     lettrova-rell  1.7            up to date\n")));
         QVERIFY(!lastCheck().isValid());
 
         m_server->serve("/apps/updates/catalog.json", catalog({release(AppID::lettrova, 8)}, 2));
@@ -269,7 +272,7 @@ private slots:
         QCOMPARE(checked.err, QString());
         QVERIFY2(checked.out.startsWith(QStringLiteral("Checked ")), qPrintable(checked.out));
         QVERIFY(checked.out.contains(
-            QStringLiteral("Lettrova     1.7            update available: 1.8\n")));
+            QStringLiteral("Lettrova     lettrova-rell  1.7            update available: 1.8\n")));
         QVERIFY(lastCheck().toDateTime().secsTo(QDateTime::currentDateTimeUtc()) < 120);
         // The next command reads the kept catalog.
         QVERIFY(
@@ -304,7 +307,7 @@ private slots:
              -1},
             {{QStringLiteral("--install"), QStringLiteral("dovrelmail")},
              0,
-             QStringLiteral("Dovrel Mail installed.\n"),
+             QStringLiteral("Dovrel Mail 1.5 installed.\n"),
              {},
              5},
             {{QStringLiteral("--install"), QStringLiteral("dovrelmail")},
@@ -341,7 +344,7 @@ private slots:
                 test::startHelper(installLocation(AppID::lettrova), reports(), "app");
             const Finished finished = run({QStringLiteral("--update-all")});
             QCOMPARE(finished.exitCode, 1);
-            QCOMPARE(finished.out, QStringLiteral("Dovrel Mail installed.\n"));
+            QCOMPARE(finished.out, QStringLiteral("Dovrel Mail updated from 1.3 to 1.5.\n"));
             QCOMPARE(finished.err, QStringLiteral("Lettrova is running. Quit it to update.\n"));
             QCOMPARE(installedBuild(AppID::dovrelMail), 5);
             QCOMPARE(installedBuild(AppID::lettrova), 3);
@@ -357,7 +360,7 @@ private slots:
         test::endProcessesRunningFrom(installRoot());
         const Finished again = run({QStringLiteral("--update-all")});
         QCOMPARE(again.exitCode, 0);
-        QCOMPARE(again.out, QStringLiteral("Lettrova installed.\n"));
+        QCOMPARE(again.out, QStringLiteral("Lettrova updated from 1.3 to 1.6.\n"));
         QCOMPARE(installedBuild(AppID::lettrova), 6);
     }
 
@@ -406,6 +409,51 @@ private slots:
         QVERIFY(fs::is_empty(home() / "tmp"));
     }
 
+    void aCommandThatWaitsForTheLockSaysSoOnceAfterASecond() {
+        installOld(AppID::lettrova, 3);
+        installOld(AppID::dovrelMail, 3);
+        cache({publish(AppID::lettrova, 6), publish(AppID::dovrelMail, 5)});
+        const RootLock held(installRoot(), 0ms);
+        const Finished finished = run({QStringLiteral("--update-all")}, 1500ms);
+        QCOMPARE(finished.exitCode, 1);
+        QCOMPARE(finished.out, QString());
+        QCOMPARE(finished.err,
+                 QStringLiteral("Waiting for another installation to finish\u2026\n"
+                                "Another installation is in progress. Installed app was kept.\n"
+                                "Another installation is in progress. Installed app was kept.\n"));
+        QCOMPARE(installedBuild(AppID::lettrova), 3);
+    }
+
+    void installingWithoutACachedCatalogChecksFirst() {
+        installOld(AppID::dovrelMail, 3);
+        const std::vector<Release> releases = {publish(AppID::dovrelMail, 5),
+                                               publish(AppID::lettrova, 6)};
+        m_server->serve("/apps/updates/catalog.json", catalog(releases, 2));
+        const Finished installed =
+            run({QStringLiteral("--install"), QStringLiteral("lettrova-rell")});
+        QCOMPARE(installed.exitCode, 0);
+        QCOMPARE(installed.err, QString());
+        QVERIFY2(installed.out.startsWith(QStringLiteral("Checked ")), qPrintable(installed.out));
+        QVERIFY2(installed.out.endsWith(QStringLiteral(".\nLettrova 1.6 installed.\n")),
+                 qPrintable(installed.out));
+
+        // The catalog is cached now: the next command does not check again.
+        const int requests = m_server->requests("/apps/updates/catalog.json");
+        const Finished updated = run({QStringLiteral("--update-all")});
+        QCOMPARE(updated.exitCode, 0);
+        QCOMPARE(updated.out, QStringLiteral("Dovrel Mail updated from 1.3 to 1.5.\n"));
+        QCOMPARE(m_server->requests("/apps/updates/catalog.json"), requests);
+
+        // Without a cached catalog and without a release host that answers, nothing is done.
+        fs::remove(data() / "tesmo Apps" / "catalog.json");
+        m_server->serve("/apps/updates/catalog.json", "not a catalog");
+        const Finished refused = run({QStringLiteral("--update"), QStringLiteral("dovrelmail")});
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY2(refused.err.endsWith(
+                     QStringLiteral("No verified release is cached. Check for updates.\n")),
+                 qPrintable(refused.err));
+    }
+
     void aWindowThatDoesNotAnswerNeitherHoldsUpNorFailsACommand() {
         // Where a window would listen: a socket that takes connections and never reads them,
         // and one that nobody listens at any more.
@@ -438,7 +486,7 @@ private slots:
                 ::close(socket);
             }
             QVERIFY2(installed.exitCode == 0, c.name);
-            QVERIFY2(installed.out == QStringLiteral("Lettrova installed.\n"), c.name);
+            QVERIFY2(installed.out == QStringLiteral("Lettrova 1.6 installed.\n"), c.name);
             QVERIFY2(installed.err.isEmpty(), c.name);
             QVERIFY2(removed.exitCode == 0, c.name);
             QVERIFY2(removed.out == QStringLiteral("Lettrova moved to the Trash.\n"), c.name);
@@ -458,7 +506,7 @@ private slots:
             onTerminal.out.contains(QRegularExpression(QStringLiteral(" of [^(]+ \\([0-9]+%\\)"))),
             qPrintable(onTerminal.out));
         QVERIFY(onTerminal.out.contains(QStringLiteral("\rVerifying and installing\u2026")));
-        QVERIFY(onTerminal.out.endsWith(QStringLiteral("\rLettrova installed.\r\n")));
+        QVERIFY(onTerminal.out.endsWith(QStringLiteral("\rLettrova updated from 1.3 to 1.6.\r\n")));
         QCOMPARE(installedBuild(AppID::lettrova), 6);
     }
 
