@@ -29,6 +29,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include <signal.h>
 #include <sys/socket.h>
@@ -452,6 +453,32 @@ private slots:
         QVERIFY2(refused.err.endsWith(
                      QStringLiteral("No verified release is cached. Check for updates.\n")),
                  qPrintable(refused.err));
+    }
+
+    void theUserGuidesCommandsRunAsWritten() {
+        // The fenced block after the "user-commands" marker of the user's guide, one command a
+        // line, each with its comment.
+        const std::string guide = test::readFile(fs::path(TESMO_SOURCE_DIR) / "docs" / "using.md");
+        const std::regex block("<!-- user-commands -->\n```sh\n([^`]*)```\n");
+        std::smatch found;
+        QVERIFY(std::regex_search(guide, found, block));
+        installOld(AppID::dovrelMail, 3);
+        m_server->serve("/apps/updates/catalog.json",
+                        catalog({publish(AppID::dovrelMail, 5), publish(AppID::lettrova, 6)}, 2));
+        const QStringList lines =
+            QString::fromStdString(found[1].str()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(lines.size() >= 6);
+        for (const QString& line : lines) {
+            QStringList words =
+                line.section(QLatin1Char('#'), 0, 0).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            QCOMPARE(words.takeFirst(), QStringLiteral("tesmo-apps"));
+            const Finished finished = run(words);
+            QVERIFY2(finished.exitCode == 0, qPrintable(line + QLatin1Char('\n') + finished.err));
+        }
+        // Both apps were installed and updated, and the word processor went to the Trash.
+        QCOMPARE(installedBuild(AppID::dovrelMail), 5);
+        QCOMPARE(installedBuild(AppID::lettrova), -1);
+        QVERIFY(fs::is_directory(data() / "Trash" / "files" / "Lettrova.app"));
     }
 
     void aWindowThatDoesNotAnswerNeitherHoldsUpNorFailsACommand() {
