@@ -1,15 +1,15 @@
 #pragma once
 
-#include "session/app_settings.h"
+#include "background/update_notice.h"
 #include "catalog/catalog.h"
 #include "flow/check_flow.h"
 #include "flow/inspection.h"
 #include "flow/install_flow.h"
+#include "flow/job_slot.h"
+#include "flow/verified_details.h"
 #include "installer/desktop_entries.h"
 #include "installer/installer.h"
-#include "flow/job_slot.h"
-#include "background/update_notice.h"
-#include "flow/verified_details.h"
+#include "session/app_settings.h"
 #include "view/window.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "session/app_settings.h"
-#include "catalog/catalog.h"
-#include "terminal/terminal_commands.h"
 #include "background/update_notice.h"
+#include "catalog/catalog.h"
+#include "session/app_settings.h"
+#include "terminal/terminal_commands.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "flow/automatic_check_rule.h"
 #include "catalog/catalog.h"
+#include "flow/automatic_check_rule.h"
 #include "flow/check_rule.h"
 #include "flow/job_slot.h"
 #include "service/catalog_service.h"

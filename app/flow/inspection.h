@@ -1,8 +1,8 @@
 #pragma once
 
 #include "catalog/app_id.h"
-#include "installer/installer.h"
 #include "flow/job.h"
+#include "installer/installer.h"
 
 #include <chrono>
 #include <condition_variable>

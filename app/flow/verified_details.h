@@ -1,9 +1,9 @@
 #pragma once
 
-#include "view/card.h"
 #include "catalog/catalog.h"
-#include "installer/installer.h"
 #include "flow/job.h"
+#include "installer/installer.h"
+#include "view/card.h"
 
 #include <QString>
 

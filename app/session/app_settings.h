@@ -1,12 +1,12 @@
 #pragma once
 
-#include "flow/automatic_check_rule.h"
-#include "catalog/release_trust.h"
-#include "flow/check_rule.h"
-#include "view/close_alert.h"
 #include "background/daily_check.h"
+#include "catalog/release_trust.h"
 #include "download/downloader.h"
+#include "flow/automatic_check_rule.h"
+#include "flow/check_rule.h"
 #include "installer/installer.h"
+#include "view/close_alert.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #include "session/single_instance.h"
 
-#include "session/path_occupant.h"
 #include "platform/file_descriptor.h"
+#include "session/path_occupant.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

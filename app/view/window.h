@@ -1,7 +1,7 @@
 #pragma once
 
-#include "view/card.h"
 #include "flow/card_state.h"
+#include "view/card.h"
 #include "view/label.h"
 #include "view/page.h"
 

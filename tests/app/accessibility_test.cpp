@@ -2,12 +2,12 @@
 // by a real assistive-technology client over the AT-SPI bus of a private session bus.
 #include "app.h"
 #include "catalog_fixture.h"
-#include "view/close_alert.h"
 #include "https_server.h"
 #include "installed_bundle.h"
 #include "private_bus.h"
 #include "private_display.h"
 #include "private_home.h"
+#include "view/close_alert.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,14 +1,14 @@
 // The App shell: window, menu, one job at a time, the close and quit rules, the automatic
 // check and snapshot mode, with real folders, settings and processes.
 #include "app.h"
-#include "flow/card_state.h"
 #include "catalog_fixture.h"
+#include "flow/card_state.h"
 #include "https_server.h"
 #include "installed_bundle.h"
-#include "view/palette.h"
 #include "platform/launcher_error.h"
 #include "private_home.h"
 #include "process.h"
+#include "view/palette.h"
 
 #include <QApplication>
 #include <QDateTime>

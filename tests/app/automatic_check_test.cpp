@@ -1,10 +1,10 @@
 // The automatic check at launch on metered, unmetered and unknown connections, answered by
 // the test in place of the system's network information.
 #include "app.h"
-#include "flow/automatic_check_rule.h"
 #include "catalog_fixture.h"
-#include "session/metered.h"
+#include "flow/automatic_check_rule.h"
 #include "private_home.h"
+#include "session/metered.h"
 #include "session/update_preferences.h"
 
 #include <QApplication>

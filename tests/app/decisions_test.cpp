@@ -2,9 +2,9 @@
 // check rule.
 #include "flow/card_state.h"
 #include "flow/check_rule.h"
-#include "terminal/command_line.h"
-#include "session/display.h"
 #include "platform/characters.h"
+#include "session/display.h"
+#include "terminal/command_line.h"
 
 #include <QTest>
 

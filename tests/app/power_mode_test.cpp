@@ -1,8 +1,8 @@
 // The low-power and metered questions over a real D-Bus daemon that stands in for the system
 // bus, with the power-profiles and NetworkManager services registered by the test.
+#include "private_bus.h"
 #include "session/low_power.h"
 #include "session/metered.h"
-#include "private_bus.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

@@ -1,11 +1,11 @@
 // The desktop notice of an automatic check, sent to a notification service that the test
 // registers on its own session bus (a real dbus-daemon).
 #include "app.h"
+#include "background/update_notice.h"
 #include "catalog_fixture.h"
 #include "https_server.h"
 #include "private_bus.h"
 #include "private_home.h"
-#include "background/update_notice.h"
 
 #include <QApplication>
 #include <QDBusAbstractAdaptor>

@@ -3,8 +3,8 @@
 #include "app.h"
 #include "bundle_fixture.h"
 #include "catalog_fixture.h"
-#include "private_home.h"
 #include "flow/verified_details.h"
+#include "private_home.h"
 
 #include <QApplication>
 #include <QDateTime>
