@@ -42,7 +42,8 @@ App::App(AppSettings settings)
                                    .temporary = m_settings.temporary,
                                    .partialFolder = m_settings.partialFolder,
                                    .files = m_settings.files,
-                                   .lockWait = m_settings.lockWait}),
+                                   .lockWait = m_settings.lockWait,
+                                   .lockWaiting = {}}),
       m_cached(std::async(std::launch::async,
                           [service = catalogService(m_settings)] { return service.cached(); })),
       m_window(std::make_unique<Window>(m_settings.trust.host)) {
@@ -230,6 +231,9 @@ void App::showCards() {
             continue;
         }
         const std::optional<Installed> installed = m_inspection.installed(card->app());
+        if (!m_jobs.busy()) {
+            m_installs->forgetStaleOutcome(card->app(), installed.has_value());
+        }
         m_verified.show(card, m_catalog, installed);
         showCard(card, installed, m_verified.signature(card->app(), installed));
         card->moveToTrashAction()->setEnabled(canMoveToTrash(card->app(), installed.has_value()));

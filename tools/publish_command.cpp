@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "publish_checks.h"
 
 #include "catalog/catalog.h"
 #include "catalog/catalog_format.h"
@@ -197,12 +198,8 @@ PublishRequest readRequest(Arguments& arguments) {
 }
 
 SigningKeys readSigningKeys(const PublishRequest& request) {
-    SigningKeys keys{Ed25519PrivateKey::fromPEM(readAtMost(request.catalogKeyPath, maximumPemSize)),
-                     {},
-                     {},
-                     ReleaseTrust::builtIn().certificate,
-                     {},
-                     {}};
+    SigningKeys keys{readCatalogKey(request.catalogKeyPath), {}, {},
+                     ReleaseTrust::builtIn().certificate,    {}, {}};
     keys.publicKey = encodeBase64(keys.catalogKey.publicKey());
     std::vector<std::string> trusted = ReleaseTrust::builtIn().publicKeys.all();
     if (std::find(trusted.begin(), trusted.end(), keys.publicKey) == trusted.end()) {
@@ -212,7 +209,9 @@ SigningKeys readSigningKeys(const PublishRequest& request) {
     if (request.codesignKeyPath) {
         keys.codesignKeyPem = readAtMost(*request.codesignKeyPath, maximumPemSize);
         keys.codesignCertificatePem = readAtMost(*request.codesignCertificatePath, maximumPemSize);
-        keys.certificate = codesign::certificateHash(keys.codesignCertificatePem);
+        keys.certificate =
+            checkCodesignPair(*request.codesignKeyPath, keys.codesignKeyPem,
+                              *request.codesignCertificatePath, keys.codesignCertificatePem);
     }
     return keys;
 }
@@ -245,12 +244,74 @@ void checkTrust(const SigningKeys& keys, Untrusted untrusted) {
 
 // Where everything is made before anything reaches the site: a private folder beside it, on
 // the same file system, so that finished archives are renamed into the site, never copied.
-std::filesystem::path makeWorkFolder(const std::filesystem::path& site) {
-    std::string pattern = (site.parent_path() / ".tesmo-publish-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        throwSystemError(FileOperation::createFolder, pattern);
+// The run holds a lock on the folder itself until it ends, so that a later publish knows a
+// folder of a killed run by its free lock.
+struct WorkFolder {
+    std::filesystem::path path;
+    FileDescriptor held;
+};
+
+constexpr std::string_view workFolderPrefix = ".tesmo-publish-";
+
+WorkFolder makeWorkFolder(const std::filesystem::path& site) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string pattern = (site.parent_path() / workFolderPrefix).string() + "XXXXXX";
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            throwSystemError(FileOperation::createFolder, pattern);
+        }
+        FileDescriptor folder = openFolder(pattern);
+        // Another publish's sweep may take a folder between its making and its lock: it
+        // holds the lock then, or has removed the folder.
+        if (::flock(folder.get(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK) {
+                throwSystemError(FileOperation::lock, pattern);
+            }
+        } else if (statusOf(folder.get(), pattern).st_nlink > 0) {
+            return {pattern, std::move(folder)};
+        }
     }
-    return pattern;
+    throw std::runtime_error("No work folder could be held beside " + site.string() + "." +
+                             nothingPublished);
+}
+
+// Whether name is exactly what makeWorkFolder names a folder: the prefix and mkdtemp's six
+// letters or digits.
+bool isWorkFolderName(std::string_view name) {
+    if (!name.starts_with(workFolderPrefix) || name.size() != workFolderPrefix.size() + 6) {
+        return false;
+    }
+    name.remove_prefix(workFolderPrefix.size());
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    });
+}
+
+// Removes the work folders that publishes killed before their end left beside the site:
+// folders of this user, named exactly as a work folder, whose lock no run holds. Called under
+// the site's lock; a folder that cannot be judged or removed is left as it is.
+void removeLeftWorkFolders(const std::filesystem::path& site) {
+    const std::filesystem::path parent = site.parent_path();
+    try {
+        const FileDescriptor folder = openFolder(parent);
+        for (const std::string& name : namesIn(folder.get(), parent)) {
+            if (!isWorkFolderName(name)) {
+                continue;
+            }
+            struct stat status {};
+            try {
+                const FileDescriptor candidate =
+                    openAt(folder.get(), name.c_str(), FileKind::folder, parent / name, &status);
+                if (status.st_uid == ::geteuid() &&
+                    ::flock(candidate.get(), LOCK_EX | LOCK_NB) == 0) {
+                    removeTree(parent / name);
+                }
+            } catch (const FileError&) {
+                // Gone meanwhile, or not a folder: nothing of a killed publish.
+            }
+        }
+    } catch (const FileError&) {
+        // A folder that cannot be listed keeps what it holds; the publish goes on.
+    }
 }
 
 // The archive's name in the release area: the app, its version where the version is plain
@@ -277,10 +338,6 @@ MadeRelease makeRelease(const Bundle& bundle, const PublishRequest& request,
     const std::filesystem::path copy = work / bundle.app.rawValue() / bundle.app.fileName();
     std::filesystem::create_directory(copy.parent_path());
     FileOperations::system().copyTree(bundle.path, copy, nullptr);
-    // The program is judged before signing: a bundle that cannot start is the maker's to fix.
-    if (const std::optional<PropertyList> info = PropertyList::read(copy / "Contents/Info.plist")) {
-        checkBundleProgram(copy, *info);
-    }
     std::string identifier;
     if (!keys.codesignKeyPem.empty()) {
         identifier = codesign::signBundle(copy, keys.codesignKeyPem, keys.codesignCertificatePem);
@@ -427,21 +484,38 @@ void warnOfFutureExpiry(const Catalog& base, std::chrono::system_clock::time_poi
 
 // A build is published once, and users move only forward: the site's current release of an
 // app is the lowest build that may follow it.
-void checkBuildsAreHigher(const std::map<AppID::Case, MadeRelease>& made,
-                          const std::optional<Catalog>& base) {
+void checkBuildIsHigher(AppID app, std::int64_t build, const std::optional<Catalog>& base) {
     if (!base) {
         return;
     }
-    for (const auto& [app, next] : made) {
-        for (const Release& current : base->releases) {
-            if (current.app == next.release.app && next.release.build <= current.build) {
-                throw LauncherError(
-                    "The site already has this build or a higher one of this app; nothing was "
-                    "published.",
-                    next.release.app.rawValue() + " build " + std::to_string(next.release.build) +
-                        ", the site's current release is build " + std::to_string(current.build));
-            }
+    for (const Release& current : base->releases) {
+        if (current.app == app && build <= current.build) {
+            throw LauncherError(
+                "The site already has this build or a higher one of this app; nothing was "
+                "published.",
+                app.rawValue() + " build " + std::to_string(build) +
+                    ", the site's current release is build " + std::to_string(current.build) +
+                    "; raise TesmoBuild in " + app.fileName() + "/Contents/Info.plist");
         }
+    }
+}
+
+void checkBuildsAreHigher(const std::map<AppID::Case, MadeRelease>& made,
+                          const std::optional<Catalog>& base) {
+    for (const auto& [app, next] : made) {
+        checkBuildIsHigher(next.release.app, next.release.build, base);
+    }
+}
+
+// What can be known of the maker's bundles without signing or packaging them is checked
+// first: a refusal then costs no copy of a large bundle.
+void checkBundlesBeforeMaking(const PublishRequest& request, const SigningKeys& keys,
+                              const std::optional<Catalog>& current) {
+    for (const Bundle& bundle : request.bundles) {
+        const std::int64_t build = checkBundleForPublishing(
+            bundle.path, bundle.app, splitArchitectures(request.architectures),
+            keys.codesignKeyPem.empty() ? Signing::byMaker : Signing::byPublish, keys.certificate);
+        checkBuildIsHigher(bundle.app, build, current);
     }
 }
 
@@ -671,12 +745,15 @@ int publishCommand(Arguments& arguments) {
     if (request.bundles.empty() && !current) {
         throw UsageError("BUNDLE is required while SITE has no catalog");
     }
-    const std::filesystem::path work = makeWorkFolder(paths.site);
+    checkBundlesBeforeMaking(request, keys, current);
+    const WorkFolder workFolder = makeWorkFolder(paths.site);
+    const std::filesystem::path& work = workFolder.path;
     const ScopeExit removeWork([&] { removeTree(work); });
     const std::map<AppID::Case, MadeRelease> made = makeReleases(request, keys, work);
     assembleCatalog(made, current, request, keys, now);
 
     const SiteLock lock(paths);
+    removeLeftWorkFolders(paths.site);
     checkSiteFolders(paths);
     const NextCatalog next =
         assembleCatalog(made, readSiteCatalog(paths, keys.trusted, now), request, keys, now);

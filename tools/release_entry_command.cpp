@@ -5,6 +5,7 @@
 #include "catalog/catalog_format.h"
 #include "catalog/release_trust.h"
 #include "installer/installer.h"
+#include "platform/decimal.h"
 #include "platform/launcher_error.h"
 #include "platform/property_list.h"
 #include "platform/read_file.h"
@@ -90,7 +91,12 @@ Release describeRelease(const std::filesystem::path& archive, Release release,
                             "Contents/Info.plist is missing or not a property list");
     }
     release.version = requiredKey(*info, "CFBundleShortVersionString");
-    release.build = buildNumber(requiredKey(*info, "TesmoBuild"));
+    const std::string build = requiredKey(*info, "TesmoBuild");
+    release.build = buildNumber(build);
+    // A text that is no number at all would be read as build 0: say what was written.
+    if (!parseDecimal(build, PlusSign::allowed)) {
+        throw LauncherError(identityFailure, "TesmoBuild \"" + build + "\" is not a whole number");
+    }
     release.source = requiredKey(*info, "TesmoSource");
     release.sha256 = Installer::digest(archive);
     release.bytes = static_cast<std::int64_t>(std::filesystem::file_size(archive));
@@ -98,7 +104,7 @@ Release describeRelease(const std::filesystem::path& archive, Release release,
     const auto now = std::chrono::system_clock::now();
     checkAsTheLauncherDoes(Catalog{1, 0, secondsSince1970(now) + 86'400, {release}}, now);
     // The extracted app must be exactly this build, signed with the maker's certificate.
-    verifyApp(bundle, release, certificate);
+    verifyApp(bundle, release, certificate, ProgramArchitecture::listedByRelease);
     return release;
 }
 

@@ -6,11 +6,48 @@
 
 #include <QProcess>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace tesmo {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<fs::path> absoluteFolder(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || value[0] != '/') {
+        return std::nullopt;
+    }
+    return fs::path(value);
+}
+
+// Whether a service listens at the Unix socket path: a refused or missing socket is no
+// service manager.
+bool answersAt(const fs::path& socketPath) {
+    sockaddr_un address{};
+    if (socketPath.native().size() >= sizeof(address.sun_path)) {
+        return false;
+    }
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.native().size());
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (socket < 0) {
+        return false;
+    }
+    const bool answered =
+        ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 ||
+        errno == EAGAIN;
+    ::close(socket);
+    return answered;
+}
+
+} // namespace
 
 DailyCheckPlaces DailyCheckPlaces::standard() {
     DailyCheckPlaces places;
@@ -42,6 +79,10 @@ DailyCheckPlaces DailyCheckPlaces::standard() {
     places.userManager = [](const QStringList& arguments) {
         QProcess::startDetached(QStringLiteral("systemctl"),
                                 QStringList{QStringLiteral("--user")} + arguments);
+    };
+    places.userManagerRuns = [] {
+        const std::optional<fs::path> runtime = absoluteFolder("XDG_RUNTIME_DIR");
+        return runtime && answersAt(*runtime / "systemd" / "private");
     };
     return places;
 }
@@ -118,7 +159,17 @@ void DailyCheck::setEnabled(bool on) const {
     }
 }
 
+bool DailyCheck::canRun() const {
+    return !m_places.userManagerRuns || m_places.userManagerRuns();
+}
+
 void DailyCheck::firstStart() const {
+    if (!m_places.configFolder.empty()) {
+        std::error_code error;
+        if (fs::is_symlink(link(), error) && !fs::exists(link(), error) && !error) {
+            fs::remove(link(), error);
+        }
+    }
     if (dailyCheckOffered() || m_places.configFolder.empty() || !unitFile()) {
         return;
     }
@@ -137,11 +188,20 @@ void addUpdateMenuItems(QMenu& menu, QAction* before, const DailyCheck& daily) {
     // The item says why it cannot be changed here.
     menu.setToolTipsVisible(true);
     const auto show = [checkDaily, automatic, daily] {
+        // Without a service manager of the user's an enabled timer never fires: the item says
+        // so rather than showing a check that never runs.
+        const bool runs = daily.canRun();
         const DailyCheck::Override choice = daily.userOverride();
-        checkDaily->setChecked(daily.enabled());
+        checkDaily->setChecked(runs && daily.enabled());
         // Without the installed timer there is nothing to turn on.
-        checkDaily->setEnabled(choice == DailyCheck::Override::none &&
+        checkDaily->setEnabled(runs && choice == DailyCheck::Override::none &&
                                (daily.enabled() || daily.unitFile().has_value()));
+        automatic->setChecked(installUpdatesAutomatically());
+        if (!runs) {
+            checkDaily->setToolTip(QStringLiteral("The daily check needs the user's systemd, "
+                                                  "which does not run in this session."));
+            return;
+        }
         switch (choice) {
         case DailyCheck::Override::none:
             checkDaily->setToolTip(checkDaily->text());
@@ -157,7 +217,6 @@ void addUpdateMenuItems(QMenu& menu, QAction* before, const DailyCheck& daily) {
                                "systemd, which decides when it runs."));
             break;
         }
-        automatic->setChecked(installUpdatesAutomatically());
     };
     show();
     QObject::connect(&menu, &QMenu::aboutToShow, checkDaily, show);
@@ -167,6 +226,7 @@ void addUpdateMenuItems(QMenu& menu, QAction* before, const DailyCheck& daily) {
     });
     QObject::connect(automatic, &QAction::triggered, automatic,
                      [](bool on) { setInstallUpdatesAutomatically(on); });
+    menu.setToolTipsVisible(true);
     menu.insertActions(before, {checkDaily, automatic});
     menu.insertSeparator(before);
 }

@@ -25,10 +25,13 @@ struct DailyCheckPlaces {
     // Besides configFolder, the folders where a unit of the timer's name overrides the
     // installed one: the runtime folder of the user's systemd and the administrator's.
     std::vector<std::filesystem::path> overrideFolders;
+    // Whether the user's service manager runs, so that an enabled timer ever fires; absent:
+    // it is taken to run.
+    std::function<bool()> userManagerRuns;
 
     // $XDG_CONFIG_HOME/systemd/user; the user unit folders of $XDG_DATA_HOME, $XDG_DATA_DIRS,
     // /usr/local/lib and /usr/lib; systemctl --user; $XDG_RUNTIME_DIR/systemd/user and
-    // /etc/systemd/user.
+    // /etc/systemd/user; whether the user's systemd answers at its socket in $XDG_RUNTIME_DIR.
     static DailyCheckPlaces standard();
 };
 
@@ -53,8 +56,12 @@ public:
     // Failures leave it as it was.
     void setEnabled(bool on) const;
     // The window's first start for this user turns the check on, once: a user who turns it
-    // off, or has masked or overridden the timer, keeps it so.
+    // off, or has masked or overridden the timer, keeps it so. A link whose timer is gone
+    // (tesmo Apps was removed and installed again elsewhere, or its timer moved) is removed
+    // first: it would never fire.
     void firstStart() const;
+    // Whether the user's service manager runs.
+    bool canRun() const;
 
 private:
     std::filesystem::path link() const;

@@ -348,6 +348,20 @@ void InstallFlow::commitRemoval() {
                });
 }
 
+void InstallFlow::forgetStaleOutcome(AppID app, bool installed) {
+    if (!m_outcome || m_outcome->app != app) {
+        return;
+    }
+    if (m_outcome->installed == installed) {
+        m_outcome->seen = true;
+    } else if (m_outcome->seen) {
+        if (m_window.status()->text() == m_outcome->sentence) {
+            m_window.setStatus(QString());
+        }
+        m_outcome.reset();
+    }
+}
+
 void InstallFlow::end(Ending ending, const QString& description) {
     m_pause.stop();
     Install install = std::move(*m_install);
@@ -359,8 +373,11 @@ void InstallFlow::end(Ending ending, const QString& description) {
     const bool removal = install.purpose == Purpose::removal;
     switch (ending) {
     case Ending::succeeded:
-        m_window.setStatus(title + (removal ? QStringLiteral(" moved to the Trash.")
-                                            : QStringLiteral(" installed.")));
+        m_outcome = Outcome{install.card->app(), !removal,
+                            title + (removal ? QStringLiteral(" moved to the Trash.")
+                                             : QStringLiteral(" installed.")),
+                            false};
+        m_window.setStatus(m_outcome->sentence);
         break;
     case Ending::cancelled:
         // A removal that the user called off leaves the window as it was.

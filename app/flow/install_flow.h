@@ -73,6 +73,10 @@ public:
     const std::string& revision() const { return m_revision; }
     // Whether the flow is pausing before it looks again at the copies it asked to quit.
     bool waitingForCopies() const { return m_pause.isActive(); }
+    // Clears the status line when it still says that the last install or removal of app
+    // succeeded and installed, what a reading of the installed copies found, says otherwise
+    // (the app was removed or installed from a terminal since).
+    void forgetStaleOutcome(AppID app, bool installed);
 
 private:
     // What a job does once running copies are closed.
@@ -112,6 +116,16 @@ private:
     std::optional<AppID> m_active;
     std::string m_revision;
     std::optional<Install> m_install;
+    // The status line's sentence of the last install or removal that succeeded, whether it
+    // left its app installed, and whether a reading of the installed copies has found that
+    // since (the reading under way when it ended may be older than the outcome).
+    struct Outcome {
+        AppID app;
+        bool installed;
+        QString sentence;
+        bool seen = false;
+    };
+    std::optional<Outcome> m_outcome;
     // One pause of the wait for running copies to quit; the main thread stays free.
     QTimer m_pause;
 };

@@ -17,8 +17,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <memory>
 #include <pthread.h>
 #include <unistd.h>
+#include <utility>
 
 namespace tesmo {
 
@@ -26,6 +28,7 @@ namespace {
 
 constexpr char noReleaseText[] = "No verified release is cached. Check for updates.";
 constexpr char cancelledText[] = "Update cancelled. Installed app was kept.";
+constexpr char waitingText[] = "Waiting for another installation to finish\u2026\n";
 // An installed version is read from the app's own files: the list shows at most this many
 // characters of it.
 constexpr std::size_t versionShown = 24;
@@ -83,6 +86,16 @@ private:
     sigset_t m_previous{};
 };
 
+// Says on err, once per command, that the installation waits for another one's lock.
+std::function<void()> toldOnce(std::FILE* err) {
+    return [err, told = std::make_shared<bool>(false)] {
+        if (!std::exchange(*told, true)) {
+            std::fputs(waitingText, err);
+            std::fflush(err);
+        }
+    };
+}
+
 } // namespace
 
 TerminalOutput TerminalOutput::standard() {
@@ -99,13 +112,18 @@ TerminalCommands::TerminalCommands(const AppSettings& settings, TerminalOutput o
                                                          .temporary = settings.temporary,
                                                          .partialFolder = settings.partialFolder,
                                                          .files = settings.files,
-                                                         .lockWait = lockWait}),
+                                                         .lockWait = lockWait,
+                                                         .lockWaiting = toldOnce(output.err)}),
       m_clock(settings.clock), m_userData(settings.userData) {}
 
 int TerminalCommands::run(const TerminalRequest& request) {
     bool refused = false;
     std::optional<Catalog> catalog = m_service.cached();
-    if (request.check) {
+    // What installs needs a verified release: without a cached catalog, it checks first.
+    const bool installs = request.action == TerminalRequest::Action::install ||
+                          request.action == TerminalRequest::Action::update ||
+                          request.action == TerminalRequest::Action::updateAll;
+    if (request.check || (installs && !catalog)) {
         if (std::optional<Catalog> checked = check()) {
             catalog = std::move(checked);
         } else {
@@ -169,27 +187,30 @@ std::vector<std::pair<AppID, std::optional<Installed>>> TerminalCommands::instal
 void TerminalCommands::list(const std::optional<Catalog>& catalog) const {
     struct Line {
         std::string title;
+        std::string id;
         std::string version;
         std::string offer;
     };
     std::vector<Line> lines;
     std::size_t titleWidth = 0;
+    std::size_t idWidth = 0;
     std::size_t versionWidth = 0;
     for (const auto& [app, installed] : installedApps()) {
         const std::optional<Release> release = releaseFor(catalog, app);
         std::string damage;
         const CardAction offered = action(installed, release, &damage);
-        Line line{app.title(),
+        Line line{app.title(), app.rawValue(),
                   installed ? printableText(firstCharacters(installed->version, versionShown))
                             : "not installed",
                   offerText(offered, release, damage)};
         titleWidth = std::max(titleWidth, columns(line.title));
+        idWidth = std::max(idWidth, columns(line.id));
         versionWidth = std::max(versionWidth, columns(line.version));
         lines.push_back(std::move(line));
     }
     for (const Line& line : lines) {
-        say(padded(line.title, titleWidth) + "  " + padded(line.version, versionWidth) + "  " +
-            line.offer);
+        say(padded(line.title, titleWidth) + "  " + padded(line.id, idWidth) + "  " +
+            padded(line.version, versionWidth) + "  " + line.offer);
     }
 }
 
@@ -288,6 +309,7 @@ bool TerminalCommands::install(AppID app, const Release& release) {
         return false;
     }
     const std::string runningText = title + " is running. Quit it to update.";
+    const std::optional<Installed> before = m_installer.installed(app);
     if (running(app)) {
         refuse(runningText);
         return false;
@@ -343,7 +365,11 @@ bool TerminalCommands::install(AppID app, const Release& release) {
     }
     clearProgress();
     keepDesktopEntry(app, m_installer.installLocation(app));
-    say(title + " installed.");
+    const std::string version = printableText(release.version);
+    say(before ? title + " updated from " +
+                     printableText(firstCharacters(before->version, versionShown)) + " to " +
+                     version + "."
+               : title + " " + version + " installed.");
     changed();
     return true;
 }

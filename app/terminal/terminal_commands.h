@@ -46,7 +46,7 @@ public:
     // Checks the release host as the window's button does and remembers the check. Prints
     // when it was checked, or the failure. The verified catalog, or nothing after a failure.
     std::optional<Catalog> check();
-    // One line per app with a card: title, installed version, what the card offers.
+    // One line per app with a card: title, id, installed version, what the card offers.
     void list(const std::optional<Catalog>& catalog) const;
     // Prepares and installs release of app as the window does, backing up the mail app's
     // data first; a running copy is never closed: the app is skipped. Whether it was

@@ -104,7 +104,9 @@ std::string terminalUsageText() {
 }
 
 std::string terminalHelpText() {
-    return "Commands (no display needed; APP is " + appNames() +
+    return "Commands (no display needed; APP is an app's id, as the second column of --list\n"
+           "shows it: " +
+           appNames() +
            "):\n"
            "  --list           show each app, its installed version and what it is offered,\n"
            "                   from the last verified catalog\n"
@@ -112,6 +114,7 @@ std::string terminalHelpText() {
            "  --install APP    install APP\n"
            "  --update APP     update APP; a running copy is never closed\n"
            "  --update-all     update every installed app that has an update\n"
+           "                   (these three check first when no verified catalog is cached)\n"
            "  --remove APP     move APP to the Trash; its data stays\n"
            "  --background     the daily check: skipped on a metered connection or in power\n"
            "                   saver mode; notifies what is new and, when chosen in the window,\n"

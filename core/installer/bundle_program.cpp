@@ -1,13 +1,17 @@
 #include "installer/bundle_program.h"
 
 #include "platform/file_descriptor.h"
+#include "platform/file_io.h"
 #include "platform/file_system.h"
 #include "platform/launcher_error.h"
 #include "platform/system_error.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <elf.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -16,6 +20,10 @@ namespace tesmo {
 namespace {
 
 constexpr const char* programFailure = "App program cannot start. Installed app was kept.";
+
+// The kernel reads this much of a program to decide how to run it; a "#!" line longer than
+// that cannot name its interpreter whole.
+constexpr std::size_t programHeadSize = 256;
 
 // Why a folder on the way to the program could not be opened, in a maker's words: it is not
 // there, or something else than a folder is. A failure of the system goes on as itself.
@@ -28,6 +36,11 @@ std::string folderRefusal(const std::string& path, const FileError& error) {
     }
     return path + " is not a folder";
 }
+if (error == ELOOP || error == ENOTDIR) {
+    return path + " is not a folder";
+}
+return path + " cannot be opened: " + std::strerror(error);
+}
 
 std::string octal(mode_t mode) {
     char text[8];
@@ -35,9 +48,115 @@ std::string octal(mode_t mode) {
     return text;
 }
 
-// Why the entry name of the folder open at programs cannot be started, if it cannot.
+std::string listed(const std::vector<std::string>& architectures) {
+    std::string names;
+    for (std::size_t i = 0; i < architectures.size(); ++i) {
+        names += (i == 0 ? "" : i + 1 == architectures.size() ? " or " : ", ") + architectures[i];
+    }
+    return names;
+}
+
+// The architecture of an ELF file as the catalog names it, or a description of one that no
+// catalog names.
+std::string elfArchitecture(const unsigned char* head) {
+    const bool little = head[EI_DATA] == ELFDATA2LSB;
+    const unsigned machine =
+        little ? head[18] | (head[19] << 8) : (head[18] << 8) | static_cast<unsigned>(head[19]);
+    const bool wide = head[EI_CLASS] == ELFCLASS64;
+    if (little && wide && machine == EM_X86_64) {
+        return "x86_64";
+    }
+    if (little && wide && machine == EM_AARCH64) {
+        return "arm64";
+    }
+    const char* name = machine == EM_386       ? "i386"
+                       : machine == EM_ARM     ? "arm"
+                       : machine == EM_X86_64  ? "x86_64"
+                       : machine == EM_AARCH64 ? "arm64"
+                       : machine == EM_RISCV   ? "riscv"
+                       : machine == EM_PPC64   ? "ppc64"
+                       : machine == EM_S390    ? "s390"
+                                               : nullptr;
+    std::string described = name ? name : "machine " + std::to_string(machine);
+    described += wide ? " (64-bit" : " (32-bit";
+    described += little ? ", little-endian)" : ", big-endian)";
+    return described;
+}
+
+// What an ELF file is, when it is not a program for one of architectures.
+std::optional<std::string> elfRefusal(const std::string& program, const unsigned char* head,
+                                      std::size_t size,
+                                      const std::vector<std::string>& architectures) {
+    if (size < 20 || (head[EI_CLASS] != ELFCLASS32 && head[EI_CLASS] != ELFCLASS64) ||
+        (head[EI_DATA] != ELFDATA2LSB && head[EI_DATA] != ELFDATA2MSB)) {
+        return program + " is a damaged ELF file, not a program";
+    }
+    const bool little = head[EI_DATA] == ELFDATA2LSB;
+    const unsigned type =
+        little ? head[16] | (head[17] << 8) : (head[16] << 8) | static_cast<unsigned>(head[17]);
+    if (type == ET_REL) {
+        return program + " is an ELF object file, not a program";
+    }
+    if (type == ET_CORE) {
+        return program + " is an ELF core dump, not a program";
+    }
+    if (type != ET_EXEC && type != ET_DYN) {
+        return program + " is an ELF file of type " + std::to_string(type) + ", not a program";
+    }
+    const std::string architecture = elfArchitecture(head);
+    if (std::find(architectures.begin(), architectures.end(), architecture) ==
+        architectures.end()) {
+        return program + " is an ELF executable for " + architecture + ", expected one for " +
+               listed(architectures);
+    }
+    return std::nullopt;
+}
+
+// What a "#!" script is, when its first line names no absolute interpreter.
+std::optional<std::string> scriptRefusal(const std::string& program, std::string_view head,
+                                         bool whole) {
+    const std::size_t start = head.find_first_not_of(" \t", 2);
+    const std::size_t end = start == std::string_view::npos ? std::string_view::npos
+                                                            : head.find_first_of(" \t\n", start);
+    if (start == std::string_view::npos || head[start] == '\n') {
+        return program + " is a script whose #! line names no interpreter, not a program";
+    }
+    if (end == std::string_view::npos && !whole) {
+        return program + " is a script whose #! line is longer than " +
+               std::to_string(programHeadSize) + " bytes, not a program";
+    }
+    const std::string_view interpreter = head.substr(start, end - start);
+    if (interpreter.front() != '/') {
+        return program + " is a script whose #! line names \"" + std::string(interpreter) +
+               "\", not an absolute interpreter path";
+    }
+    return std::nullopt;
+}
+
+// What the first bytes of the program say it is, when the system cannot run it.
+std::optional<std::string> contentRefusal(const std::string& program, std::string_view head,
+                                          bool whole,
+                                          const std::vector<std::string>& architectures) {
+    if (head.empty()) {
+        return program + " is an empty file, not a program";
+    }
+    if (head.starts_with(ELFMAG)) {
+        return elfRefusal(program, reinterpret_cast<const unsigned char*>(head.data()), head.size(),
+                          architectures);
+    }
+    if (head.starts_with("#!")) {
+        return scriptRefusal(program, head, whole);
+    }
+    if (head.find('\0') == std::string_view::npos) {
+        return program + " is a text file without a #! line, not a program";
+    }
+    return program + " is neither an ELF executable nor a script with a #! line, not a program";
+}
+
+// Why the entry name of the folder open at programs cannot be run, if it cannot.
 std::optional<std::string> programRefusal(int programs, const std::string& name,
-                                          const std::filesystem::path& bundle) {
+                                          const std::filesystem::path& bundle,
+                                          const std::vector<std::string>& architectures) {
     const std::string program = "Contents/MacOS/" + name;
     struct stat status {};
     if (::fstatat(programs, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -60,13 +179,28 @@ std::optional<std::string> programRefusal(int programs, const std::string& name,
         return program + " has mode " + octal(status.st_mode) +
                ", expected one with the owner's execute bit";
     }
-    return std::nullopt;
+    std::array<char, programHeadSize> head{};
+    std::size_t size = 0;
+    try {
+        const FileDescriptor file =
+            openAt(programs, name.c_str(), FileKind::file, bundle / program);
+        size = readAll(file.get(), head.data(), head.size(), bundle / program);
+    } catch (const FileError& error) {
+        // Replaced since it was looked at: a link or a folder is not the program any more.
+        if (!isAbsentOrOtherKind(error.code())) {
+            throw;
+        }
+        return program + " cannot be read: " + std::strerror(error.code().value());
+    }
+    return contentRefusal(program, std::string_view(head.data(), size), size < head.size(),
+                          architectures);
 }
 
 } // namespace
 
 std::optional<std::string> bundleProgramRefusal(const std::filesystem::path& bundle,
-                                                const PropertyList& info) {
+                                                const PropertyList& info,
+                                                const std::vector<std::string>& architectures) {
     const std::optional<std::string> name = info.text("CFBundleExecutable");
     if (!name) {
         return "Info.plist lacks CFBundleExecutable";
@@ -86,14 +220,15 @@ std::optional<std::string> bundleProgramRefusal(const std::filesystem::path& bun
         step = "Contents/MacOS";
         const FileDescriptor programs =
             openAt(contents.get(), "MacOS", FileKind::folder, bundle / "Contents" / "MacOS");
-        return programRefusal(programs.get(), *name, bundle);
+        return programRefusal(programs.get(), *name, bundle, architectures);
     } catch (const FileError& error) {
         return folderRefusal(step, error);
     }
 }
 
-void checkBundleProgram(const std::filesystem::path& bundle, const PropertyList& info) {
-    if (std::optional<std::string> refused = bundleProgramRefusal(bundle, info)) {
+void checkBundleProgram(const std::filesystem::path& bundle, const PropertyList& info,
+                        const std::vector<std::string>& architectures) {
+    if (std::optional<std::string> refused = bundleProgramRefusal(bundle, info, architectures)) {
         throw LauncherError(programFailure, *refused);
     }
 }

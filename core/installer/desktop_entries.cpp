@@ -342,7 +342,7 @@ DesktopEntries::placeIcon(AppID app, const fs::path& bundle,
                           (previous && previous->relative == relative && matches(*previous));
         if (!ours) {
             logLine(placed.string() + " is not an icon of this launcher; it stays, and the entry "
-                                      "shows the launcher's icon.");
+                                      "shows a generic icon.");
             break;
         }
         writeIfChanged(placed, icon.bytes, maximumIconSize);
@@ -354,8 +354,9 @@ DesktopEntries::placeIcon(AppID app, const fs::path& bundle,
     if (previous) {
         removeIcon(*previous);
     }
-    // The launcher's own icon, installed under its bundle identifier.
-    return {AppID(AppID::launcher).bundle(), std::nullopt};
+    // A generic program's icon of the icon theme: the launcher's own would show tesmo Apps
+    // for an app, and goes when tesmo Apps is removed.
+    return {"application-x-executable", std::nullopt};
 }
 
 void DesktopEntries::removeIcon(const IconRecord& record) const {

@@ -56,7 +56,7 @@ public:
     // Keeps app's entry for the copy at bundle, whose code signature the caller has just
     // verified: "Exec" is "Contents/MacOS/" and its "CFBundleExecutable", the icon its
     // "CFBundleIconFile" as a square PNG of a size of the hicolor theme or an SVG under
-    // "Contents/Resources", else the launcher's own. Throws the file system's error.
+    // "Contents/Resources", else a generic program icon. Throws the file system's error.
     Outcome write(AppID app, const std::filesystem::path& bundle) const;
     // Removes app's entry when it is ours, and the icon it records while that file is still
     // what we wrote; another program's entry, and any icon we cannot prove ours, stay.
@@ -82,7 +82,7 @@ private:
     // Whether the file that record names is still exactly what we wrote.
     bool matches(const IconRecord& record) const;
     // The icon name for the entry: the bundle's icon, placed in the theme where no file of
-    // another's has its name, with its record; else the launcher's. The icon placed before
+    // another's has its name, with its record; else a generic one. The icon placed before
     // goes when it is no longer the one.
     PlacedIcon placeIcon(AppID app, const std::filesystem::path& bundle,
                          const std::optional<std::string>& iconFile) const;

@@ -58,6 +58,9 @@ struct InstallerOptions {
     const FileOperations* files = &FileOperations::system();
     // How long a transaction or a recovery waits for another one on the same root to end.
     std::chrono::milliseconds lockWait = std::chrono::seconds(30);
+    // Called once each time a transaction, recovery or removal has waited a second for
+    // another one on the same root.
+    std::function<void()> lockWaiting;
 };
 
 // Receives one line for each action that a recovery takes.
@@ -162,13 +165,20 @@ private:
 // ASCII digits and nothing else, within the signed 64-bit range. Anything else gives 0.
 std::int64_t buildNumber(std::string_view text);
 
-// Throws LauncherError unless the bundle at app is exactly the build that release describes
-// and carries a valid code signature meeting the app's requirement with this certificate.
+// Which machines a bundle's program must be built for: this computer, which runs it once
+// installed, or any that the release lists, which a maker publishes it for.
+enum class ProgramArchitecture { thisComputer, listedByRelease };
+
+// Throws LauncherError unless the bundle at app is exactly the build that release describes,
+// holds a program that the system can run and carries a valid code signature meeting the
+// app's requirement with this certificate.
 void verifyApp(const std::filesystem::path& app, const Release& release,
-               std::string_view certificate = ReleaseTrust::builtIn().certificate);
+               std::string_view certificate = ReleaseTrust::builtIn().certificate,
+               ProgramArchitecture architecture = ProgramArchitecture::thisComputer);
 // The same, judging the signature with service; without a service every bundle is refused.
 void verifyApp(const std::filesystem::path& app, const Release& release,
-               std::string_view certificate, const codesign::CodeSignatureService* service);
+               std::string_view certificate, const codesign::CodeSignatureService* service,
+               ProgramArchitecture architecture = ProgramArchitecture::thisComputer);
 
 // Nothing when the bundle's code signature meets app's requirement with this certificate, else
 // which step of the check refused it and why. Only a success of every step passes; without a

@@ -38,7 +38,7 @@ void Installer::recover(const RecoveryReport& report,
     if (!somethingAt(m_root)) {
         return;
     }
-    const RootLock lock(m_root, lockWait.value_or(m_options.lockWait));
+    const RootLock lock(m_root, lockWait.value_or(m_options.lockWait), m_options.lockWaiting);
     recoverLocked(report);
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tesmo {
 
@@ -51,6 +52,17 @@ std::string partlyMoved(AppID app, const fs::path& root, const std::vector<fs::p
            shownLocation(root, kept) + " could not be moved and stays.";
 }
 
+// A folder of the root that held copies (the maker's "tesmo") goes with its last app: an
+// empty folder of ours would stay behind for good. One that holds anything else stays.
+void removeEmptyAppFolders(const fs::path& root, const std::vector<fs::path>& moved) {
+    for (const fs::path& copy : moved) {
+        const fs::path folder = copy.lexically_relative(root).parent_path();
+        if (!folder.empty() && folder != "." && folder != "..") {
+            ::rmdir((root / folder).c_str());
+        }
+    }
+}
+
 } // namespace
 
 std::vector<fs::path> Installer::moveToTrash(AppID app, const Trash& trash,
@@ -61,7 +73,7 @@ std::vector<fs::path> Installer::moveToTrash(AppID app, const Trash& trash,
     }
     std::vector<fs::path> moved;
     try {
-        const RootLock lock(m_root, m_options.lockWait);
+        const RootLock lock(m_root, m_options.lockWait, m_options.lockWaiting);
         try {
             recoverLocked({});
         } catch (...) {
@@ -88,6 +100,7 @@ std::vector<fs::path> Installer::moveToTrash(AppID app, const Trash& trash,
         for (const fs::path& copy : replacedCopies(m_root, app)) {
             trash.moveIn(copy, now);
         }
+        removeEmptyAppFolders(m_root, moved);
     } catch (const LauncherError&) {
         throw;
     } catch (const std::exception& error) {

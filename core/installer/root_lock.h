@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 namespace tesmo {
@@ -23,8 +24,10 @@ class RootLock {
 public:
     // Waits up to wait for the lock of the existing folder root. Throws LauncherError
     // installationBusy when another holder keeps it all that time, and the file system's
-    // error when the folder or its lock file cannot be opened or made.
-    RootLock(const std::filesystem::path& root, std::chrono::milliseconds wait);
+    // error when the folder or its lock file cannot be opened or made. waiting, when given,
+    // is called once when the lock has been waited for a second.
+    RootLock(const std::filesystem::path& root, std::chrono::milliseconds wait,
+             const std::function<void()>& waiting = {});
 
 private:
     LockFile m_file;

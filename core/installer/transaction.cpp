@@ -200,7 +200,7 @@ void Installer::install(const Prepared& prepared) const {
     fs::create_directories(m_root);
     // One transaction per root at a time, across processes. What an earlier one left half
     // done is finished or undone first, so that its copies count for the rules below.
-    const RootLock lock(m_root, m_options.lockWait);
+    const RootLock lock(m_root, m_options.lockWait, m_options.lockWaiting);
     try {
         recoverLocked({});
     } catch (...) {

@@ -3,6 +3,7 @@
 #include "installer/installer.h"
 #include "platform/launcher_error.h"
 #include "platform/property_list.h"
+#include "platform/system_info.h"
 
 #include <algorithm>
 #include <cctype>
@@ -85,7 +86,8 @@ void checkSignature(const std::filesystem::path& bundle, AppID app, std::string_
 }
 
 void verifyApp(const std::filesystem::path& app, const Release& release,
-               std::string_view certificate, const codesign::CodeSignatureService* service) {
+               std::string_view certificate, const codesign::CodeSignatureService* service,
+               ProgramArchitecture architecture) {
     const std::optional<PropertyList> info = PropertyList::read(app / "Contents/Info.plist");
     if (!info) {
         throw LauncherError(identityFailure,
@@ -110,14 +112,17 @@ void verifyApp(const std::filesystem::path& app, const Release& release,
     }
     // A release whose program cannot start would replace a working app with one that does
     // not open.
-    checkBundleProgram(app, *info);
+    checkBundleProgram(app, *info,
+                       architecture == ProgramArchitecture::thisComputer
+                           ? std::vector<std::string>{std::string(buildArchitecture())}
+                           : release.architectures);
     checkSignature(app, release.app, certificate, service);
 }
 
 void verifyApp(const std::filesystem::path& app, const Release& release,
-               std::string_view certificate) {
+               std::string_view certificate, ProgramArchitecture architecture) {
     const codesign::BundleSignatureService service;
-    verifyApp(app, release, certificate, &service);
+    verifyApp(app, release, certificate, &service, architecture);
 }
 
 } // namespace tesmo

@@ -121,9 +121,12 @@ bool waitForLock(int fd, const fs::path& path) {
 } // namespace
 
 std::optional<LockFile> LockFile::take(int folder, std::string_view name, const fs::path& path,
-                                       std::chrono::milliseconds wait, const LockFileKind& kind) {
+                                       std::chrono::milliseconds wait, const LockFileKind& kind,
+                                       const std::function<void()>& waiting) {
     const std::string named(name);
     const auto start = std::chrono::steady_clock::now();
+    // A person at a terminal learns why nothing happens, once and not at the first turn.
+    bool told = !waiting;
     FileDescriptor file;
     for (int attempt = 0;;) {
         if (!file.valid()) {
@@ -146,8 +149,13 @@ std::optional<LockFile> LockFile::take(int folder, std::string_view name, const 
             file.reset();
             continue;
         }
-        if (std::chrono::steady_clock::now() - start >= wait) {
+        const auto waited = std::chrono::steady_clock::now() - start;
+        if (waited >= wait) {
             return std::nullopt;
+        }
+        if (!told && waited >= std::chrono::seconds(1)) {
+            told = true;
+            waiting();
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -155,8 +163,8 @@ std::optional<LockFile> LockFile::take(int folder, std::string_view name, const 
 
 LockFile LockFile::hold(int folder, std::string_view name, const fs::path& path,
                         std::chrono::milliseconds wait, std::string_view busy,
-                        const LockFileKind& kind) {
-    std::optional<LockFile> lock = take(folder, name, path, wait, kind);
+                        const LockFileKind& kind, const std::function<void()>& waiting) {
+    std::optional<LockFile> lock = take(folder, name, path, wait, kind, waiting);
     if (!lock) {
         throw LauncherError(std::string(busy));
     }

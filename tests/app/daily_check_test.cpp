@@ -38,7 +38,8 @@ class DailyCheckTest : public QObject {
         return {home() / "config",
                 {home() / "missing", units()},
                 [this](const QStringList& arguments) { m_told << arguments.join(' '); },
-                {runtime()}};
+                {runtime()},
+                {}};
     }
 
     void installTimer() const {
@@ -186,6 +187,57 @@ private slots:
         QVERIFY(!installUpdatesAutomatically());
         daily->trigger();
         QVERIFY(!fs::exists(fs::symlink_status(link())));
+    }
+
+    void aLinkWhoseTimerIsGoneIsRemovedAtTheNextStart() {
+        installTimer();
+        const DailyCheck daily(places());
+        daily.firstStart();
+        QVERIFY(daily.enabled());
+        // The timer went (the package was removed); the link in the user's folder stayed.
+        fs::remove(units() / "tesmo-apps-check.timer");
+        daily.firstStart();
+        QVERIFY(!fs::exists(fs::symlink_status(link())));
+        QVERIFY(!daily.enabled());
+
+        // A link to a timer that is there stays.
+        installTimer();
+        daily.setEnabled(true);
+        daily.firstStart();
+        QVERIFY(daily.enabled());
+    }
+
+    void withoutTheUsersSystemdTheDailyItemIsUnavailableAndSaysWhy() {
+        installTimer();
+        DailyCheckPlaces without = places();
+        without.userManagerRuns = [] {
+            return false;
+        };
+        DailyCheck(without).setEnabled(true);
+        QVERIFY(fs::is_symlink(link()));
+
+        QMenu menu;
+        QAction* quit = menu.addAction(QStringLiteral("Quit"));
+        addUpdateMenuItems(menu, quit, DailyCheck(without));
+        QAction* daily = item(&menu, QStringLiteral("Check for Updates Daily"));
+        QVERIFY(daily != nullptr);
+        QVERIFY(!daily->isEnabled());
+        QVERIFY(!daily->isChecked());
+        QCOMPARE(daily->toolTip(), QStringLiteral("The daily check needs the user's systemd, "
+                                                  "which does not run in this session."));
+        QVERIFY(menu.toolTipsVisible());
+
+        // Where it runs, the same link shows as on.
+        QMenu running;
+        QAction* end = running.addAction(QStringLiteral("Quit"));
+        DailyCheckPlaces with = places();
+        with.userManagerRuns = [] {
+            return true;
+        };
+        addUpdateMenuItems(running, end, DailyCheck(with));
+        QAction* on = item(&running, QStringLiteral("Check for Updates Daily"));
+        QVERIFY(on->isEnabled());
+        QVERIFY(on->isChecked());
     }
 };
 

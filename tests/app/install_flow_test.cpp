@@ -802,7 +802,7 @@ private slots:
         test::Finished finished = runCommand(
             {QStringLiteral("--install"), QStringLiteral("lettrova-rell")}, commandEnvironment());
         QVERIFY2(finished.exitCode == 0, qPrintable(finished.err));
-        QCOMPARE(finished.out, QStringLiteral("Lettrova installed.\n"));
+        QCOMPARE(finished.out, QStringLiteral("Lettrova 1.2.3 installed.\n"));
         QTRY_COMPARE(card->action()->text(), QStringLiteral("Up to date"));
         QVERIFY2(card->version()->text().startsWith(QStringLiteral("Installed 1.2.3")),
                  qPrintable(card->version()->text()));
@@ -814,6 +814,30 @@ private slots:
         QTRY_COMPARE(card->action()->text(), QStringLiteral("Install"));
         QCOMPARE(card->version()->text(), QStringLiteral("Not installed"));
         QVERIFY(!card->open()->isEnabled());
+        waitForThreads(app);
+    }
+
+    void theStatusLineForgetsAnInstallThatACommandUndid() {
+        publish(AppID::lettrova, 2);
+        App app(settings());
+        app.launch();
+        const std::unique_ptr<SingleInstance> instance = listenAsTheWindow(app);
+        QVERIFY(instance->listening());
+        Card* card = cardOf(app, AppID::lettrova);
+        card->action()->click();
+        QTRY_COMPARE(app.window().status()->text(), QStringLiteral("Lettrova installed."));
+        QTRY_COMPARE(card->action()->text(), QStringLiteral("Up to date"));
+
+        // A reading that still finds it keeps the sentence.
+        app.refresh();
+        waitForThreads(app);
+        QCOMPARE(app.window().status()->text(), QStringLiteral("Lettrova installed."));
+
+        const test::Finished finished = runCommand(
+            {QStringLiteral("--remove"), QStringLiteral("lettrova-rell")}, commandEnvironment());
+        QVERIFY2(finished.exitCode == 0, qPrintable(finished.err));
+        QTRY_COMPARE(card->action()->text(), QStringLiteral("Install"));
+        QCOMPARE(app.window().status()->text(), QString());
         waitForThreads(app);
     }
 
@@ -905,7 +929,7 @@ private slots:
         fs::remove(hold);
         const test::Finished finished = test::finish(command);
         QVERIFY2(finished.exitCode == 0, qPrintable(finished.err));
-        QCOMPARE(finished.out, QStringLiteral("Lettrova installed.\n"));
+        QCOMPARE(finished.out, QStringLiteral("Lettrova updated from 1.2.3 to 1.2.3.\n"));
         QCOMPARE(installedBuild(AppID::lettrova), 2);
         verifyWhole(AppID::lettrova, release);
         waitForThreads(app);

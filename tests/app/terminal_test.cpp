@@ -32,6 +32,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -216,9 +217,10 @@ private slots:
         const Finished listed = run({QStringLiteral("--list")});
         QCOMPARE(listed.exitCode, 0);
         QCOMPARE(listed.err, QString());
-        QCOMPARE(listed.out,
-                 QStringLiteral("Dovrel Mail  1.3            update available: 1.5\n"
-                                "Lettrova     not installed  install available: 1.7\n"));
+        QCOMPARE(
+            listed.out,
+            QStringLiteral("Dovrel Mail  dovrelmail     1.3            update available: 1.5\n"
+                           "Lettrova     lettrova-rell  not installed  install available: 1.7\n"));
 
         // Without a cached catalog nothing is offered, and nothing reaches the network.
         fs::remove(data() / "tesmo Apps" / "catalog.json");
@@ -226,8 +228,9 @@ private slots:
         const Finished empty = run({QStringLiteral("--list")});
         QCOMPARE(empty.exitCode, 0);
         QCOMPARE(empty.out,
-                 QStringLiteral("Dovrel Mail  1.3            no verified release is cached\n"
-                                "Lettrova     not installed  no verified release is cached\n"));
+                 QStringLiteral(
+                     "Dovrel Mail  dovrelmail     1.3            no verified release is cached\n"
+                     "Lettrova     lettrova-rell  not installed  no verified release is cached\n"));
         QCOMPARE(m_server->requests("/apps/updates/catalog.json"), requests);
     }
 
@@ -240,7 +243,8 @@ private slots:
         QVERIFY2(refused.err.section(QLatin1Char('\n'), 0, 0)
                      .endsWith(QStringLiteral(" Cached apps remain available.")),
                  qPrintable(refused.err));
-        QVERIFY(refused.out.contains(QStringLiteral("Lettrova     1.7            up to date\n")));
+        QVERIFY(refused.out.contains(
+            QStringLiteral("Lettrova     lettrova-rell  1.7            up to date\n")));
         QVERIFY(!lastCheck().isValid());
 
         m_server->serve("/apps/updates/catalog.json", catalog({release(AppID::lettrova, 8)}, 2));
@@ -249,7 +253,7 @@ private slots:
         QCOMPARE(checked.err, QString());
         QVERIFY2(checked.out.startsWith(QStringLiteral("Checked ")), qPrintable(checked.out));
         QVERIFY(checked.out.contains(
-            QStringLiteral("Lettrova     1.7            update available: 1.8\n")));
+            QStringLiteral("Lettrova     lettrova-rell  1.7            update available: 1.8\n")));
         QVERIFY(lastCheck().toDateTime().secsTo(QDateTime::currentDateTimeUtc()) < 120);
         // The next command reads the kept catalog.
         QVERIFY(
@@ -284,7 +288,7 @@ private slots:
              -1},
             {{QStringLiteral("--install"), QStringLiteral("dovrelmail")},
              0,
-             QStringLiteral("Dovrel Mail installed.\n"),
+             QStringLiteral("Dovrel Mail 1.5 installed.\n"),
              {},
              5},
             {{QStringLiteral("--install"), QStringLiteral("dovrelmail")},
@@ -321,7 +325,7 @@ private slots:
                 test::startHelper(installLocation(AppID::lettrova), reports(), "app");
             const Finished finished = run({QStringLiteral("--update-all")});
             QCOMPARE(finished.exitCode, 1);
-            QCOMPARE(finished.out, QStringLiteral("Dovrel Mail installed.\n"));
+            QCOMPARE(finished.out, QStringLiteral("Dovrel Mail updated from 1.3 to 1.5.\n"));
             QCOMPARE(finished.err, QStringLiteral("Lettrova is running. Quit it to update.\n"));
             QCOMPARE(installedBuild(AppID::dovrelMail), 5);
             QCOMPARE(installedBuild(AppID::lettrova), 3);
@@ -337,7 +341,7 @@ private slots:
         test::endProcessesRunningFrom(installRoot());
         const Finished again = run({QStringLiteral("--update-all")});
         QCOMPARE(again.exitCode, 0);
-        QCOMPARE(again.out, QStringLiteral("Lettrova installed.\n"));
+        QCOMPARE(again.out, QStringLiteral("Lettrova updated from 1.3 to 1.6.\n"));
         QCOMPARE(installedBuild(AppID::lettrova), 6);
     }
 
@@ -495,6 +499,77 @@ private slots:
         QVERIFY(fs::is_empty(home() / "tmp"));
     }
 
+    void aCommandThatWaitsForTheLockSaysSoOnceAfterASecond() {
+        installOld(AppID::lettrova, 3);
+        installOld(AppID::dovrelMail, 3);
+        cache({publish(AppID::lettrova, 6), publish(AppID::dovrelMail, 5)});
+        const RootLock held(installRoot(), 0ms);
+        const Finished finished = run({QStringLiteral("--update-all")}, 1500ms);
+        QCOMPARE(finished.exitCode, 1);
+        QCOMPARE(finished.out, QString());
+        QCOMPARE(finished.err,
+                 QStringLiteral("Waiting for another installation to finish\u2026\n"
+                                "Another installation is in progress. Installed app was kept.\n"
+                                "Another installation is in progress. Installed app was kept.\n"));
+        QCOMPARE(installedBuild(AppID::lettrova), 3);
+    }
+
+    void installingWithoutACachedCatalogChecksFirst() {
+        installOld(AppID::dovrelMail, 3);
+        const std::vector<Release> releases = {publish(AppID::dovrelMail, 5),
+                                               publish(AppID::lettrova, 6)};
+        m_server->serve("/apps/updates/catalog.json", catalog(releases, 2));
+        const Finished installed =
+            run({QStringLiteral("--install"), QStringLiteral("lettrova-rell")});
+        QCOMPARE(installed.exitCode, 0);
+        QCOMPARE(installed.err, QString());
+        QVERIFY2(installed.out.startsWith(QStringLiteral("Checked ")), qPrintable(installed.out));
+        QVERIFY2(installed.out.endsWith(QStringLiteral(".\nLettrova 1.6 installed.\n")),
+                 qPrintable(installed.out));
+
+        // The catalog is cached now: the next command does not check again.
+        const int requests = m_server->requests("/apps/updates/catalog.json");
+        const Finished updated = run({QStringLiteral("--update-all")});
+        QCOMPARE(updated.exitCode, 0);
+        QCOMPARE(updated.out, QStringLiteral("Dovrel Mail updated from 1.3 to 1.5.\n"));
+        QCOMPARE(m_server->requests("/apps/updates/catalog.json"), requests);
+
+        // Without a cached catalog and without a release host that answers, nothing is done.
+        fs::remove(data() / "tesmo Apps" / "catalog.json");
+        m_server->serve("/apps/updates/catalog.json", "not a catalog");
+        const Finished refused = run({QStringLiteral("--update"), QStringLiteral("dovrelmail")});
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY2(refused.err.endsWith(
+                     QStringLiteral("No verified release is cached. Check for updates.\n")),
+                 qPrintable(refused.err));
+    }
+
+    void theUserGuidesCommandsRunAsWritten() {
+        // The fenced block after the "user-commands" marker of the user's guide, one command a
+        // line, each with its comment.
+        const std::string guide = test::readFile(fs::path(TESMO_SOURCE_DIR) / "docs" / "using.md");
+        const std::regex block("<!-- user-commands -->\n```sh\n([^`]*)```\n");
+        std::smatch found;
+        QVERIFY(std::regex_search(guide, found, block));
+        installOld(AppID::dovrelMail, 3);
+        m_server->serve("/apps/updates/catalog.json",
+                        catalog({publish(AppID::dovrelMail, 5), publish(AppID::lettrova, 6)}, 2));
+        const QStringList lines =
+            QString::fromStdString(found[1].str()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(lines.size() >= 6);
+        for (const QString& line : lines) {
+            QStringList words =
+                line.section(QLatin1Char('#'), 0, 0).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            QCOMPARE(words.takeFirst(), QStringLiteral("tesmo-apps"));
+            const Finished finished = run(words);
+            QVERIFY2(finished.exitCode == 0, qPrintable(line + QLatin1Char('\n') + finished.err));
+        }
+        // Both apps were installed and updated, and the word processor went to the Trash.
+        QCOMPARE(installedBuild(AppID::dovrelMail), 5);
+        QCOMPARE(installedBuild(AppID::lettrova), -1);
+        QVERIFY(fs::is_directory(data() / "Trash" / "files" / "Lettrova.app"));
+    }
+
     void aWindowThatDoesNotAnswerNeitherHoldsUpNorFailsACommand() {
         // Where a window would listen: a socket that takes connections and never reads them,
         // and one that nobody listens at any more.
@@ -527,7 +602,7 @@ private slots:
                 ::close(socket);
             }
             QVERIFY2(installed.exitCode == 0, c.name);
-            QVERIFY2(installed.out == QStringLiteral("Lettrova installed.\n"), c.name);
+            QVERIFY2(installed.out == QStringLiteral("Lettrova 1.6 installed.\n"), c.name);
             QVERIFY2(installed.err.isEmpty(), c.name);
             QVERIFY2(removed.exitCode == 0, c.name);
             QVERIFY2(removed.out == QStringLiteral("Lettrova moved to the Trash.\n"), c.name);
@@ -547,7 +622,7 @@ private slots:
             onTerminal.out.contains(QRegularExpression(QStringLiteral(" of [^(]+ \\([0-9]+%\\)"))),
             qPrintable(onTerminal.out));
         QVERIFY(onTerminal.out.contains(QStringLiteral("\rVerifying and installing\u2026")));
-        QVERIFY(onTerminal.out.endsWith(QStringLiteral("\rLettrova installed.\r\n")));
+        QVERIFY(onTerminal.out.endsWith(QStringLiteral("\rLettrova updated from 1.3 to 1.6.\r\n")));
         QCOMPARE(installedBuild(AppID::lettrova), 6);
     }
 

@@ -100,8 +100,9 @@ TEST_F(DesktopEntriesTest, AnEntryStartsTheBundlesProgramWhateverItsPathHolds) {
                   std::string::npos);
         EXPECT_NE(text.find("\nX-Tesmo-App=dovrelmail\n"), std::string::npos);
         EXPECT_NE(text.find("\nCategories=Office;Email;Calendar;\n"), std::string::npos);
-        // The launcher's own icon, since the bundle names none.
-        EXPECT_NE(text.find("\nIcon=dev.tesmo.launcher\n"), std::string::npos);
+        // A generic program's icon, since the bundle names none: never the launcher's, which
+        // is not the app's and goes with the launcher.
+        EXPECT_NE(text.find("\nIcon=application-x-executable\n"), std::string::npos);
     }
 }
 
@@ -233,7 +234,7 @@ TEST_F(DesktopEntriesTest, TheBundlesIconGoesIntoTheThemeAndGoesWithTheEntry) {
         } else {
             // An icon of an earlier case is gone with it.
             EXPECT_TRUE(icons.empty());
-            EXPECT_NE(entry.find("\nIcon=dev.tesmo.launcher\n"), std::string::npos);
+            EXPECT_NE(entry.find("\nIcon=application-x-executable\n"), std::string::npos);
         }
     }
 

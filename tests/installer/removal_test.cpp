@@ -102,6 +102,20 @@ TEST_F(RemovalTest, ACopyThatCannotFollowTheOthersIsNamedAndStays) {
     EXPECT_EQ(m_installer.installed(AppID::lettrova)->url, legacy);
 }
 
+TEST_F(RemovalTest, TheMakersFolderGoesWithItsLastAppButKeepsAnythingElse) {
+    const fs::path current = install(AppID::lettrova, "tesmo/Lettrova.app");
+    ASSERT_EQ(m_installer.moveToTrash(AppID::lettrova, m_trash, m_now).size(), 1u);
+    EXPECT_FALSE(fs::exists(root() / "tesmo"));
+    EXPECT_TRUE(fs::is_directory(root()));
+
+    // A file of the user's in it keeps the folder.
+    install(AppID::lettrova, "tesmo/Lettrova.app");
+    writeFile(root() / "tesmo/notes.txt", "mine");
+    ASSERT_EQ(m_installer.moveToTrash(AppID::lettrova, m_trash, m_now).size(), 1u);
+    EXPECT_EQ(readFile(root() / "tesmo/notes.txt"), "mine");
+    EXPECT_FALSE(fs::exists(current));
+}
+
 TEST_F(RemovalTest, RefusesWhatIsNotACopyOfTheAppAndWhileAnInstallationHoldsTheRoot) {
     EXPECT_EQ(message([&] { m_installer.moveToTrash(AppID::dovrelMail, m_trash, m_now); }),
               "Dovrel Mail is not installed.");

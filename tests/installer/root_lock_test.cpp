@@ -164,4 +164,22 @@ TEST(RootLock, OnlyAHolderOfTheLockFileKeepsOthersWaitingAndTheyGiveUpWithTheBus
     EXPECT_EQ(lockOutcome(root, 0ms), "");
 }
 
+TEST(RootLock, AWaiterIsToldOnceAfterASecondAndNotWhenTheLockIsFree) {
+    const test::TemporaryDirectory folder;
+    const fs::path root = folder / "Applications";
+    fs::create_directories(root);
+    int told = 0;
+    {
+        const RootLock free(root, 0ms, [&] { ++told; });
+    }
+    EXPECT_EQ(told, 0);
+
+    const FileDescriptor other(::open((root / rootLockName).c_str(), O_RDONLY | O_CLOEXEC));
+    ASSERT_EQ(::flock(other.get(), LOCK_EX | LOCK_NB), 0);
+    EXPECT_THROW({ const RootLock waited(root, 500ms, [&] { ++told; }); }, LauncherError);
+    EXPECT_EQ(told, 0);
+    EXPECT_THROW({ const RootLock waited(root, 1500ms, [&] { ++told; }); }, LauncherError);
+    EXPECT_EQ(told, 1);
+}
+
 } // namespace tesmo

@@ -4,8 +4,10 @@
 #include "deep_property_list.h"
 #include "installer/installer.h"
 #include "platform/launcher_error.h"
+#include "platform/system_info.h"
 #include "temporary_directory.h"
 
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -240,6 +242,102 @@ TEST_F(VerifyApp, RefusesABundleWhoseProgramCannotStartAndNamesTheRule) {
             EXPECT_EQ(error.detail(), c.detail);
         }
     }
+}
+
+} // namespace tesmo
+
+namespace tesmo {
+
+namespace {
+
+// The first bytes of this test program, an ELF executable for this computer, with its
+// machine field (little-endian, at byte 18) and its type (at byte 16) changed as asked.
+std::string elfHead(std::uint16_t machine, std::uint16_t type) {
+    std::ifstream self("/proc/self/exe", std::ios::binary);
+    std::string head(256, '\0');
+    self.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head[16] = static_cast<char>(type & 0xff);
+    head[17] = static_cast<char>(type >> 8);
+    head[18] = static_cast<char>(machine & 0xff);
+    head[19] = static_cast<char>(machine >> 8);
+    return head;
+}
+
+constexpr std::uint16_t x86_64Machine = 62;
+constexpr std::uint16_t arm64Machine = 183;
+constexpr std::uint16_t executableType = 2;
+constexpr std::uint16_t sharedType = 3;
+constexpr std::uint16_t objectType = 1;
+
+} // namespace
+
+TEST_F(VerifyApp, RefusesAProgramTheSystemCannotRunAndSaysWhatTheFileIs) {
+    const bool onArm = std::string_view(buildArchitecture()) == "arm64";
+    const std::uint16_t own = onArm ? arm64Machine : x86_64Machine;
+    const std::uint16_t other = onArm ? x86_64Machine : arm64Machine;
+    const std::string otherName = onArm ? "x86_64" : "arm64";
+    const std::string ownName(buildArchitecture());
+    const struct {
+        const char* name;
+        std::string program;
+        std::string detail; // empty when the program runs here
+    } cases[] = {
+        {"a text file", "Dovrel Mail\nwas here\n",
+         "Contents/MacOS/app is a text file without a #! line, not a program"},
+        {"an empty file", "", "Contents/MacOS/app is an empty file, not a program"},
+        {"binary data", std::string("\x01\x02\x00\x03", 4),
+         "Contents/MacOS/app is neither an ELF executable nor a script with a #! line, not a "
+         "program"},
+        {"a relative interpreter", "#!sh\necho\n",
+         "Contents/MacOS/app is a script whose #! line names \"sh\", not an absolute "
+         "interpreter path"},
+        {"a #! line naming nothing", "#! \necho\n",
+         "Contents/MacOS/app is a script whose #! line names no interpreter, not a program"},
+        {"a #! line longer than the kernel reads", "#!/" + std::string(300, 'b'),
+         "Contents/MacOS/app is a script whose #! line is longer than 256 bytes, not a program"},
+        {"an ELF executable of another machine", elfHead(other, executableType),
+         "Contents/MacOS/app is an ELF executable for " + otherName + ", expected one for " +
+             ownName},
+        {"an ELF object file", elfHead(own, objectType),
+         "Contents/MacOS/app is an ELF object file, not a program"},
+        {"a truncated ELF header",
+         std::string("\x7f"
+                     "ELF\x02\x01",
+                     6),
+         "Contents/MacOS/app is a damaged ELF file, not a program"},
+        {"a script with an absolute interpreter", "#!/bin/sh\nexit 0\n", ""},
+        {"a script with blanks before its interpreter", "#! \t/usr/bin/env sh\n", ""},
+        {"an ELF executable of this computer", elfHead(own, executableType), ""},
+        {"a position-independent ELF executable", elfHead(own, sharedType), ""},
+    };
+    int count = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path app = directory / std::to_string(++count) / release.app.fileName();
+        test::makeBundle(app, test::infoFor(release), c.program);
+        test::signBundle(app);
+        try {
+            verifyApp(app, release, certificate);
+            EXPECT_EQ(c.detail, "") << "accepted";
+        } catch (const LauncherError& error) {
+            EXPECT_EQ(error.message(), "App program cannot start. Installed app was kept.");
+            EXPECT_EQ(error.detail(), c.detail);
+        }
+    }
+
+    // A maker publishes for the machines the release lists, which may be others than the
+    // publishing computer's.
+    const fs::path app = directory / "listed" / release.app.fileName();
+    test::makeBundle(app, test::infoFor(release), elfHead(other, executableType));
+    test::signBundle(app);
+    Release forOther = release;
+    forOther.architectures = {otherName};
+    EXPECT_NO_THROW(verifyApp(app, forOther, certificate, ProgramArchitecture::listedByRelease));
+    forOther.architectures = {ownName};
+    EXPECT_EQ(verdict([&] {
+                  verifyApp(app, forOther, certificate, ProgramArchitecture::listedByRelease);
+              }),
+              "App program cannot start. Installed app was kept.");
 }
 
 } // namespace tesmo

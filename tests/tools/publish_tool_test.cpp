@@ -6,16 +6,22 @@
 #include "installer/installer.h"
 #include "platform/base64.h"
 #include "platform/ed25519.h"
+#include "platform/file_descriptor.h"
 #include "platform/json_reader.h"
+#include "platform/system_info.h"
 #include "process.h"
 #include "release_fixture.h"
 #include "temporary_directory.h"
 
 #include <chrono>
+#include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <future>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -138,6 +144,8 @@ TEST_F(PublishTool, ReleaseEntryRefusesWithTheLaunchersMessageAndThenTheRuleThat
     zeroBuild["TesmoBuild"] = std::string("0");
     PropertyDictionary paddedBuild = test::infoFor(release);
     paddedBuild["TesmoBuild"] = std::string("05");
+    PropertyDictionary dottedBuild = test::infoFor(release);
+    dottedBuild["TesmoBuild"] = std::string("1.2.0");
     PropertyDictionary noVersion = test::infoFor(release);
     noVersion.erase("CFBundleShortVersionString");
     PropertyDictionary otherApp = test::infoFor(release);
@@ -192,6 +200,10 @@ TEST_F(PublishTool, ReleaseEntryRefusesWithTheLaunchersMessageAndThenTheRuleThat
          archiveOf(release, paddedBuild),
          {},
          identityRefused + "  TesmoBuild \"05\", the release says \"5\"\n"},
+        {"a build that is no number",
+         archiveOf(release, dottedBuild),
+         {},
+         identityRefused + "  TesmoBuild \"1.2.0\" is not a whole number\n"},
         {"no version in the app",
          archiveOf(release, noVersion),
          {},
@@ -475,7 +487,7 @@ TEST_F(PublishCommand, PublishingOneAppKeepsTheOthersReleaseAndTakesTheNextRevis
     EXPECT_EQ(test::folderNames(host), std::vector<std::string>{"site"});
 }
 
-TEST_F(PublishCommand, RefusesWithTheLaunchersMessageAndLeavesTheSiteAndTheBundlesAsTheyWere) {
+TEST_F(PublishCommand, RefusesWithAMakersMessageAndLeavesTheSiteAndTheBundlesAsTheyWere) {
     const Release mail = test::testRelease(AppID::dovrelMail, 12);
     ASSERT_NO_FATAL_FAILURE(publishBoth());
     const Release next = test::testRelease(AppID::dovrelMail, 13);
@@ -486,7 +498,8 @@ TEST_F(PublishCommand, RefusesWithTheLaunchersMessageAndLeavesTheSiteAndTheBundl
     PropertyDictionary noProgramKey = test::infoFor(next);
     noProgramKey.erase("CFBundleExecutable");
     const Release lower = test::testRelease(AppID::dovrelMail, 11);
-    const std::string programRefused = "App program cannot start. Installed app was kept.\n";
+    const std::string programRefused =
+        "The bundle's program is not one the system can run; nothing was published.\n";
     const std::string notHigher =
         "The site already has this build or a higher one of this app; nothing was published.\n";
     const auto changed = [&](const PropertyDictionary& info,
@@ -503,12 +516,17 @@ TEST_F(PublishCommand, RefusesWithTheLaunchersMessageAndLeavesTheSiteAndTheBundl
         int exitCode;
         std::string error;
     } cases[] = {
-        {"a build of 0", {bundleOf(next, zeroBuild)}, "30", 1, releaseRefused},
+        {"a build of 0",
+         {bundleOf(next, zeroBuild)},
+         "30",
+         1,
+         "The bundle's TesmoBuild in Info.plist is not a build number (digits without a leading "
+         "zero, at least 1); nothing was published.\n"},
         {"no TesmoSource",
          {bundleOf(next, noSource)},
          "30",
          1,
-         "App identity/version differs from its signed release.\n"},
+         "The bundle's Info.plist lacks a key that every release needs; nothing was published.\n"},
         {"no CFBundleExecutable", {bundleOf(next, noProgramKey)}, "30", 1, programRefused},
         {"a missing program",
          {changed(test::infoFor(next),
@@ -562,7 +580,8 @@ TEST_F(PublishCommand, RefusesWithTheLaunchersMessageAndLeavesTheSiteAndTheBundl
     // The rule is named with both builds.
     const test::ProcessResult refused = publish({bundleOf(lower, test::infoFor(lower))});
     EXPECT_EQ(refused.err,
-              notHigher + "  dovrelmail build 11, the site's current release is build 12\n");
+              notHigher + "  dovrelmail build 11, the site's current release is build 12; raise "
+                          "TesmoBuild in Dovrel Mail.app/Contents/Info.plist\n");
 
     // A site whose catalog does not verify under a key this build or this run trusts.
     const Ed25519PrivateKey stranger = Ed25519PrivateKey::generate();
@@ -808,6 +827,175 @@ TEST_F(PublishCommand, InstallTakesTheArchivesReleaseFromTheSitesCatalog) {
     EXPECT_EQ(otherKey.exitCode, 1);
     EXPECT_EQ(firstLine(otherKey.err), "Update signature rejected. Installed apps were kept.");
     EXPECT_EQ(test::folderNames(root), (std::vector<std::string>{".tesmo-lock", "tesmo"}));
+}
+
+TEST_F(PublishCommand, RefusesBeforeSigningAndNamesTheFileOrTheOptionToChange) {
+    ASSERT_NO_FATAL_FAILURE(publishBoth());
+    const Release next = test::testRelease(AppID::dovrelMail, 13);
+    const std::string ownArchitecture(buildArchitecture());
+    const bool onArm = ownArchitecture == "arm64";
+    const std::string otherArchitecture = onArm ? "x86_64" : "arm64";
+    // A real program of this computer, marked as one for the other architecture.
+    std::string foreign = test::readFile("/bin/true");
+    foreign[18] = static_cast<char>(onArm ? 62 : 183);
+    foreign[19] = 0;
+    const auto withProgram = [&](const std::string& program) {
+        const std::string bundle = bundleOf(next, test::infoFor(next));
+        test::writeFile(std::filesystem::path(bundle) / "Contents/MacOS/app", program);
+        return bundle;
+    };
+    PropertyDictionary dotted = test::infoFor(next);
+    dotted["TesmoBuild"] = std::string("1.2.0");
+    // The published build again, in a bundle that signing would refuse: the builds are
+    // compared first.
+    const Release mail = test::testRelease(AppID::dovrelMail, 12);
+    const std::string unsignable = bundleOf(mail, test::infoFor(mail));
+    std::filesystem::create_symlink("readme.txt",
+                                    std::filesystem::path(unsignable) / "Contents/Resources/link");
+    const std::string otherKey = (folder / "other-sign-key.pem").string();
+    test::writeFile(otherKey, codesign::makeSigningIdentity("Another maker").keyPem);
+
+    const std::vector<std::string> withKeys{"--codesign-key", codesignKey.string(),
+                                            "--codesign-cert", codesignCertificate.string()};
+    const auto run = [&](std::vector<std::string> options, const std::string& catalogKeyPath,
+                         const std::string& bundle) {
+        std::vector<std::string> words{"publish",          site.string(),       "--catalog-key",
+                                       catalogKeyPath,     "--expires-in-days", "30",
+                                       "--allow-untrusted"};
+        words.insert(words.end(), options.begin(), options.end());
+        words.push_back(bundle);
+        return test::runTool(words);
+    };
+    const std::string programRefused =
+        "The bundle's program is not one the system can run; nothing was published.\n"
+        "  Dovrel Mail.app: Contents/MacOS/app ";
+    std::vector<std::string> ownArch = withKeys;
+    ownArch.insert(ownArch.end(), {"--arch", ownArchitecture});
+    const struct {
+        const char* name;
+        std::vector<std::string> options;
+        std::string catalogKey;
+        std::string bundle;
+        std::string error;
+    } cases[] = {
+        {"a text file as program", withKeys, catalogKey.string(), withProgram("Dovrel Mail\n"),
+         programRefused + "is a text file without a #! line, not a program\n"},
+        {"an ELF program for an architecture the release does not list", ownArch,
+         catalogKey.string(), withProgram(foreign),
+         programRefused + "is an ELF executable for " + otherArchitecture + ", expected one for " +
+             ownArchitecture + "\n"},
+        {"a build that is not a whole number", withKeys, catalogKey.string(),
+         bundleOf(next, dotted),
+         "The bundle's TesmoBuild in Info.plist is not a build number (digits without a leading "
+         "zero, at least 1); nothing was published.\n  Dovrel Mail.app: TesmoBuild \"1.2.0\"\n"},
+        {"an unsigned bundle without a code-signing key",
+         {},
+         catalogKey.string(),
+         bundleOf(next, test::infoFor(next)),
+         "The bundle's code signature is not one this publish can use; give --codesign-key and "
+         "--codesign-cert, or sign the bundle first with tesmo-release codesign. Nothing was "
+         "published.\n  Dovrel Mail.app: code signature: not signed\n"},
+        {"the code-signing key as catalog key", withKeys, codesignKey.string(),
+         bundleOf(next, test::infoFor(next)),
+         "--catalog-key does not name a catalog key as catalog-keygen makes it; nothing was "
+         "published.\n  --catalog-key " +
+             codesignKey.string() + ": The key is not an Ed25519 private key.\n"},
+        {"a code-signing key of another certificate",
+         {"--codesign-key", otherKey, "--codesign-cert", codesignCertificate.string()},
+         catalogKey.string(),
+         bundleOf(next, test::infoFor(next)),
+         "--codesign-key does not name the key of the certificate that --codesign-cert names; "
+         "nothing was published.\n  --codesign-key " +
+             otherKey + ", --codesign-cert " + codesignCertificate.string() +
+             ": The signing key does not belong to the certificate.\n"},
+        {"the published build in a bundle that cannot be signed", withKeys, catalogKey.string(),
+         unsignable,
+         "The site already has this build or a higher one of this app; nothing was published.\n"
+         "  dovrelmail build 12, the site's current release is build 12; raise TesmoBuild in "
+         "Dovrel Mail.app/Contents/Info.plist\n"},
+    };
+    const auto before = test::readTree(host);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::ProcessResult result = run(c.options, c.catalogKey, c.bundle);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err, c.error);
+        EXPECT_EQ(result.err.find("Installed app"), std::string::npos);
+        EXPECT_EQ(test::readTree(host), before);
+    }
+
+    // A program for the other architecture is published for that architecture.
+    std::vector<std::string> otherArch = withKeys;
+    otherArch.insert(otherArch.end(), {"--arch", otherArchitecture});
+    const test::ProcessResult published = run(otherArch, catalogKey.string(), withProgram(foreign));
+    EXPECT_EQ(published.exitCode, 0) << published.err;
+}
+
+TEST_F(PublishCommand, RemovesTheWorkFoldersOfKilledPublishesButNoLiveOnes) {
+    // What a publish killed while it made its archives leaves beside the site, and folders
+    // that are not exactly that.
+    const auto leftover = [&](const std::string& name) {
+        std::filesystem::create_directories(host / name / "dovrelmail/Dovrel Mail.app");
+        test::writeFile(host / name / "dovrelmail.zip", "part of an archive");
+        std::filesystem::permissions(host / name / "dovrelmail", std::filesystem::perms(0500));
+    };
+    leftover(".tesmo-publish-a1B2c3");
+    leftover(".tesmo-publish-Zz9900");
+    std::filesystem::create_directory(host / ".tesmo-publish-held00");
+    std::filesystem::create_directory(host / ".tesmo-publish-abc");
+    std::filesystem::create_directory(host / ".tesmo-publish-abcdefg");
+    std::filesystem::create_directory(host / ".tesmo-publish-ab-de_");
+    test::writeFile(host / ".tesmo-publish-file00", "a file of the maker's");
+    // A publish that runs holds its folder's lock.
+    const FileDescriptor held(
+        ::open((host / ".tesmo-publish-held00").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_TRUE(held.valid());
+    ASSERT_EQ(::flock(held.get(), LOCK_EX | LOCK_NB), 0);
+
+    ASSERT_NO_FATAL_FAILURE(publishBoth());
+    EXPECT_EQ(test::folderNames(host),
+              (std::vector<std::string>{".tesmo-publish-ab-de_", ".tesmo-publish-abc",
+                                        ".tesmo-publish-abcdefg", ".tesmo-publish-file00",
+                                        ".tesmo-publish-held00", "site"}));
+
+    // A publish killed for real leaves its folder, and the next publish removes it.
+    const Release next = test::testRelease(AppID::dovrelMail, 13);
+    const std::string bundle = bundleOf(next, test::infoFor(next));
+    test::writeFile(std::filesystem::path(bundle) / "Contents/Resources/large",
+                    std::string(32 * 1024 * 1024, 'x'));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::execl(TESMO_RELEASE_TOOL, TESMO_RELEASE_TOOL, "publish", site.c_str(), "--catalog-key",
+                catalogKey.c_str(), "--expires-in-days", "30", "--codesign-key",
+                codesignKey.c_str(), "--codesign-cert", codesignCertificate.c_str(),
+                "--allow-untrusted", bundle.c_str(), nullptr);
+        ::_exit(127);
+    }
+    const auto workFolders = [&] {
+        std::vector<std::string> found;
+        for (const std::string& name : test::folderNames(host)) {
+            if (name.size() == 21 && name.starts_with(".tesmo-publish-") &&
+                name != ".tesmo-publish-held00" && name != ".tesmo-publish-file00" &&
+                name != ".tesmo-publish-ab-de_") {
+                found.push_back(name);
+            }
+        }
+        return found;
+    };
+    for (int wait = 0; wait < 600 && workFolders().empty(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_EQ(workFolders().size(), 1u);
+
+    const Release later = test::testRelease(AppID::dovrelMail, 14);
+    const test::ProcessResult repeated = publish({bundleOf(later, test::infoFor(later))});
+    ASSERT_EQ(repeated.exitCode, 0) << repeated.err;
+    EXPECT_EQ(workFolders(), std::vector<std::string>{});
+    EXPECT_TRUE(std::filesystem::exists(host / ".tesmo-publish-held00"));
 }
 
 } // namespace tesmo

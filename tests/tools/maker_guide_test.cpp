@@ -17,12 +17,12 @@ namespace tesmo {
 
 namespace {
 
-// The shell blocks of the README's maker section that a maker runs in their own folder, in
-// order: each is a fenced sh block right after a "maker-steps" marker. The blocks that build
-// with cmake are left unmarked; this test's own build stands in for them.
+// The shell blocks of the maker's guide that a maker runs in their own folder, in order: each
+// is a fenced sh block right after a "maker-steps" marker. The blocks that build with cmake
+// are left unmarked; this test's own build stands in for them.
 std::vector<std::string> makerSteps() {
     const std::string readme =
-        test::readFile(std::filesystem::path(TESMO_SOURCE_DIR) / "README.md");
+        test::readFile(std::filesystem::path(TESMO_SOURCE_DIR) / "docs/making-a-site.md");
     const std::regex block("<!-- maker-steps -->\n```sh\n([^`]*)```\n");
     std::vector<std::string> steps;
     for (auto it = std::sregex_iterator(readme.begin(), readme.end(), block);
@@ -41,7 +41,7 @@ std::string replaced(std::string text, const std::string& placeholder, const std
     return text;
 }
 
-// A port of 127.0.0.1 that nothing listens on now, for the README's local release host.
+// A port of 127.0.0.1 that nothing listens on now, for the guide's local release host.
 std::string freePort() {
     const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
@@ -56,7 +56,7 @@ std::string freePort() {
 
 } // namespace
 
-TEST(MakerReadme, StepsRunAsWrittenEndInAVerifiedCatalogAndASiteTree) {
+TEST(MakerGuide, StepsRunAsWrittenEndInAVerifiedCatalogAndASiteTree) {
     const std::vector<std::string> steps = makerSteps();
     // Keys, bundles, notes, publishing, a later release and the single commands.
     ASSERT_GE(steps.size(), 5u);
@@ -67,7 +67,7 @@ TEST(MakerReadme, StepsRunAsWrittenEndInAVerifiedCatalogAndASiteTree) {
         EXPECT_EQ(step.find("cmake"), std::string::npos) << step;
         script += step;
     }
-    // This build's release host stands in for the README's, a free port for its port, and
+    // This build's release host stands in for the guide's, a free port for its port, and
     // this build, which trusts the maker's new identity only when told to, for theirs.
     const std::string host = ReleaseTrust::builtIn().host;
     script = replaced(script, "apps.example.org", host);
