@@ -133,6 +133,9 @@ Prepared Installer::prepare(const Release& release, const DownloadProgress& prog
     if (auto broken = Catalog::releaseURLRefusal(release.url, m_options.trust.host)) {
         throw LauncherError("Untrusted release address.", *broken);
     }
+    if (std::optional<Prepared> prepared = prepareFromDelta(release, progress, stop)) {
+        return std::move(*prepared);
+    }
     const auto [directory, hold] = workspace();
     // A structured binding is named again to be captured: not every compiler captures it.
     return removingWorkspaceOnFailure(directory, hold, [&, &directory = directory] {
@@ -187,6 +190,9 @@ void Installer::removeStalePartials(const std::optional<Catalog>& catalog,
         if (catalog) {
             for (const Release& release : catalog->releases) {
                 wanted.push_back(PartialDownload::fileName(release.sha256, release.bytes));
+                for (const ReleaseDelta& delta : release.deltas) {
+                    wanted.push_back(PartialDownload::fileName(delta.sha256, delta.bytes));
+                }
             }
         }
         sweepPartials(m_options.partialFolder, wanted, now);
