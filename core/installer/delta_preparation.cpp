@@ -1,6 +1,7 @@
 #include "codesign/bundle_signature_service.h"
 #include "delta/delta_apply.h"
 #include "download/downloader.h"
+#include "installer/download_integrity.h"
 #include "installer/installer.h"
 #include "platform/cancelled.h"
 #include "platform/digest_record.h"
@@ -9,9 +10,6 @@
 #include "platform/own_files.h"
 #include "platform/sha256.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace tesmo {
 
 namespace fs = std::filesystem;
@@ -19,26 +17,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const deltaIntegrityFailure = "The update's delta failed its integrity check.";
-
-std::string lowercaseDigest(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-// The delta file holds exactly the bytes the catalog pins.
-void checkIntegrity(const fs::path& file, const ReleaseDelta& delta) {
-    const auto size = fs::file_size(file);
-    if (size != static_cast<std::uintmax_t>(delta.bytes)) {
-        throw LauncherError(deltaIntegrityFailure, "the delta has " + std::to_string(size) +
-                                                       " bytes, the catalog says " +
-                                                       std::to_string(delta.bytes));
-    }
-    if (const std::string found = sha256File(file); found != lowercaseDigest(delta.sha256)) {
-        throw LauncherError(deltaIntegrityFailure, "the delta's SHA-256 is " + found +
-                                                       ", the catalog says " + delta.sha256);
-    }
-}
 
 } // namespace
 
@@ -78,7 +56,8 @@ std::optional<Prepared> Installer::prepareFromDelta(const Release& release,
             }
             throwIfStopRequested(stop);
             try {
-                checkIntegrity(partial->path(), *delta);
+                checkDownloadIntegrity(partial->path(), delta->bytes, delta->sha256,
+                                       deltaIntegrityFailure, "the delta", "the catalog");
                 app = applyDelta(partial->path(), target, directory, digests.get(), stop);
             } catch (...) {
                 partial->remove();
@@ -89,7 +68,8 @@ std::optional<Prepared> Installer::prepareFromDelta(const Release& release,
             const fs::path file = directory / "delta.zip";
             Downloader(m_options.transport).fetch(delta->url, file, delta->bytes, progress, stop);
             throwIfStopRequested(stop);
-            checkIntegrity(file, *delta);
+            checkDownloadIntegrity(file, delta->bytes, delta->sha256, deltaIntegrityFailure,
+                                   "the delta", "the catalog");
             app = applyDelta(file, target, directory, digests.get(), stop);
             fs::remove(file);
         }

@@ -1,6 +1,7 @@
 #include "archive/archive.h"
 #include "codesign/bundle_signature_service.h"
 #include "download/downloader.h"
+#include "installer/download_integrity.h"
 #include "installer/installer.h"
 #include "platform/cancelled.h"
 #include "platform/digest_record.h"
@@ -45,12 +46,6 @@ Prepared removingWorkspaceOnFailure(const fs::path& directory,
         Prepared{directory, {}, {}, {}, {}}.discard();
         throw;
     }
-}
-
-std::string lowercase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 } // namespace
@@ -210,16 +205,8 @@ Prepared Installer::prepareLocal(const fs::path& archive, const Release& release
 
 Prepared Installer::unpack(const fs::path& archive, const fs::path& directory,
                            const Release& release) const {
-    const auto size = fs::file_size(archive);
-    if (size != static_cast<std::uintmax_t>(release.bytes) || release.bytes < 0) {
-        throw LauncherError(integrityFailure, "the archive has " + std::to_string(size) +
-                                                  " bytes, the release says " +
-                                                  std::to_string(release.bytes));
-    }
-    if (const std::string found = digest(archive); found != lowercase(release.sha256)) {
-        throw LauncherError(integrityFailure, "the archive's SHA-256 is " + found +
-                                                  ", the release says " + release.sha256);
-    }
+    checkDownloadIntegrity(archive, release.bytes, release.sha256, integrityFailure, "the archive",
+                           "the release");
     const std::string root = release.app.fileName();
     const auto entries = Archive::validate(archive, root);
     auto digests = std::make_shared<DigestRecord>();
