@@ -398,6 +398,20 @@ std::string payloadWithDeltas(const nlohmann::json& member) {
     return payload.dump();
 }
 
+// The catalog that document verifies to on tesmo.dev, and what verification wrote to the log.
+std::pair<std::optional<Catalog>, std::string> verifyLogging(const std::string& document,
+                                                             const CatalogKeys& keys) {
+    testing::internal::CaptureStderr();
+    try {
+        Catalog catalog = Catalog::verify(document, keys, at(T), 0, "tesmo.dev");
+        return {std::move(catalog), testing::internal::GetCapturedStderr()};
+    } catch (const std::exception& error) {
+        testing::internal::GetCapturedStderr();
+        ADD_FAILURE() << "the catalog was refused: " << error.what();
+        return {std::nullopt, ""};
+    }
+}
+
 } // namespace
 
 TEST_F(CatalogVerify, KeepsAReleaseWhoseDeltasBreakARuleAndDropsOnlyTheDeltasLoggingOnce) {
@@ -447,16 +461,11 @@ TEST_F(CatalogVerify, KeepsAReleaseWhoseDeltasBreakARuleAndDropsOnlyTheDeltasLog
         c.change(release.deltas);
         const std::string document =
             signer.catalog({test::validRelease(AppID::launcher, "tesmo.dev"), release}, 5, T + day);
-        testing::internal::CaptureStderr();
-        Catalog catalog;
-        try {
-            catalog = Catalog::verify(document, signer.publicKey(), at(T), 0, "tesmo.dev");
-        } catch (const std::exception& error) {
-            testing::internal::GetCapturedStderr();
-            ADD_FAILURE() << "the catalog was refused: " << error.what();
+        const auto [verified, log] = verifyLogging(document, signer.publicKey());
+        if (!verified) {
             continue;
         }
-        const std::string log = testing::internal::GetCapturedStderr();
+        const Catalog& catalog = *verified;
         Release expected = release;
         if (!c.kept) {
             expected.deltas.clear();
@@ -529,16 +538,11 @@ TEST_F(CatalogVerify, KeepsAReleaseWhoseDeltasMemberCannotBeReadAndDropsOnlyIt) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string document = signer.sign(payloadWithDeltas(c.member));
-        testing::internal::CaptureStderr();
-        Catalog catalog;
-        try {
-            catalog = Catalog::verify(document, signer.publicKey(), at(T), 0, "tesmo.dev");
-        } catch (const std::exception& error) {
-            testing::internal::GetCapturedStderr();
-            ADD_FAILURE() << "the catalog was refused: " << error.what();
+        const auto [verified, log] = verifyLogging(document, signer.publicKey());
+        if (!verified) {
             continue;
         }
-        const std::string log = testing::internal::GetCapturedStderr();
+        const Catalog& catalog = *verified;
         ASSERT_EQ(catalog.releases.size(), 2U);
         Release withoutDeltas = catalog.releases[1];
         EXPECT_EQ(withoutDeltas.deltas.size(), c.deltas);
