@@ -32,6 +32,7 @@ int catalogSignCommand(Arguments& arguments);
 int catalogVerifyCommand(Arguments& arguments);
 int codesignCommand(Arguments& arguments);
 int codesignKeygenCommand(Arguments& arguments);
+int deltaCommand(Arguments& arguments);
 int fetchCommand(Arguments& arguments);
 int installCommand(Arguments& arguments);
 int packageCommand(Arguments& arguments);
@@ -73,6 +74,19 @@ PackagedArchive packageBundle(const std::filesystem::path& bundle,
 Release describeRelease(const std::filesystem::path& archive, Release release,
                         std::string_view certificate);
 std::vector<std::string> splitArchitectures(const std::string& text);
+// The deltas to release (whose signed bundle folder is bundle) from the count highest earlier
+// builds of its app whose archives the site's release area holds: each made and verified by
+// applying it, kept only when clearly smaller than the archive, printed beside the archive's
+// size. A delta that cannot be made is skipped with a warning.
+struct MadeDelta {
+    ReleaseDelta delta;
+    std::filesystem::path file; // in work
+    std::string name;           // in the release area
+};
+std::vector<MadeDelta> makeReleaseDeltas(const Release& release,
+                                         const std::filesystem::path& bundle,
+                                         const std::filesystem::path& releases, std::int64_t count,
+                                         const std::filesystem::path& work);
 std::string readNotes(const std::string& path);
 
 // Trust checked up front: signing with a certificate or catalog key that this build does not

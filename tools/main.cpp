@@ -38,6 +38,10 @@ const Command table[] = {
      codesignCommand},
     {"codesign-keygen", "codesign-keygen --key-out KEY.pem --cert-out CERT.pem [--subject NAME]",
      "make a code-signing key and self-signed certificate; print its SHA-1", codesignKeygenCommand},
+    {"delta", "delta OLD.app NEW.app -o FILE",
+     "make the delta that turns the old build of a bundle into the new one, verified by applying "
+     "it to the old build; prints its size and sha256",
+     deltaCommand},
     {"fetch",
      "fetch URL --out FILE --limit N [--ca-file PEM] [--connect-to HOST:PORT:ADDR:PORT] "
      "[--resume --sha256 HEX [--partial-folder DIR]]",
@@ -57,9 +61,12 @@ const Command table[] = {
      packageCommand},
     {"publish",
      "publish SITE --catalog-key KEY.pem --expires-in-days N [--codesign-key K --codesign-cert C] "
-     "[--notes APP=FILE]... [--minimum-os N] [--arch A[,B]] [--allow-untrusted] [BUNDLE...]",
+     "[--notes APP=FILE]... [--minimum-os N] [--arch A[,B]] [--deltas N] [--allow-untrusted] "
+     "[BUNDLE...]",
      "sign (with a code-signing key) a copy of each bundle, package and describe it, keep the "
-     "site's other releases, and write the archives into SITE/apps/releases/ and then the next "
+     "site's other releases, make a delta to each from the last N builds that the site holds "
+     "(default 2, 0 for none; each verified by applying it, kept when clearly smaller than the "
+     "archive), and write the archives and deltas into SITE/apps/releases/ and then the next "
      "signed catalog into SITE/apps/updates/catalog.json (without a bundle, sign the site's "
      "releases again); refuses a certificate or catalog key that this build does not trust "
      "(--allow-untrusted only warns, for a site of another build) and a build not higher than "

@@ -68,6 +68,7 @@ struct PublishRequest {
     std::map<std::string, std::string> notesFiles; // by the app's raw value
     std::vector<Bundle> bundles;
     Untrusted untrusted = Untrusted::refused;
+    std::int64_t deltas = 2; // from how many of the site's earlier builds of each app
 };
 
 // What this run signs with, and the keys that the site's catalog may carry.
@@ -100,6 +101,7 @@ struct MadeRelease {
     Release release;
     std::filesystem::path archive;
     std::string signedIdentifier; // empty when the bundle came signed
+    std::vector<MadeDelta> deltas;
 };
 
 // The catalog this run writes, signed, with the base it follows.
@@ -156,6 +158,13 @@ PublishRequest readRequest(Arguments& arguments) {
     request.notesFiles = readNotesOptions(arguments);
     request.untrusted =
         arguments.flag("--allow-untrusted") ? Untrusted::allowed : Untrusted::refused;
+    if (const std::optional<std::string> deltas = arguments.option("--deltas")) {
+        request.deltas = parseWholeNumber(*deltas, "--deltas");
+        if (request.deltas < 0 ||
+            request.deltas > static_cast<std::int64_t>(Catalog::maximumDeltas)) {
+            throw UsageError("--deltas takes 0 to " + std::to_string(Catalog::maximumDeltas));
+        }
+    }
     request.site = withoutTrailingSlash(arguments.positional("SITE"));
     // Without a bundle, the site's releases are signed again under the next revision: a
     // catalog lives at most 60 days.
@@ -358,7 +367,12 @@ MadeRelease makeRelease(const Bundle& bundle, const PublishRequest& request,
     release.url = releaseURL(bundle.app.rawValue() + ".zip");
     release = describeRelease(archive, release, keys.certificate);
     release.url = releaseURL(archiveName(release));
-    return {release, archive, identifier};
+    std::vector<MadeDelta> deltas =
+        makeReleaseDeltas(release, copy, SitePaths(request.site).releases, request.deltas, work);
+    for (const MadeDelta& delta : deltas) {
+        release.deltas.push_back(delta.delta);
+    }
+    return {release, archive, identifier, std::move(deltas)};
 }
 
 std::map<AppID::Case, MadeRelease> makeReleases(const PublishRequest& request,
@@ -666,6 +680,13 @@ std::vector<ArchiveMove> planArchiveMoves(const std::map<AppID::Case, MadeReleas
                 nothingPublished);
         }
         moves.push_back({next.archive, target, Replace::allowed});
+    }
+    // A delta names a build that no catalog has named yet: one already there is what a
+    // publish killed before its catalog left.
+    for (const auto& [app, next] : made) {
+        for (const MadeDelta& delta : next.deltas) {
+            moves.push_back({delta.file, paths.releases / delta.name, Replace::allowed});
+        }
     }
     return moves;
 }

@@ -6,6 +6,7 @@
 #include "platform/characters.h"
 #include "platform/ed25519.h"
 #include "platform/launcher_error.h"
+#include "platform/own_files.h"
 #include "platform/uri_reference.h"
 
 #include <algorithm>
@@ -107,6 +108,39 @@ std::optional<std::string> releaseRefusal(const Release& release, std::string_vi
     return std::nullopt;
 }
 
+// Which rule the release's deltas break, or nothing: each delta under the archive's rules for
+// its address, size and digest, from an earlier build, one per build.
+std::optional<std::string> deltasRefusal(const Release& release, std::string_view host) {
+    for (std::size_t i = 0; i < release.deltas.size(); ++i) {
+        const ReleaseDelta& delta = release.deltas[i];
+        const std::string which = "delta from build " + number(delta.fromBuild) + ": ";
+        if (delta.fromBuild < 1 || delta.fromBuild >= release.build) {
+            return which + "expected a build from 1 to " + number(release.build - 1);
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            if (release.deltas[j].fromBuild == delta.fromBuild) {
+                return which + "given twice";
+            }
+        }
+        if (delta.bytes < 1 || delta.bytes > maximumArchiveBytes) {
+            return which + "bytes " + number(delta.bytes) + ", expected 1 to " +
+                   number(maximumArchiveBytes);
+        }
+        if (!isDigest(delta.sha256)) {
+            return which + "sha256 is not 64 hexadecimal digits";
+        }
+        if (auto broken = Catalog::releaseURLRefusal(delta.url, host)) {
+            return which + *broken;
+        }
+    }
+    return std::nullopt;
+}
+
+void logDroppedDeltas(AppID app, std::string_view reason) {
+    logLine("the catalog's deltas of " + app.rawValue() +
+            " were dropped, its full archive stays: " + std::string(reason));
+}
+
 // Which catalog rule the catalog breaks, in the launcher's order, or nothing.
 std::optional<std::string> catalogRefusal(const Catalog& catalog, std::int64_t seconds,
                                           std::int64_t minimum) {
@@ -202,7 +236,8 @@ Catalog Catalog::verify(std::string_view data, const CatalogKeys& keys,
                                 : "the signature verifies with none of the keys " + trusted);
     }
     // Only the bytes whose signature was just tested are read.
-    Catalog catalog = readCatalog(*payload);
+    std::vector<DroppedDeltas> dropped;
+    Catalog catalog = readCatalog(*payload, &dropped);
 
     // duration_cast truncates toward zero, which drops the fraction of a second.
     const std::int64_t seconds =
@@ -215,7 +250,28 @@ Catalog Catalog::verify(std::string_view data, const CatalogKeys& keys,
             throw LauncherError(releaseRefused, release.app.rawValue() + ": " + *broken);
         }
     }
+    for (const DroppedDeltas& unreadable : dropped) {
+        logDroppedDeltas(unreadable.app, unreadable.reason);
+    }
+    for (Release& release : catalog.releases) {
+        if (auto broken = deltasRefusal(release, host)) {
+            logDroppedDeltas(release.app, *broken);
+            release.deltas.clear();
+        }
+    }
     return catalog;
+}
+
+const ReleaseDelta* Release::deltaFrom(std::int64_t installedBuild) const {
+    const auto found = std::find_if(deltas.begin(), deltas.end(), [&](const ReleaseDelta& delta) {
+        return delta.fromBuild == installedBuild;
+    });
+    return found == deltas.end() ? nullptr : &*found;
+}
+
+std::int64_t Release::downloadBytes(std::optional<std::int64_t> installedBuild) const {
+    const ReleaseDelta* delta = installedBuild ? deltaFrom(*installedBuild) : nullptr;
+    return delta != nullptr ? delta->bytes : bytes;
 }
 
 bool Catalog::safeReleaseURL(std::string_view url) {

@@ -25,6 +25,39 @@ std::string readURL(const JsonObjectReader& object) {
     return text;
 }
 
+ReleaseDelta readDelta(const nlohmann::json& value, const std::string& path) {
+    const JsonObjectReader object(value, path);
+    ReleaseDelta delta;
+    delta.fromBuild = object.integer("fromBuild");
+    delta.url = readURL(object);
+    delta.sha256 = object.string("sha256");
+    delta.bytes = object.integer("bytes");
+    return delta;
+}
+
+// The release's deltas, or none with the reason in dropped: launchers that know nothing of
+// deltas ignore the member, and so a broken one costs the release nothing here either.
+std::vector<ReleaseDelta> readDeltas(const nlohmann::json& value, const JsonObjectReader& object,
+                                     AppID app, std::vector<DroppedDeltas>* dropped) {
+    if (!value.contains("deltas")) {
+        return {};
+    }
+    try {
+        const nlohmann::json& member = value["deltas"];
+        if (member.is_array() && member.size() > Catalog::maximumDeltas) {
+            throw JsonReadError(memberPath(object.path(), "deltas"),
+                                std::to_string(member.size()) + " deltas, at most " +
+                                    std::to_string(Catalog::maximumDeltas));
+        }
+        return object.array("deltas", readDelta);
+    } catch (const JsonReadError& error) {
+        if (dropped != nullptr) {
+            dropped->push_back({app, error.what()});
+        }
+        return {};
+    }
+}
+
 } // namespace
 
 Envelope readEnvelope(std::string_view document) {
@@ -36,7 +69,8 @@ Envelope readEnvelope(std::string_view document) {
     return envelope;
 }
 
-Release readRelease(const nlohmann::json& value, const std::string& path) {
+Release readRelease(const nlohmann::json& value, const std::string& path,
+                    std::vector<DroppedDeltas>* dropped) {
     const JsonObjectReader object(value, path);
     Release release;
     release.app = readApp(object);
@@ -49,17 +83,21 @@ Release readRelease(const nlohmann::json& value, const std::string& path) {
     release.minimumOS = object.integer("minimumOS");
     release.architectures = object.array("architectures", readString);
     release.notes = object.string("notes");
+    release.deltas = readDeltas(value, object, release.app, dropped);
     return release;
 }
 
-Catalog readCatalog(std::string_view document) {
+Catalog readCatalog(std::string_view document, std::vector<DroppedDeltas>* dropped) {
     const nlohmann::json value = parseJson(document);
     const JsonObjectReader object(value, "");
     Catalog catalog;
     catalog.schema = object.integer("schema");
     catalog.revision = object.integer("revision");
     catalog.expires = object.integer("expires");
-    catalog.releases = object.array("releases", readRelease);
+    catalog.releases =
+        object.array("releases", [dropped](const nlohmann::json& release, const std::string& path) {
+            return readRelease(release, path, dropped);
+        });
     return catalog;
 }
 
@@ -75,6 +113,17 @@ nlohmann::ordered_json toJson(const Release& release) {
     value["minimumOS"] = release.minimumOS;
     value["architectures"] = release.architectures;
     value["notes"] = release.notes;
+    if (!release.deltas.empty()) {
+        value["deltas"] = nlohmann::ordered_json::array();
+        for (const ReleaseDelta& delta : release.deltas) {
+            nlohmann::ordered_json item = nlohmann::ordered_json::object();
+            item["fromBuild"] = delta.fromBuild;
+            item["url"] = delta.url;
+            item["sha256"] = delta.sha256;
+            item["bytes"] = delta.bytes;
+            value["deltas"].push_back(std::move(item));
+        }
+    }
     return value;
 }
 

@@ -149,6 +149,13 @@ public:
 private:
     // A new private workspace in the temporary folder, and its lock, held.
     std::pair<std::filesystem::path, std::shared_ptr<const FileDescriptor>> workspace() const;
+    // The release built from the installed copy and the delta from its build, through the
+    // same checks as an app from the full archive; nothing when the release has no delta from
+    // that build, or when anything on the delta's path fails (logged with its cause), so that
+    // the caller goes on with the full archive. Cancelled passes.
+    std::optional<Prepared> prepareFromDelta(const Release& release,
+                                             const DownloadProgress& progress,
+                                             std::stop_token stop) const;
     Prepared prepareResuming(PartialDownload& partial, const Release& release,
                              const std::filesystem::path& directory,
                              const DownloadProgress& progress, std::stop_token stop) const;

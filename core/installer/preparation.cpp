@@ -1,6 +1,7 @@
 #include "archive/archive.h"
 #include "codesign/bundle_signature_service.h"
 #include "download/downloader.h"
+#include "installer/download_integrity.h"
 #include "installer/installer.h"
 #include "installer/installer_names.h"
 #include "platform/cancelled.h"
@@ -42,12 +43,6 @@ Prepared removingWorkspaceOnFailure(const fs::path& directory,
         Prepared{directory, {}, {}, {}, {}}.discard();
         throw;
     }
-}
-
-std::string lowercase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 } // namespace
@@ -129,6 +124,9 @@ Prepared Installer::prepare(const Release& release, const DownloadProgress& prog
     if (auto broken = Catalog::releaseURLRefusal(release.url, m_options.trust.host)) {
         throw LauncherError("Untrusted release address.", *broken);
     }
+    if (std::optional<Prepared> prepared = prepareFromDelta(release, progress, stop)) {
+        return std::move(*prepared);
+    }
     const auto [directory, hold] = workspace();
     // A structured binding is named again to be captured: not every compiler captures it.
     return removingWorkspaceOnFailure(directory, hold, [&, &directory = directory] {
@@ -183,6 +181,9 @@ void Installer::removeStalePartials(const std::optional<Catalog>& catalog,
         if (catalog) {
             for (const Release& release : catalog->releases) {
                 wanted.push_back(PartialDownload::fileName(release.sha256, release.bytes));
+                for (const ReleaseDelta& delta : release.deltas) {
+                    wanted.push_back(PartialDownload::fileName(delta.sha256, delta.bytes));
+                }
             }
         }
         sweepPartials(m_options.partialFolder, wanted, now);
@@ -200,17 +201,8 @@ Prepared Installer::prepareLocal(const fs::path& archive, const Release& release
 
 Prepared Installer::unpack(const fs::path& archive, const fs::path& directory,
                            const Release& release) const {
-    // The file module's error says which operation failed on which file, as data.
-    const auto size = statusOf(openFile(archive, LastLink::follow).get(), archive).st_size;
-    if (size != release.bytes || release.bytes < 0) {
-        throw LauncherError(integrityFailure, "the archive has " + std::to_string(size) +
-                                                  " bytes, the release says " +
-                                                  std::to_string(release.bytes));
-    }
-    if (const std::string found = digest(archive); found != lowercase(release.sha256)) {
-        throw LauncherError(integrityFailure, "the archive's SHA-256 is " + found +
-                                                  ", the release says " + release.sha256);
-    }
+    checkDownloadIntegrity(archive, release.bytes, release.sha256, integrityFailure, "the archive",
+                           "the release");
     const std::string root = release.app.fileName();
     const auto entries = Archive::validate(archive, root);
     auto digests = std::make_shared<DigestRecord>();

@@ -376,3 +376,213 @@ TEST_F(CatalogVerify, TheRefusalsDetailNamesTheRuleWithTheValuesFound) {
 }
 
 } // namespace tesmo
+
+namespace tesmo {
+
+namespace {
+
+ReleaseDelta validDelta(std::int64_t fromBuild) {
+    return {fromBuild,
+            "https://tesmo.dev/apps/releases/dovrel-mail-7-from-" + std::to_string(fromBuild) +
+                ".delta",
+            std::string(64, 'c'), 2048};
+}
+
+// The payload of a catalog whose second release's "deltas" member is replaced by member.
+std::string payloadWithDeltas(const nlohmann::json& member) {
+    nlohmann::json payload = nlohmann::json::parse(
+        test::makePayload({test::validRelease(AppID::launcher, "tesmo.dev"),
+                           test::validRelease(AppID::dovrelMail, "tesmo.dev")},
+                          5, T + day));
+    payload["releases"][1]["deltas"] = member;
+    return payload.dump();
+}
+
+// The catalog that document verifies to on tesmo.dev, and what verification wrote to the log.
+std::pair<std::optional<Catalog>, std::string> verifyLogging(const std::string& document,
+                                                             const CatalogKeys& keys) {
+    testing::internal::CaptureStderr();
+    try {
+        Catalog catalog = Catalog::verify(document, keys, at(T), 0, "tesmo.dev");
+        return {std::move(catalog), testing::internal::GetCapturedStderr()};
+    } catch (const std::exception& error) {
+        testing::internal::GetCapturedStderr();
+        ADD_FAILURE() << "the catalog was refused: " << error.what();
+        return {std::nullopt, ""};
+    }
+}
+
+} // namespace
+
+TEST_F(CatalogVerify, KeepsAReleaseWhoseDeltasBreakARuleAndDropsOnlyTheDeltasLoggingOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<ReleaseDelta>&)> change;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"valid", [](auto&) {}, true},
+        {"from build 1", [](auto& d) { d[0].fromBuild = 1; }, true},
+        {"from build 0", [](auto& d) { d[0].fromBuild = 0; }, false},
+        {"from the release's own build", [](auto& d) { d[0].fromBuild = 7; }, false},
+        {"from a later build", [](auto& d) { d[1].fromBuild = 9; }, false},
+        {"one build twice", [](auto& d) { d[1].fromBuild = d[0].fromBuild; }, false},
+        {"bytes 0", [](auto& d) { d[1].bytes = 0; }, false},
+        {"bytes 1 GiB", [](auto& d) { d[1].bytes = 1'073'741'824; }, true},
+        {"bytes 1 GiB and one", [](auto& d) { d[1].bytes = 1'073'741'825; }, false},
+        {"sha256 of 63 digits", [](auto& d) { d[0].sha256.pop_back(); }, false},
+        {"sha256 with g", [](auto& d) { d[0].sha256.back() = 'g'; }, false},
+        {"url on another host",
+         [](auto& d) { d[1].url = "https://example.org/apps/releases/a.delta"; }, false},
+        {"url outside the release area",
+         [](auto& d) { d[1].url = "https://tesmo.dev/apps/updates/a.delta"; }, false},
+        {"url with a query", [](auto& d) { d[1].url += "?x"; }, false},
+        {"url with a parent", [](auto& d) { d[1].url = "https://tesmo.dev/apps/releases/../a"; },
+         false},
+        {"a delta from every earlier build",
+         [](auto& d) {
+             for (std::int64_t build = 1; build <= 4; ++build) {
+                 d.push_back(validDelta(build));
+             }
+         },
+         true},
+        {"nine deltas",
+         [](auto& d) {
+             for (std::int64_t build = 1; build <= 7; ++build) {
+                 d.push_back(validDelta(build));
+             }
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Release release = test::validRelease(AppID::dovrelMail, "tesmo.dev");
+        release.deltas = {validDelta(6), validDelta(5)};
+        c.change(release.deltas);
+        const std::string document =
+            signer.catalog({test::validRelease(AppID::launcher, "tesmo.dev"), release}, 5, T + day);
+        const auto [verified, log] = verifyLogging(document, signer.publicKey());
+        if (!verified) {
+            continue;
+        }
+        const Catalog& catalog = *verified;
+        Release expected = release;
+        if (!c.kept) {
+            expected.deltas.clear();
+        }
+        ASSERT_EQ(catalog.releases.size(), 2U);
+        EXPECT_EQ(catalog.releases[1], expected);
+        EXPECT_EQ(catalog.releases[0], test::validRelease(AppID::launcher, "tesmo.dev"));
+        const auto lines = std::count(log.begin(), log.end(), '\n');
+        EXPECT_EQ(lines, c.kept ? 0 : 1) << log;
+        if (!c.kept) {
+            EXPECT_NE(log.find(AppID(AppID::dovrelMail).rawValue()), std::string::npos) << log;
+        }
+    }
+}
+
+TEST_F(CatalogVerify, KeepsAReleaseWhoseDeltasMemberCannotBeReadAndDropsOnlyIt) {
+    Release withDelta = test::validRelease(AppID::dovrelMail, "tesmo.dev");
+    withDelta.deltas = {validDelta(6)};
+    const nlohmann::json good = nlohmann::json::parse(toJson(withDelta).dump())["deltas"];
+    struct Case {
+        const char* name;
+        nlohmann::json member;
+        std::size_t deltas; // kept; a member that reads, even empty, is no fault and not logged
+    };
+    const Case cases[] = {
+        {"a list of deltas", good, 1},
+        {"an empty list", nlohmann::json::array(), 0},
+        {"null", nullptr, 0},
+        {"an object", good[0], 0},
+        {"a text", "deltas", 0},
+        {"an element without bytes",
+         [&] {
+             nlohmann::json m = good;
+             m[0].erase("bytes");
+             return m;
+         }(),
+         0},
+        {"bytes as text",
+         [&] {
+             nlohmann::json m = good;
+             m[0]["bytes"] = "2048";
+             return m;
+         }(),
+         0},
+        {"fromBuild with a fraction",
+         [&] {
+             nlohmann::json m = good;
+             m[0]["fromBuild"] = 6.5;
+             return m;
+         }(),
+         0},
+        {"a url that is no address",
+         [&] {
+             nlohmann::json m = good;
+             m[0]["url"] = "https://tesmo.dev/a b";
+             return m;
+         }(),
+         0},
+        {"a thousand elements", nlohmann::json::array_t(100, good[0]), 0},
+        {"deeply nested",
+         [] {
+             nlohmann::json m = nlohmann::json::array();
+             for (int i = 0; i < 200; ++i) {
+                 m = nlohmann::json::array({m});
+             }
+             return m;
+         }(),
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string document = signer.sign(payloadWithDeltas(c.member));
+        const auto [verified, log] = verifyLogging(document, signer.publicKey());
+        if (!verified) {
+            continue;
+        }
+        const Catalog& catalog = *verified;
+        ASSERT_EQ(catalog.releases.size(), 2U);
+        Release withoutDeltas = catalog.releases[1];
+        EXPECT_EQ(withoutDeltas.deltas.size(), c.deltas);
+        withoutDeltas.deltas.clear();
+        EXPECT_EQ(withoutDeltas, test::validRelease(AppID::dovrelMail, "tesmo.dev"));
+        const bool readable = c.deltas > 0 || c.member == nlohmann::json::array();
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), readable ? 0 : 1) << log;
+    }
+}
+
+// Launchers that know nothing of deltas read a release member by member and ignore the
+// others: with the deltas member dropped, a catalog that carries deltas is exactly the catalog
+// that they read, so it stays valid for every launcher in the field.
+TEST_F(CatalogVerify, ACatalogWithDeltasReadsWithTheMemberDroppedAsLaunchersWithoutDeltasReadIt) {
+    Release release = test::validRelease(AppID::dovrelMail, "tesmo.dev");
+    release.deltas = {validDelta(6), validDelta(3)};
+    const std::string document = signer.catalog({release}, 5, T + day);
+    const Catalog read = Catalog::verify(document, signer.publicKey(), at(T), 0, "tesmo.dev");
+    EXPECT_EQ(read.releases.at(0).deltas, release.deltas);
+
+    // The older reading: the payload's members that it knows, and nothing else.
+    nlohmann::json payload = nlohmann::json::parse(*decodeBase64(readEnvelope(document).payload));
+    const std::vector<std::string> known = {"app",           "version", "build", "source",
+                                            "url",           "sha256",  "bytes", "minimumOS",
+                                            "architectures", "notes"};
+    for (auto& item : payload["releases"]) {
+        nlohmann::json older = nlohmann::json::object();
+        for (const std::string& key : known) {
+            older[key] = item.at(key);
+        }
+        EXPECT_NE(item, older);
+        item = older;
+    }
+    const Catalog older =
+        Catalog::verify(signer.sign(payload.dump()), signer.publicKey(), at(T), 0, "tesmo.dev");
+    Catalog dropped = read;
+    dropped.releases[0].deltas.clear();
+    EXPECT_EQ(older, dropped);
+    EXPECT_EQ(read.releases[0].deltaFrom(3), &read.releases[0].deltas[1]);
+    EXPECT_EQ(read.releases[0].deltaFrom(5), nullptr);
+}
+
+} // namespace tesmo

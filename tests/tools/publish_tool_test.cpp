@@ -1,3 +1,4 @@
+#include "archive/archive.h"
 #include "bundle_fixture.h"
 #include "catalog/catalog_format.h"
 #include "catalog_fixture.h"
@@ -996,6 +997,67 @@ TEST_F(PublishCommand, RemovesTheWorkFoldersOfKilledPublishesButNoLiveOnes) {
     ASSERT_EQ(repeated.exitCode, 0) << repeated.err;
     EXPECT_EQ(workFolders(), std::vector<std::string>{});
     EXPECT_TRUE(std::filesystem::exists(host / ".tesmo-publish-held00"));
+}
+
+} // namespace tesmo
+
+namespace tesmo {
+
+TEST_F(PublishCommand, PublishesAVerifiedDeltaFromTheSitesLastBuildsUnlessToldNotTo) {
+    // A bundle with a large resource that the next builds keep: their deltas are small.
+    std::string resource(300'000, '\0');
+    for (std::size_t i = 0; i < resource.size(); ++i) {
+        resource[i] = static_cast<char>((i * 2654435761U) >> 13);
+    }
+    const auto bundleWithResource = [&](std::int64_t build) {
+        const Release release = test::testRelease(AppID::dovrelMail, build);
+        const std::string bundle = bundleOf(release, test::infoFor(release));
+        test::writeFile(std::filesystem::path(bundle) / "Contents/Resources/large.bin", resource);
+        return bundle;
+    };
+    ASSERT_EQ(publish({bundleWithResource(12)}).exitCode, 0);
+    const test::ProcessResult second = publish({bundleWithResource(13)});
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_NE(second.out.find("dovrelmail delta from build 12: "), std::string::npos) << second.out;
+    const Release release = published(2).releases.at(0);
+    ASSERT_EQ(release.deltas.size(), 1U);
+    const ReleaseDelta& delta = release.deltas[0];
+    EXPECT_EQ(delta.fromBuild, 12);
+    EXPECT_EQ(delta.url, releaseURL("dovrelmail-13-from-12.delta"));
+    const std::filesystem::path file = site / "apps/releases/dovrelmail-13-from-12.delta";
+    EXPECT_EQ(Installer::digest(file), delta.sha256);
+    EXPECT_EQ(static_cast<std::int64_t>(std::filesystem::file_size(file)), delta.bytes);
+    EXPECT_LT(delta.bytes * 2, release.bytes);
+
+    // The delta turns the old build into the new one, as the launcher applies it; by hand too.
+    const std::filesystem::path unpacked = folder / "unpacked";
+    for (const std::int64_t build : {12, 13}) {
+        const std::filesystem::path into = unpacked / std::to_string(build);
+        std::filesystem::create_directories(into);
+        const std::filesystem::path archive =
+            site / ("apps/releases/dovrelmail-1.2.3-" + std::to_string(build) + ".zip");
+        Archive::extract(archive, Archive::validate(archive, "Dovrel Mail.app"), into);
+    }
+    const test::ProcessResult byHand = test::runTool(
+        {"delta", (unpacked / "12/Dovrel Mail.app").string(),
+         (unpacked / "13/Dovrel Mail.app").string(), "-o", (folder / "by-hand.delta").string()});
+    ASSERT_EQ(byHand.exitCode, 0) << byHand.err;
+    EXPECT_NE(byHand.out.find("sha256 " + Installer::digest(folder / "by-hand.delta")),
+              std::string::npos)
+        << byHand.out;
+
+    // Two earlier builds by default; none with --deltas 0.
+    const test::ProcessResult third = publish({bundleWithResource(14)});
+    ASSERT_EQ(third.exitCode, 0) << third.err;
+    const Release fourteen = published(3).releases.at(0);
+    ASSERT_EQ(fourteen.deltas.size(), 2U);
+    EXPECT_EQ(fourteen.deltas[0].fromBuild, 13);
+    EXPECT_EQ(fourteen.deltas[1].fromBuild, 12);
+    const test::ProcessResult off =
+        publish({bundleWithResource(15)}, "30", {"--allow-untrusted", "--deltas", "0"});
+    ASSERT_EQ(off.exitCode, 0) << off.err;
+    EXPECT_TRUE(published(4).releases.at(0).deltas.empty());
+    EXPECT_FALSE(std::filesystem::exists(site / "apps/releases/dovrelmail-15-from-14.delta"));
 }
 
 } // namespace tesmo
