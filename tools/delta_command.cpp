@@ -3,12 +3,15 @@
 #include "archive/archive.h"
 #include "delta/delta_maker.h"
 #include "installer/installer.h"
+#include "platform/file_descriptor.h"
+#include "platform/file_system.h"
 #include "platform/property_list.h"
 #include "platform/sha256.h"
 
 #include <algorithm>
 #include <iostream>
 #include <map>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tesmo::tool {
@@ -38,19 +41,26 @@ std::string describe(const DeltaSummary& summary) {
 // them ("<app>-<version>-<build>.zip"), with their paths.
 std::map<std::int64_t, fs::path> archivesOf(AppID app, const fs::path& releases) {
     std::map<std::int64_t, fs::path> found;
-    std::error_code error;
-    for (auto it = fs::directory_iterator(releases, error);
-         !error && it != fs::directory_iterator(); it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        const std::string prefix = app.rawValue() + "-";
-        if (!name.starts_with(prefix) || !name.ends_with(".zip") || !it->is_regular_file()) {
+    FileDescriptor folder;
+    std::vector<std::string> names;
+    try {
+        folder = openFolder(releases);
+        names = namesIn(folder.get(), releases);
+    } catch (const FileError&) {
+        // A release area that cannot be listed holds no earlier build to make a delta from.
+        return found;
+    }
+    const std::string prefix = app.rawValue() + "-";
+    for (const std::string& name : names) {
+        if (!name.starts_with(prefix) || !name.ends_with(".zip") ||
+            !S_ISREG(statusAt(folder.get(), name.c_str(), releases / name).st_mode)) {
             continue;
         }
         const std::string stem = name.substr(0, name.size() - 4);
         const std::string digits = stem.substr(stem.rfind('-') + 1);
         if (!digits.empty() && digits.size() < 19 &&
             digits.find_first_not_of("0123456789") == std::string::npos) {
-            found.emplace(std::stoll(digits), it->path());
+            found.emplace(std::stoll(digits), releases / name);
         }
     }
     return found;

@@ -271,11 +271,8 @@ WorkFolder makeWorkFolder(const std::filesystem::path& site) {
         FileDescriptor folder = openFolder(pattern);
         // Another publish's sweep may take a folder between its making and its lock: it
         // holds the lock then, or has removed the folder.
-        if (::flock(folder.get(), LOCK_EX | LOCK_NB) != 0) {
-            if (errno != EWOULDBLOCK) {
-                throwSystemError(FileOperation::lock, pattern);
-            }
-        } else if (statusOf(folder.get(), pattern).st_nlink > 0) {
+        if (LockFile::tryLock(folder.get(), pattern) &&
+            statusOf(folder.get(), pattern).st_nlink > 0) {
             return {pattern, std::move(folder)};
         }
     }
@@ -311,7 +308,7 @@ void removeLeftWorkFolders(const std::filesystem::path& site) {
                 const FileDescriptor candidate =
                     openAt(folder.get(), name.c_str(), FileKind::folder, parent / name, &status);
                 if (status.st_uid == ::geteuid() &&
-                    ::flock(candidate.get(), LOCK_EX | LOCK_NB) == 0) {
+                    LockFile::tryLock(candidate.get(), parent / name)) {
                     removeTree(parent / name);
                 }
             } catch (const FileError&) {
@@ -590,7 +587,7 @@ public:
         m_file = LockFile::take(site.get(), name, paths.lock, std::chrono::milliseconds(0));
         if (!m_file) {
             std::cerr << "waiting for another publish to " << paths.site.string() << " to finish\n";
-            m_file = LockFile::take(site.get(), name, paths.lock, LockFile::forever);
+            m_file = LockFile::take(site.get(), name, paths.lock, LockFile::noEnd);
         }
     }
 

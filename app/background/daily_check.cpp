@@ -81,8 +81,8 @@ DailyCheckPlaces DailyCheckPlaces::standard() {
                                 QStringList{QStringLiteral("--user")} + arguments);
     };
     places.userManagerRuns = [] {
-        const std::optional<fs::path> runtime = absoluteFolder("XDG_RUNTIME_DIR");
-        return runtime && answersAt(*runtime / "systemd" / "private");
+        const std::optional<fs::path> folder = absoluteFolder("XDG_RUNTIME_DIR");
+        return folder && answersAt(*folder / "systemd" / "private");
     };
     return places;
 }

@@ -40,24 +40,32 @@ struct TreeItem {
     std::uint64_t size = 0;
 };
 
-// Everything below root, parents before what they hold. The maker's own folders: a link or
-// special file is refused, as release archives refuse them.
-std::vector<TreeItem> listTree(const fs::path& root) {
-    std::vector<TreeItem> items;
-    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
-         ++it) {
-        struct stat status {};
-        if (::lstat(it->path().c_str(), &status) != 0) {
-            throwSystemError(FileOperation::readStatus, it->path());
-        }
+// Adds what the folder open at folder (at path) holds, below prefix, to items. The maker's
+// own folders: a link or special file is refused, as release archives refuse them.
+void collectTree(int folder, const fs::path& path, const std::string& prefix,
+                 std::vector<TreeItem>& items) {
+    for (const std::string& name : namesIn(folder, path)) {
+        const fs::path child = path / name;
+        const struct stat status = statusAt(folder, name.c_str(), child);
         if (!S_ISDIR(status.st_mode) && !S_ISREG(status.st_mode)) {
             throw std::runtime_error("Cannot make a delta of a link or special file: " +
-                                     it->path().string());
+                                     child.string());
         }
-        items.push_back({it->path().lexically_relative(root).generic_string(),
-                         S_ISDIR(status.st_mode), static_cast<std::uint32_t>(status.st_mode & 0777),
+        items.push_back({prefix + name, S_ISDIR(status.st_mode),
+                         static_cast<std::uint32_t>(status.st_mode & 0777),
                          static_cast<std::uint64_t>(status.st_size)});
+        if (S_ISDIR(status.st_mode)) {
+            const FileDescriptor inner = openAt(folder, name.c_str(), FileKind::folder, child);
+            collectTree(inner.get(), child, prefix + name + "/", items);
+        }
     }
+}
+
+// Everything below root, parents before what they hold.
+std::vector<TreeItem> listTree(const fs::path& root) {
+    std::vector<TreeItem> items;
+    const FileDescriptor folder = openFolder(root);
+    collectTree(folder.get(), root, "", items);
     std::sort(items.begin(), items.end(),
               [](const TreeItem& a, const TreeItem& b) { return a.path < b.path; });
     return items;

@@ -36,11 +36,6 @@ std::string folderRefusal(const std::string& path, const FileError& error) {
     }
     return path + " is not a folder";
 }
-if (error == ELOOP || error == ENOTDIR) {
-    return path + " is not a folder";
-}
-return path + " cannot be opened: " + std::strerror(error);
-}
 
 std::string octal(mode_t mode) {
     char text[8];

@@ -188,11 +188,12 @@ bool writeIfChanged(const fs::path& path, std::string_view bytes, std::size_t li
 }
 
 // The SHA-256 of the regular file at path, read without following a link; nothing when there
-// is no such file.
+// is no such file or it cannot be opened: what cannot be read is never proved ours.
 std::optional<std::string> fileDigest(const fs::path& path) {
-    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat status {};
-    if (!fd.valid() || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    FileDescriptor fd;
+    try {
+        fd = openFile(path);
+    } catch (const FileError&) {
         return std::nullopt;
     }
     return sha256Hex(fd.get(), path);

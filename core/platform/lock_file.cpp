@@ -138,7 +138,7 @@ std::optional<LockFile> LockFile::take(int folder, std::string_view name, const 
             file = tryOpen(folder, named.c_str(), path, kind);
             continue;
         }
-        if (wait == forever ? waitForLock(file.get(), path) : tryLock(file.get(), path)) {
+        if (wait == noEnd ? waitForLock(file.get(), path) : tryLock(file.get(), path)) {
             // Held, but only counts while the name still leads to it: a process that
             // replaced the file meanwhile locks the new one.
             struct stat current {};

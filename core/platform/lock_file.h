@@ -33,21 +33,23 @@ struct LockFileKind {
 class LockFile {
 public:
     // A wait with no end.
-    static constexpr std::chrono::milliseconds forever = std::chrono::milliseconds::max();
+    static constexpr std::chrono::milliseconds noEnd = std::chrono::milliseconds::max();
 
     // The lock of the file name in the folder open at folder; path names the file in the log
     // and in errors. Waits up to wait while another holder keeps it; nothing when it still
     // does then. Throws the file system's error when the folder cannot hold the file.
-    // Waiting forever blocks in the kernel, where the waiter shows in /proc/locks.
+    // Waiting forever blocks in the kernel, where the waiter shows in /proc/locks. waiting,
+    // when given, is called once when a bounded wait has lasted a second.
     static std::optional<LockFile> take(int folder, std::string_view name,
                                         const std::filesystem::path& path,
                                         std::chrono::milliseconds wait,
-                                        const LockFileKind& kind = {});
+                                        const LockFileKind& kind = {},
+                                        const std::function<void()>& waiting = {});
 
     // As take, but throws LauncherError busy when another holder keeps the lock all of wait.
     static LockFile hold(int folder, std::string_view name, const std::filesystem::path& path,
                          std::chrono::milliseconds wait, std::string_view busy,
-                         const LockFileKind& kind = {});
+                         const LockFileKind& kind = {}, const std::function<void()>& waiting = {});
 
     // Takes the lock of what is open at fd, a file or folder this process opened itself,
     // without waiting; whether it holds it now, false when another holder keeps it. Throws the

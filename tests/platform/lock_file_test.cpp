@@ -63,9 +63,8 @@ TEST(LockFile, AWaiterWhoseFileWasReplacedMeanwhileLocksTheNewOne) {
     // The waiter has opened the file and waits for its lock; the holder then puts a new file
     // at the name, which is the lock from now on, and lets go of the old one. A wait with an
     // end polls; a wait without one blocks in the kernel.
-    for (const std::chrono::milliseconds wait :
-         {std::chrono::milliseconds(10s), LockFile::forever}) {
-        SCOPED_TRACE(wait == LockFile::forever ? "forever" : "ten seconds");
+    for (const std::chrono::milliseconds wait : {std::chrono::milliseconds(10s), LockFile::noEnd}) {
+        SCOPED_TRACE(wait == LockFile::noEnd ? "forever" : "ten seconds");
         const test::TemporaryDirectory folder;
         const FileDescriptor descriptor = openFolder(folder.path());
         const fs::path file = folder / "lock";
