@@ -197,7 +197,8 @@ PublishRequest readRequest(Arguments& arguments) {
             }
         }
     }
-    for (const auto& [raw, file] : request.notesFiles) {
+    for (const auto& notes : request.notesFiles) {
+        const std::string& raw = notes.first;
         if (std::none_of(request.bundles.begin(), request.bundles.end(),
                          [&](const Bundle& bundle) { return bundle.app.rawValue() == raw; })) {
             throw UsageError("--notes names " + raw + ", whose bundle is not published");
@@ -648,7 +649,8 @@ std::vector<ArchiveMove> planArchiveMoves(const std::map<AppID::Case, MadeReleas
                                           const std::optional<Catalog>& base,
                                           const SitePaths& paths) {
     std::vector<ArchiveMove> moves;
-    for (const auto& [app, next] : made) {
+    for (const auto& entry : made) {
+        const auto& next = entry.second;
         const std::filesystem::path target = paths.releases / archiveName(next.release);
         struct stat status {};
         if (::lstat(target.c_str(), &status) != 0) {

@@ -347,6 +347,8 @@ bool TerminalCommands::install(AppID app, const Release& release) {
         return false;
     }
     showProgress("Verifying and installing\u2026");
+    // A damaged copy that goes to the Trash is no version this one updates from.
+    bool damagedReplaced = false;
     try {
         const EndingSignalsHeld held;
         if (app == AppID::dovrelMail) {
@@ -355,7 +357,8 @@ bool TerminalCommands::install(AppID app, const Release& release) {
         // A damaged copy is replaced, never deleted.
         const std::optional<Trash> trash =
             m_userData.empty() ? std::nullopt : std::optional<Trash>(Trash(m_userData / "Trash"));
-        m_installer.moveDamagedToTrash(release, trash ? &*trash : nullptr, m_clock());
+        damagedReplaced =
+            m_installer.moveDamagedToTrash(release, trash ? &*trash : nullptr, m_clock());
         m_installer.install(*prepared);
     } catch (const std::exception& error) {
         clearProgress();
@@ -366,10 +369,11 @@ bool TerminalCommands::install(AppID app, const Release& release) {
     clearProgress();
     keepDesktopEntry(app, m_installer.installLocation(app));
     const std::string version = printableText(release.version);
-    say(before ? title + " updated from " +
-                     printableText(firstCharacters(before->version, versionShown)) + " to " +
-                     version + "."
-               : title + " " + version + " installed.");
+    say(before && !damagedReplaced
+            ? title + " updated from " +
+                  printableText(firstCharacters(before->version, versionShown)) + " to " + version +
+                  "."
+            : title + " " + version + " installed.");
     changed();
     return true;
 }

@@ -55,8 +55,9 @@ std::string listed(const std::vector<std::string>& architectures) {
 // catalog names.
 std::string elfArchitecture(const unsigned char* head) {
     const bool little = head[EI_DATA] == ELFDATA2LSB;
-    const unsigned machine =
-        little ? head[18] | (head[19] << 8) : (head[18] << 8) | static_cast<unsigned>(head[19]);
+    const unsigned low = little ? head[18] : head[19];
+    const unsigned high = little ? head[19] : head[18];
+    const unsigned machine = low | (high << 8);
     const bool wide = head[EI_CLASS] == ELFCLASS64;
     if (little && wide && machine == EM_X86_64) {
         return "x86_64";
@@ -87,8 +88,9 @@ std::optional<std::string> elfRefusal(const std::string& program, const unsigned
         return program + " is a damaged ELF file, not a program";
     }
     const bool little = head[EI_DATA] == ELFDATA2LSB;
-    const unsigned type =
-        little ? head[16] | (head[17] << 8) : (head[16] << 8) | static_cast<unsigned>(head[17]);
+    const unsigned typeLow = little ? head[16] : head[17];
+    const unsigned typeHigh = little ? head[17] : head[16];
+    const unsigned type = typeLow | (typeHigh << 8);
     if (type == ET_REL) {
         return program + " is an ELF object file, not a program";
     }

@@ -126,8 +126,12 @@ bool Installer::moveDamagedToTrash(const Release& release, const Trash* trash,
     if (!somethingAt(m_root)) {
         return false;
     }
+    // Only a copy that looks damaged waits for the root; it is judged again under the lock.
+    if (const std::optional<Installed> seen = installed(app); !seen || !damage(*seen, release)) {
+        return false;
+    }
     try {
-        const RootLock lock(m_root, m_options.lockWait);
+        const RootLock lock(m_root, m_options.lockWait, m_options.lockWaiting);
         const std::optional<Installed> copy = installed(app);
         if (!copy || !damage(*copy, release)) {
             return false;

@@ -394,11 +394,12 @@ private slots:
 
         const Finished listed = run({QStringLiteral("--list")});
         QCOMPARE(listed.exitCode, 0);
-        QVERIFY2(listed.out.contains(QRegularExpression(
-                     QStringLiteral("Lettrova     1.999  damaged: does not verify \\(.+\\)\n"))),
+        QVERIFY2(listed.out.contains(QRegularExpression(QStringLiteral(
+                     "Lettrova +lettrova-rell +1\\.999 +damaged: does not verify \\(.+\\)\n"))),
                  qPrintable(listed.out));
-        QVERIFY2(listed.out.contains(QStringLiteral("Dovrel Mail  1.9    up to date\n")),
-                 qPrintable(listed.out));
+        QVERIFY2(
+            listed.out.contains(QStringLiteral("Dovrel Mail  dovrelmail     1.9    up to date\n")),
+            qPrintable(listed.out));
 
         // Updating all never calls it up to date, and never replaces it unasked.
         const Finished all = run({QStringLiteral("--update-all")});
@@ -416,7 +417,7 @@ private slots:
         const Finished updated = run({QStringLiteral("--update"), QStringLiteral("lettrova-rell")});
         QCOMPARE(updated.exitCode, 0);
         QCOMPARE(updated.err, QString());
-        QCOMPARE(updated.out, QStringLiteral("Lettrova installed.\n"));
+        QCOMPARE(updated.out, QStringLiteral("Lettrova 1.6 installed.\n"));
         QCOMPARE(installedBuild(AppID::lettrova), 6);
         // The damaged copy went to the Trash as it was, never deleted.
         const std::optional<PropertyList> trashed = PropertyList::read(
@@ -425,7 +426,8 @@ private slots:
         QCOMPARE(trashed->text("TesmoBuild").value_or(""), std::string("999"));
         QVERIFY(fs::is_regular_file(data() / "Trash" / "info" / "Lettrova.app.trashinfo"));
         QVERIFY(run({QStringLiteral("--list")})
-                    .out.contains(QStringLiteral("Lettrova     1.6  up to date\n")));
+                    .out.contains(QRegularExpression(
+                        QStringLiteral("Lettrova +lettrova-rell +1\\.6 +up to date\n"))));
     }
 
     void aRelativeHomeIsRefusedAndAnUnsetOneIsTheUsersOwn() {

@@ -279,7 +279,7 @@ TEST_F(DesktopEntriesTest, OnlyTheIconsWeWroteAreEverRemovedOrWrittenOver) {
         EXPECT_EQ(fs::exists(theme / "48x48/apps/dev.tesmo.app.dovrelmail.png") && c.placed,
                   c.placed);
         EXPECT_NE(entry.find(c.placed ? "\nIcon=dev.tesmo.app.dovrelmail\n"
-                                      : "\nIcon=dev.tesmo.launcher\n"),
+                                      : "\nIcon=application-x-executable\n"),
                   std::string::npos);
 
         EXPECT_TRUE(m_entries.remove(AppID::dovrelMail));

@@ -208,7 +208,8 @@ TEST(MailDataFolder, FollowsTheDataHomeOrTheHomeFolder) {
         {"/data", "/home/u", "/data/Dovrel Mail"},
         {nullptr, "/home/u", "/home/u/.local/share/Dovrel Mail"},
         {"relative", "/home/u", "/home/u/.local/share/Dovrel Mail"},
-        {nullptr, "", ""},
+        // A relative home is refused, never looked up in the working folder.
+        {nullptr, "home/u", ""},
     };
     const char* savedData = std::getenv("XDG_DATA_HOME");
     const char* savedHome = std::getenv("HOME");
