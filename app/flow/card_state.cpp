@@ -1,5 +1,7 @@
 #include "flow/card_state.h"
 
+#include "flow/download_size.h"
+
 #include "platform/characters.h"
 #include "platform/system_info.h"
 
@@ -23,6 +25,11 @@ std::string actionTooltip(AppID app) {
 }
 
 } // namespace
+
+std::string updateOfferText(const Release& release, std::int64_t installedBuild) {
+    return "Update available: " + release.version + " \u00b7 " +
+           downloadText(release, installedBuild);
+}
 
 bool suitsThisSystem(const Release& release) {
     const bool architecture = std::find(release.architectures.begin(), release.architectures.end(),
@@ -83,6 +90,8 @@ CardState cardState(AppID app, const std::optional<Installed>& installed,
         texts.actionEnabled = idle;
         break;
     case CardAction::update:
+        texts.detail = updateOfferText(*release, installed->build) +
+                       (release->notes.empty() ? "" : "\n" + release->notes);
         texts.actionTitle = "Update";
         texts.actionEnabled = idle;
         break;

@@ -48,6 +48,10 @@ inline constexpr char unsupportedReleaseText[] = "This release does not support 
 // as new as it needs.
 bool suitsThisSystem(const Release& release);
 
+// What an update to release downloads over the installed build, first on the card of an
+// update: "Update available: 1.1 · 4.2 MB of 310 MB".
+std::string updateOfferText(const Release& release, std::int64_t installedBuild);
+
 // The release that counts for app: the first one the catalog lists for it.
 std::optional<Release> releaseFor(const std::optional<Catalog>& catalog, AppID app);
 

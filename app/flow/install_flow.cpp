@@ -1,7 +1,7 @@
 #include "flow/install_flow.h"
 
 #include "flow/card_state.h"
-
+#include "flow/download_size.h"
 #include "flow/failure_log.h"
 #include "platform/app_launcher.h"
 #include "platform/cancelled.h"
@@ -9,8 +9,6 @@
 #include "platform/property_list.h"
 #include "platform/uuid.h"
 #include "view/utf8_text.h"
-
-#include <QLocale>
 
 #include <algorithm>
 #include <atomic>
@@ -168,8 +166,11 @@ void InstallFlow::applyProgress(const std::string& token, AppID app, std::int64_
         const std::int64_t done = std::clamp<std::int64_t>(received, 0, total);
         bar->setValue(static_cast<int>(done * Card::progressMaximum / total));
     }
-    card->detail()->setText(QStringLiteral("Downloading \u00b7 ") +
-                            QLocale().formattedDataSize(received));
+    std::string text = "Downloading \u00b7 " + dataSizeText(received);
+    if (total > 0) {
+        text += " of " + dataSizeText(total);
+    }
+    card->detail()->setText(QString::fromStdString(text));
 }
 
 void InstallFlow::afterPrepare(std::shared_ptr<OwnedPrepared> prepared) {

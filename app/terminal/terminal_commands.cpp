@@ -1,6 +1,7 @@
 #include "terminal/terminal_commands.h"
 
 #include "flow/card_state.h"
+#include "flow/download_size.h"
 #include "installer/desktop_entries.h"
 #include "platform/cancelled.h"
 #include "platform/characters.h"
@@ -45,12 +46,14 @@ std::string padded(const std::string& text, std::size_t width) {
 }
 
 std::string offerText(CardAction action, const std::optional<Release>& release,
-                      const std::string& damage) {
+                      std::optional<std::int64_t> installedBuild, const std::string& damage) {
     switch (action) {
     case CardAction::install:
-        return "install available: " + printableText(release->version);
+        return "install available: " + printableText(release->version) + " \u00b7 " +
+               downloadText(*release, std::nullopt);
     case CardAction::update:
-        return "update available: " + printableText(release->version);
+        return "update available: " + printableText(release->version) + " \u00b7 " +
+               downloadText(*release, installedBuild);
     case CardAction::upToDate:
         return "up to date";
     case CardAction::damaged:
@@ -59,10 +62,6 @@ std::string offerText(CardAction action, const std::optional<Release>& release,
         break;
     }
     return "no verified release is cached";
-}
-
-std::string dataSize(std::int64_t bytes) {
-    return QLocale().formattedDataSize(bytes).toStdString();
 }
 
 // Holds back the signals that end a program from the terminal while the installation
@@ -202,7 +201,8 @@ void TerminalCommands::list(const std::optional<Catalog>& catalog) const {
         Line line{app.title(), app.rawValue(),
                   installed ? printableText(firstCharacters(installed->version, versionShown))
                             : "not installed",
-                  offerText(offered, release, damage)};
+                  offerText(offered, release,
+                            installed ? std::optional(installed->build) : std::nullopt, damage)};
         titleWidth = std::max(titleWidth, columns(line.title));
         idWidth = std::max(idWidth, columns(line.id));
         versionWidth = std::max(versionWidth, columns(line.version));
@@ -320,11 +320,11 @@ bool TerminalCommands::install(AppID app, const Release& release) {
         prepared = m_installer.prepare(
             release,
             [this, &title](std::int64_t received, std::int64_t total) {
-                std::string text = "Downloading " + title + " \u00b7 " + dataSize(received);
+                std::string text = "Downloading " + title + " \u00b7 " + dataSizeText(received);
                 if (total > 0) {
                     const std::int64_t done = std::clamp<std::int64_t>(received, 0, total);
-                    text +=
-                        " of " + dataSize(total) + " (" + std::to_string(done * 100 / total) + "%)";
+                    text += " of " + dataSizeText(total) + " (" +
+                            std::to_string(done * 100 / total) + "%)";
                 }
                 showProgress(text);
             },
@@ -374,6 +374,7 @@ bool TerminalCommands::install(AppID app, const Release& release) {
                   printableText(firstCharacters(before->version, versionShown)) + " to " + version +
                   "."
             : title + " " + version + " installed.");
+    say("Downloaded " + downloadText(release, prepared->deltaFrom) + ".");
     changed();
     return true;
 }

@@ -76,13 +76,10 @@ std::optional<Prepared> Installer::prepareFromDelta(const Release& release,
         // The same checks as an app from the full archive.
         const codesign::BundleSignatureService service(digests.get());
         verifyApp(app, release, m_options.trust.certificate, &service);
-        logLine("prepared " + release.app.rawValue() + " build " + std::to_string(release.build) +
-                " from its delta of " + std::to_string(delta->bytes) + " bytes, from build " +
-                std::to_string(current->build));
-        return Prepared{directory, app, release, digests, std::move(hold)};
+        return Prepared{directory, app, release, digests, std::move(hold), current->build};
     } catch (...) {
         if (!directory.empty()) {
-            Prepared{directory, {}, {}, {}, {}}.discard();
+            Prepared{directory, {}, {}, {}, {}, {}}.discard();
         }
         // A cancel ends the job as it would with the full archive; anything else on the
         // delta's path costs only the delta.

@@ -40,7 +40,7 @@ Prepared removingWorkspaceOnFailure(const fs::path& directory,
         prepared.hold = hold;
         return prepared;
     } catch (...) {
-        Prepared{directory, {}, {}, {}, {}}.discard();
+        Prepared{directory, {}, {}, {}, {}, {}}.discard();
         throw;
     }
 }
@@ -210,7 +210,7 @@ Prepared Installer::unpack(const fs::path& archive, const fs::path& directory,
     const fs::path app = directory / root;
     const codesign::BundleSignatureService service(digests.get());
     verifyApp(app, release, m_options.trust.certificate, &service);
-    return Prepared{directory, app, release, std::move(digests), {}};
+    return Prepared{directory, app, release, std::move(digests), {}, std::nullopt};
 }
 
 } // namespace tesmo

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace tesmo {
 
@@ -22,6 +23,8 @@ struct Prepared {
     // The workspace's lock, held while any copy of the record lives: a sweep of stale
     // workspaces (Installer::removeStaleWorkspaces) leaves a held workspace alone.
     std::shared_ptr<const FileDescriptor> hold;
+    // The installed build whose delta made the bundle; absent when the whole archive did.
+    std::optional<std::int64_t> deltaFrom;
 
     // Removes the workspace with everything in it; never fails.
     void discard() const noexcept;

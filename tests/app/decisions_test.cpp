@@ -23,6 +23,9 @@ Release release(AppID app, std::int64_t build, std::string notes = "Notes") {
     result.build = build;
     result.source = "github-abc";
     result.notes = std::move(notes);
+    result.bytes = 310'000'000;
+    // Build 6 is offered a delta; any other build downloads the archive.
+    result.deltas = {{6, "https://example.invalid/d.zip", std::string(64, 'a'), 4'200'000}};
     return result;
 }
 
@@ -54,6 +57,7 @@ private slots:
         const std::string tooltip = "Download, verify and install Lettrova in ~/Applications. "
                                     "Save prompts are respected.";
         const std::string noRelease = "No verified release is cached. Check for updates.";
+        const std::string throughDelta = "Update available: 2.0 \u00b7 4.2 MB of 310 MB\nNotes";
         const Case cases[] = {
             {"nothing cached or installed", std::nullopt, std::nullopt, JobPresence::none,
              std::nullopt, false,
@@ -67,9 +71,17 @@ private slots:
             {"a running job disables Install", std::nullopt, release(AppID::lettrova, 7),
              JobPresence::running, std::nullopt, false,
              CardTexts{"Not installed", "Notes", "Install", false, tooltip}},
-            {"an older installed build offers Update", installed(6), release(AppID::lettrova, 7),
-             JobPresence::none, std::nullopt, true,
-             CardTexts{"Installed 1.0 \u00b7 local", "Notes", "Update", true, tooltip}},
+            {"an older installed build offers Update and what it downloads", installed(6),
+             release(AppID::lettrova, 7), JobPresence::none, std::nullopt, true,
+             CardTexts{"Installed 1.0 \u00b7 local", throughDelta, "Update", true, tooltip}},
+            {"a build without a delta downloads the archive", installed(5),
+             release(AppID::lettrova, 7), JobPresence::none, std::nullopt, true,
+             CardTexts{"Installed 1.0 \u00b7 local", "Update available: 2.0 \u00b7 310 MB\nNotes",
+                       "Update", true, tooltip}},
+            {"an update without notes shows only what it downloads", installed(5),
+             release(AppID::lettrova, 7, ""), JobPresence::none, std::nullopt, true,
+             CardTexts{"Installed 1.0 \u00b7 local", "Update available: 2.0 \u00b7 310 MB",
+                       "Update", true, tooltip}},
             {"an equal build is up to date whatever the version text", installed(7, "local", "9.9"),
              release(AppID::lettrova, 7), JobPresence::none, std::nullopt, true,
              CardTexts{"Installed 9.9 \u00b7 local", "Notes", "Up to date", false, tooltip}},
@@ -84,7 +96,7 @@ private slots:
              CardTexts{"Installed 1.0 \u00b7 ", noRelease, "Unavailable", false, tooltip}},
             {"another card's install disables Update", installed(6), release(AppID::lettrova, 7),
              JobPresence::running, AppID(AppID::dovrelMail), true,
-             CardTexts{"Installed 1.0 \u00b7 local", "Notes", "Update", false, tooltip}},
+             CardTexts{"Installed 1.0 \u00b7 local", throughDelta, "Update", false, tooltip}},
             {"the card's own install keeps its texts and closes Open", installed(6),
              release(AppID::lettrova, 7), JobPresence::running, AppID(AppID::lettrova), false,
              std::nullopt},
@@ -102,7 +114,7 @@ private slots:
              InstalledSignature::checking},
             {"an older build that does not verify is offered its update", installed(6),
              release(AppID::lettrova, 7), JobPresence::none, std::nullopt, true,
-             CardTexts{"Installed 1.0 \u00b7 local", "Notes", "Update", true, tooltip},
+             CardTexts{"Installed 1.0 \u00b7 local", throughDelta, "Update", true, tooltip},
              InstalledSignature::rejected},
         };
         for (const Case& c : cases) {

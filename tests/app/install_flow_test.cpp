@@ -532,10 +532,10 @@ private slots:
         // The current job's report applies: an unknown total makes the bar indeterminate.
         app.installFlow().applyProgress(token, AppID::dovrelMail, 2048, 0);
         QCOMPARE(card->progress()->maximum(), 0);
-        QCOMPARE(card->detail()->text(),
-                 QStringLiteral("Downloading \u00b7 ") + QLocale().formattedDataSize(2048));
-        app.installFlow().applyProgress(token, AppID::dovrelMail, 500, 1000);
-        QCOMPARE(card->progress()->value(), Card::progressMaximum / 2);
+        QCOMPARE(card->detail()->text(), QStringLiteral("Downloading \u00b7 2.0 kB"));
+        app.installFlow().applyProgress(token, AppID::dovrelMail, 4'200'000, 310'000'000);
+        QCOMPARE(card->progress()->value(), Card::progressMaximum * 42 / 3100);
+        QCOMPARE(card->detail()->text(), QStringLiteral("Downloading \u00b7 4.2 MB of 310 MB"));
 
         card->action()->click();
         QTRY_COMPARE(app.window().status()->text(), cancelledText);
@@ -802,7 +802,8 @@ private slots:
         test::Finished finished = runCommand(
             {QStringLiteral("--install"), QStringLiteral("lettrova-rell")}, commandEnvironment());
         QVERIFY2(finished.exitCode == 0, qPrintable(finished.err));
-        QCOMPARE(finished.out, QStringLiteral("Lettrova 1.2.3 installed.\n"));
+        QVERIFY2(finished.out.startsWith(QStringLiteral("Lettrova 1.2.3 installed.\nDownloaded ")),
+                 qPrintable(finished.out));
         QTRY_COMPARE(card->action()->text(), QStringLiteral("Up to date"));
         QVERIFY2(card->version()->text().startsWith(QStringLiteral("Installed 1.2.3")),
                  qPrintable(card->version()->text()));
@@ -929,7 +930,9 @@ private slots:
         fs::remove(hold);
         const test::Finished finished = test::finish(command);
         QVERIFY2(finished.exitCode == 0, qPrintable(finished.err));
-        QCOMPARE(finished.out, QStringLiteral("Lettrova updated from 1.2.3 to 1.2.3.\n"));
+        QVERIFY2(finished.out.startsWith(
+                     QStringLiteral("Lettrova updated from 1.2.3 to 1.2.3.\nDownloaded ")),
+                 qPrintable(finished.out));
         QCOMPARE(installedBuild(AppID::lettrova), 2);
         verifyWhole(AppID::lettrova, release);
         waitForThreads(app);

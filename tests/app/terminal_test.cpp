@@ -4,7 +4,9 @@
 // this program runs alone.
 #include "bundle_fixture.h"
 #include "catalog_fixture.h"
+#include "delta/delta_maker.h"
 #include "driver_run.h"
+#include "flow/download_size.h"
 #include "helper_bundle.h"
 #include "https_server.h"
 #include "installer/installer.h"
@@ -143,6 +145,12 @@ private:
         return result;
     }
 
+    // The line that closes an install of release downloaded whole.
+    static QString downloaded(const Release& release) {
+        return QStringLiteral("Downloaded ") + QString::fromStdString(dataSizeText(release.bytes)) +
+               QStringLiteral(".\n");
+    }
+
     std::string catalog(const std::vector<Release>& releases, std::int64_t revision) const {
         const auto now = std::chrono::duration_cast<std::chrono::seconds>(
                              std::chrono::system_clock::now().time_since_epoch())
@@ -219,8 +227,10 @@ private slots:
         QCOMPARE(listed.err, QString());
         QCOMPARE(
             listed.out,
-            QStringLiteral("Dovrel Mail  dovrelmail     1.3            update available: 1.5\n"
-                           "Lettrova     lettrova-rell  not installed  install available: 1.7\n"));
+            QStringLiteral(
+                "Dovrel Mail  dovrelmail     1.3            update available: 1.5 \u00b7 4.1 kB\n"
+                "Lettrova     lettrova-rell  not installed  install available: 1.7 \u00b7 4.1 "
+                "kB\n"));
 
         // Without a cached catalog nothing is offered, and nothing reaches the network.
         fs::remove(data() / "tesmo Apps" / "catalog.json");
@@ -252,8 +262,8 @@ private slots:
         QCOMPARE(checked.exitCode, 0);
         QCOMPARE(checked.err, QString());
         QVERIFY2(checked.out.startsWith(QStringLiteral("Checked ")), qPrintable(checked.out));
-        QVERIFY(checked.out.contains(
-            QStringLiteral("Lettrova     lettrova-rell  1.7            update available: 1.8\n")));
+        QVERIFY(checked.out.contains(QStringLiteral(
+            "Lettrova     lettrova-rell  1.7            update available: 1.8 \u00b7 ")));
         QVERIFY(lastCheck().toDateTime().secsTo(QDateTime::currentDateTimeUtc()) < 120);
         // The next command reads the kept catalog.
         QVERIFY(
@@ -288,7 +298,7 @@ private slots:
              -1},
             {{QStringLiteral("--install"), QStringLiteral("dovrelmail")},
              0,
-             QStringLiteral("Dovrel Mail 1.5 installed.\n"),
+             QStringLiteral("Dovrel Mail 1.5 installed.\n") + downloaded(mail),
              {},
              5},
             {{QStringLiteral("--install"), QStringLiteral("dovrelmail")},
@@ -313,19 +323,48 @@ private slots:
         QVERIFY(fs::is_empty(home() / "tmp"));
     }
 
+    // An update through a delta from the installed build says what it downloads in the list
+    // and what it downloaded once it is done.
+    void anUpdateThroughADeltaSaysHowMuchItDownloads() {
+        cache({publish(AppID::lettrova, 3)});
+        QCOMPARE(run({QStringLiteral("--install"), QStringLiteral("lettrova-rell")}).exitCode, 0);
+        Release next = publish(AppID::lettrova, 6);
+        const fs::path delta = home() / "lettrova-6-from-3.delta";
+        const std::string fileName = AppID(AppID::lettrova).fileName();
+        makeDelta(home() / "source-3" / fileName, 3, home() / "source-6" / fileName, 6, delta);
+        next.deltas = {{3, "https://" + m_server->host() + "/apps/releases/lettrova-6-from-3.delta",
+                        Installer::digest(delta), static_cast<std::int64_t>(fs::file_size(delta))}};
+        m_server->serve("/apps/releases/lettrova-6-from-3.delta", test::readFile(delta));
+        cache({next});
+
+        const QString offer = QString::fromStdString(downloadText(next, 3));
+        QVERIFY2(offer.contains(QStringLiteral(" of ")), qPrintable(offer));
+        QVERIFY2(run({QStringLiteral("--list")})
+                     .out.contains(QStringLiteral("update available: 1.6 \u00b7 ") + offer + '\n'),
+                 qPrintable(offer));
+        const Finished updated = run({QStringLiteral("--update"), QStringLiteral("lettrova-rell")});
+        QCOMPARE(updated.err, QString());
+        QCOMPARE(updated.out, QStringLiteral("Lettrova updated from 1.3 to 1.6.\nDownloaded ") +
+                                  offer + QStringLiteral(".\n"));
+        QCOMPARE(installedBuild(AppID::lettrova), 6);
+    }
+
     void updateAllSkipsARunningAppAndBacksUpTheMailData() {
         installOld(AppID::dovrelMail, 3);
         installOld(AppID::lettrova, 3);
         fs::create_directories(mailData());
         std::ofstream(mailData() / "mail.sqlite") << "messages";
-        cache({publish(AppID::dovrelMail, 5), publish(AppID::lettrova, 6)});
+        const Release mail = publish(AppID::dovrelMail, 5);
+        const Release lettrova = publish(AppID::lettrova, 6);
+        cache({mail, lettrova});
 
         {
             test::ProcessGuard running =
                 test::startHelper(installLocation(AppID::lettrova), reports(), "app");
             const Finished finished = run({QStringLiteral("--update-all")});
             QCOMPARE(finished.exitCode, 1);
-            QCOMPARE(finished.out, QStringLiteral("Dovrel Mail updated from 1.3 to 1.5.\n"));
+            QCOMPARE(finished.out,
+                     QStringLiteral("Dovrel Mail updated from 1.3 to 1.5.\n") + downloaded(mail));
             QCOMPARE(finished.err, QStringLiteral("Lettrova is running. Quit it to update.\n"));
             QCOMPARE(installedBuild(AppID::dovrelMail), 5);
             QCOMPARE(installedBuild(AppID::lettrova), 3);
@@ -341,7 +380,8 @@ private slots:
         test::endProcessesRunningFrom(installRoot());
         const Finished again = run({QStringLiteral("--update-all")});
         QCOMPARE(again.exitCode, 0);
-        QCOMPARE(again.out, QStringLiteral("Lettrova updated from 1.3 to 1.6.\n"));
+        QCOMPARE(again.out,
+                 QStringLiteral("Lettrova updated from 1.3 to 1.6.\n") + downloaded(lettrova));
         QCOMPARE(installedBuild(AppID::lettrova), 6);
     }
 
@@ -390,7 +430,8 @@ private slots:
                              test::infoFor(release(AppID::lettrova, 999)));
         // A newer copy that verifies stays protected as it always was.
         installOld(AppID::dovrelMail, 9);
-        cache({publish(AppID::lettrova, 6), publish(AppID::dovrelMail, 5)});
+        const Release lettrova = publish(AppID::lettrova, 6);
+        cache({lettrova, publish(AppID::dovrelMail, 5)});
 
         const Finished listed = run({QStringLiteral("--list")});
         QCOMPARE(listed.exitCode, 0);
@@ -417,7 +458,7 @@ private slots:
         const Finished updated = run({QStringLiteral("--update"), QStringLiteral("lettrova-rell")});
         QCOMPARE(updated.exitCode, 0);
         QCOMPARE(updated.err, QString());
-        QCOMPARE(updated.out, QStringLiteral("Lettrova 1.6 installed.\n"));
+        QCOMPARE(updated.out, QStringLiteral("Lettrova 1.6 installed.\n") + downloaded(lettrova));
         QCOMPARE(installedBuild(AppID::lettrova), 6);
         // The damaged copy went to the Trash as it was, never deleted.
         const std::optional<PropertyList> trashed = PropertyList::read(
@@ -526,14 +567,16 @@ private slots:
         QCOMPARE(installed.exitCode, 0);
         QCOMPARE(installed.err, QString());
         QVERIFY2(installed.out.startsWith(QStringLiteral("Checked ")), qPrintable(installed.out));
-        QVERIFY2(installed.out.endsWith(QStringLiteral(".\nLettrova 1.6 installed.\n")),
+        QVERIFY2(installed.out.endsWith(QStringLiteral(".\nLettrova 1.6 installed.\n") +
+                                        downloaded(releases[1])),
                  qPrintable(installed.out));
 
         // The catalog is cached now: the next command does not check again.
         const int requests = m_server->requests("/apps/updates/catalog.json");
         const Finished updated = run({QStringLiteral("--update-all")});
         QCOMPARE(updated.exitCode, 0);
-        QCOMPARE(updated.out, QStringLiteral("Dovrel Mail updated from 1.3 to 1.5.\n"));
+        QCOMPARE(updated.out, QStringLiteral("Dovrel Mail updated from 1.3 to 1.5.\n") +
+                                  downloaded(releases[0]));
         QCOMPARE(m_server->requests("/apps/updates/catalog.json"), requests);
 
         // Without a cached catalog and without a release host that answers, nothing is done.
@@ -585,7 +628,8 @@ private slots:
             bool listening;
         };
         const Case cases[] = {{"a silent window", true}, {"a window gone", false}};
-        cache({publish(AppID::lettrova, 6)});
+        const Release lettrova = publish(AppID::lettrova, 6);
+        cache({lettrova});
         for (const Case& c : cases) {
             fs::remove(socketPath);
             const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -604,7 +648,9 @@ private slots:
                 ::close(socket);
             }
             QVERIFY2(installed.exitCode == 0, c.name);
-            QVERIFY2(installed.out == QStringLiteral("Lettrova 1.6 installed.\n"), c.name);
+            QVERIFY2(installed.out ==
+                         QStringLiteral("Lettrova 1.6 installed.\n") + downloaded(lettrova),
+                     c.name);
             QVERIFY2(installed.err.isEmpty(), c.name);
             QVERIFY2(removed.exitCode == 0, c.name);
             QVERIFY2(removed.out == QStringLiteral("Lettrova moved to the Trash.\n"), c.name);
@@ -614,7 +660,8 @@ private slots:
 
     void aTerminalGetsAProgressLineWithBytesAndPercent() {
         installOld(AppID::lettrova, 3);
-        cache({publish(AppID::lettrova, 6)});
+        const Release lettrova = publish(AppID::lettrova, 6);
+        cache({lettrova});
         const Finished onTerminal =
             runOnTerminal({QStringLiteral("--update"), QStringLiteral("lettrova-rell")});
         QCOMPARE(onTerminal.exitCode, 0);
@@ -624,7 +671,10 @@ private slots:
             onTerminal.out.contains(QRegularExpression(QStringLiteral(" of [^(]+ \\([0-9]+%\\)"))),
             qPrintable(onTerminal.out));
         QVERIFY(onTerminal.out.contains(QStringLiteral("\rVerifying and installing\u2026")));
-        QVERIFY(onTerminal.out.endsWith(QStringLiteral("\rLettrova updated from 1.3 to 1.6.\r\n")));
+        QVERIFY2(
+            onTerminal.out.endsWith(QStringLiteral("\rLettrova updated from 1.3 to 1.6.\r\n") +
+                                    downloaded(lettrova).replace('\n', QStringLiteral("\r\n"))),
+            qPrintable(onTerminal.out));
         QCOMPARE(installedBuild(AppID::lettrova), 6);
     }
 
