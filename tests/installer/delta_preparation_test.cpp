@@ -10,6 +10,7 @@
 #include "installer/installer.h"
 #include "platform/cancelled.h"
 #include "platform/launcher_error.h"
+#include "process.h"
 #include "release_fixture.h"
 #include "temporary_directory.h"
 
@@ -105,7 +106,7 @@ protected:
 TEST_F(DeltaPreparation, UpdatesFromTheInstalledBuildThroughItsDeltaAlone) {
     std::int64_t fetched = 0;
     const std::string log = update(release, &fetched);
-    EXPECT_NE(log.find("from its delta"), std::string::npos) << log;
+    EXPECT_EQ(log, "") << "a delta that served says nothing";
     EXPECT_EQ(server.requests(archivePath), 0);
     EXPECT_EQ(server.requests(deltaPath), 1);
     EXPECT_EQ(fetched, release.deltas[0].bytes);
@@ -257,6 +258,68 @@ TEST_F(DeltaPreparation, AReleaseWhoseDeltasMemberIsMalformedInstallsInFull) {
     update(catalog.releases[0]);
     EXPECT_EQ(server.requests(deltaPath), 0);
     EXPECT_EQ(server.requests(archivePath), 1);
+}
+
+} // namespace tesmo
+
+namespace tesmo {
+
+// A run killed at any step of an update through a delta leaves the old build whole or the new
+// one verified; recovery and the sweep of workspaces clear what it left, and the next update
+// goes through as if nothing had happened.
+TEST_F(DeltaPreparation, AKillAtEachStepOfADeltaUpdateLosesNothing) {
+    options.partialFolder = folder / "partial";
+    const std::int64_t bytes = release.deltas[0].bytes;
+    test::Reply slow;
+    slow.body = test::readFile(delta);
+    slow.pieceSize = static_cast<std::size_t>(bytes / 8 + 1);
+    slow.pieceDelay = std::chrono::milliseconds(30);
+    struct Case {
+        std::string step;
+        bool slowDelta; // so that the kill finds it half-way
+    };
+    const Case cases[] = {
+        {"bytes=" + std::to_string(bytes / 2), true},
+        {"bytes=" + std::to_string(bytes), false},
+        {"prepared", false},
+        {"installed", false},
+        {"ms=20", false},
+        {"ms=60", true},
+        {"ms=150", false},
+        {"ms=300", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        fs::remove_all(folder / "Applications");
+        installOld();
+        if (c.slowDelta) {
+            server.serve(deltaPath, slow);
+        } else {
+            server.serve(deltaPath, test::readFile(delta));
+        }
+        const test::ProcessResult run = test::runProcess(
+            {TESMO_UPDATE_AND_DIE, (folder / "Applications").string(), options.temporary.string(),
+             options.partialFolder.string(), test::releaseJson(release), options.trust.certificate,
+             server.host(), server.caFile().string(), server.transport().connectTo.front(),
+             c.step});
+        EXPECT_EQ(run.exitCode, -1) << "the run was not killed: " << run.err;
+
+        installer().recover();
+        installer().removeStaleWorkspaces();
+        const std::optional<Installed> after = installer().installed(AppID::dovrelMail);
+        ASSERT_TRUE(after.has_value());
+        EXPECT_EQ(test::readTree(installed()),
+                  test::readTree(after->build == 6 ? oldBundle : newBundle));
+
+        server.serve(deltaPath, test::readFile(delta));
+        const int archiveRequests = server.requests(archivePath);
+        if (after->build == 6) {
+            EXPECT_EQ(update(release), "");
+        }
+        EXPECT_EQ(server.requests(archivePath), archiveRequests) << "the delta was not used";
+        EXPECT_TRUE(!fs::exists(options.partialFolder) || fs::is_empty(options.partialFolder))
+            << "a partial download stays behind";
+    }
 }
 
 } // namespace tesmo
