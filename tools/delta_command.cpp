@@ -102,7 +102,7 @@ std::vector<MadeDelta> makeReleaseDeltas(const Release& release, const fs::path&
         try {
             // The old build as a launcher would have installed it: validated and extracted.
             const fs::path old = work / ("old-" + std::to_string(build));
-            fs::create_directory(old);
+            createFolder(old);
             const std::string root = release.app.fileName();
             Archive::extract(archive, Archive::validate(archive, root), old);
             const fs::path file = work / name;

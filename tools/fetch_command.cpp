@@ -5,6 +5,7 @@
 #include "platform/decimal.h"
 #include "platform/file_copy.h"
 #include "platform/file_descriptor.h"
+#include "platform/file_system.h"
 #include "platform/launcher_error.h"
 #include "platform/sha256.h"
 #include "platform/system_error.h"
@@ -174,8 +175,7 @@ int fetchCommand(Arguments& arguments) {
             Downloader(transport).fetch(url, out, limit, {}, interrupts.token());
         }
     }
-    std::cout << "bytes " << std::filesystem::file_size(out) << '\n'
-              << "sha256 " << sha256File(out) << '\n';
+    std::cout << "bytes " << fileSize(out) << '\n' << "sha256 " << sha256File(out) << '\n';
     return 0;
 }
 

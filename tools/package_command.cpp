@@ -1,6 +1,7 @@
 #include "commands.h"
 
 #include "archive/zip_writer.h"
+#include "platform/file_system.h"
 #include "platform/scope_exit.h"
 #include "platform/sha256.h"
 
@@ -14,7 +15,7 @@ PackagedArchive packageBundle(const std::filesystem::path& bundle,
     writeReleaseArchive(bundle, out);
     // An archive whose digest cannot be told is not handed out.
     ScopeExit removeArchive([&] { ::unlink(out.c_str()); });
-    PackagedArchive archive{sha256File(out), std::filesystem::file_size(out)};
+    PackagedArchive archive{sha256File(out), fileSize(out)};
     removeArchive.dismiss();
     return archive;
 }

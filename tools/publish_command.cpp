@@ -343,7 +343,7 @@ std::string releaseURL(const std::string& name) {
 MadeRelease makeRelease(const Bundle& bundle, const PublishRequest& request,
                         const SigningKeys& keys, const std::filesystem::path& work) {
     const std::filesystem::path copy = work / bundle.app.rawValue() / bundle.app.fileName();
-    std::filesystem::create_directory(copy.parent_path());
+    createFolder(copy.parent_path());
     FileOperations::system().copyTree(bundle.path, copy, nullptr);
     std::string identifier;
     if (!keys.codesignKeyPem.empty()) {

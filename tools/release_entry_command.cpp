@@ -6,6 +6,7 @@
 #include "catalog/release_trust.h"
 #include "installer/installer.h"
 #include "platform/decimal.h"
+#include "platform/file_system.h"
 #include "platform/launcher_error.h"
 #include "platform/property_list.h"
 #include "platform/read_file.h"
@@ -99,7 +100,7 @@ Release describeRelease(const std::filesystem::path& archive, Release release,
     }
     release.source = requiredKey(*info, "TesmoSource");
     release.sha256 = Installer::digest(archive);
-    release.bytes = static_cast<std::int64_t>(std::filesystem::file_size(archive));
+    release.bytes = static_cast<std::int64_t>(fileSize(archive));
 
     const auto now = std::chrono::system_clock::now();
     checkAsTheLauncherDoes(Catalog{1, 0, secondsSince1970(now) + 86'400, {release}}, now);

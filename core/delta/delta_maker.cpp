@@ -88,7 +88,7 @@ class Maker {
 public:
     Maker(const fs::path& from, const fs::path& to, const fs::path& folder)
         : m_from(from), m_to(to), m_payload(folder / deltaPayloadFolder) {
-        fs::create_directory(m_payload);
+        createFolder(m_payload);
         for (const TreeItem& item : listTree(from)) {
             if (!item.folder) {
                 m_old.emplace(item.path, item);
@@ -209,7 +209,7 @@ DeltaSummary makeDelta(const fs::path& from, std::int64_t fromBuild, const fs::p
     const fs::path work = privateFolderBeside(out);
     const ScopeExit removeWork([&] { removeTree(work); });
     const fs::path folder = work / deltaRoot;
-    fs::create_directory(folder);
+    createFolder(folder);
     DeltaSummary summary;
     const DeltaManifest manifest = Maker(from, to, folder).run(fromBuild, toBuild, summary);
     const std::string text = writeDeltaManifest(manifest);
@@ -219,7 +219,7 @@ DeltaSummary makeDelta(const fs::path& from, std::int64_t fromBuild, const fs::p
     writeReleaseArchive(folder, out);
     try {
         const fs::path applied = work / "applied";
-        fs::create_directory(applied);
+        createFolder(applied);
         const fs::path made =
             applyDelta(out, {from, fromBuild, toBuild, "bundle"}, applied, nullptr, {});
         compareTrees(to, made);
@@ -228,7 +228,7 @@ DeltaSummary makeDelta(const fs::path& from, std::int64_t fromBuild, const fs::p
         throw std::runtime_error(std::string("The delta does not reproduce the new bundle: ") +
                                  error.what());
     }
-    summary.bytes = fs::file_size(out);
+    summary.bytes = fileSize(out);
     return summary;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/cancelled.h"
 #include "platform/digest_record.h"
 #include "platform/failure_description.h"
+#include "platform/file_system.h"
 #include "platform/launcher_error.h"
 #include "platform/own_files.h"
 #include "platform/sha256.h"
@@ -71,7 +72,7 @@ std::optional<Prepared> Installer::prepareFromDelta(const Release& release,
             checkDownloadIntegrity(file, delta->bytes, delta->sha256, deltaIntegrityFailure,
                                    "the delta", "the catalog");
             app = applyDelta(file, target, directory, digests.get(), stop);
-            fs::remove(file);
+            removeFile(file);
         }
         // The same checks as an app from the full archive.
         const codesign::BundleSignatureService service(digests.get());

@@ -199,12 +199,6 @@ std::optional<std::string> fileDigest(const fs::path& path) {
     return sha256Hex(fd.get(), path);
 }
 
-void removeFile(const fs::path& path) {
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-        throwSystemError(FileOperation::remove, path);
-    }
-}
-
 } // namespace
 
 std::string execArgument(std::string_view argument) {

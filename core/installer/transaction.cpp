@@ -2,6 +2,7 @@
 #include "installer/installer.h"
 #include "installer/installer_names.h"
 #include "installer/root_lock.h"
+#include "platform/file_system.h"
 #include "platform/launcher_error.h"
 #include "platform/property_list.h"
 #include "platform/scope_exit.h"
@@ -71,7 +72,7 @@ std::optional<LegacyCopy> genuineLegacyCopy(const fs::path& root, AppID app,
 
 void refuseForeignAppFolder(const fs::path& root, const fs::path& appFolder) {
     if (appFolder != root && somethingAt(appFolder) &&
-        fs::symlink_status(appFolder).type() != fs::file_type::directory) {
+        linkType(appFolder) != fs::file_type::directory) {
         throw LauncherError("The app folder is not a regular directory.");
     }
 }
@@ -197,7 +198,7 @@ void Installer::install(const Prepared& prepared) const {
 
     // Everything that can refuse the installation happens before anything is moved.
     verify(prepared.app);
-    fs::create_directories(m_root);
+    createFolders(m_root);
     // One transaction per root at a time, across processes. What an earlier one left half
     // done is finished or undone first, so that its copies count for the rules below.
     const RootLock lock(m_root, m_options.lockWait, m_options.lockWaiting);
@@ -217,7 +218,7 @@ void Installer::install(const Prepared& prepared) const {
     if (appFolder == m_root || somethingAt(appFolder)) {
         removeAppFolder.dismiss();
     }
-    fs::create_directories(appFolder);
+    createFolders(appFolder);
     const std::optional<LegacyCopy> legacy = genuineLegacyCopy(m_root, app, certificate);
     // The build an installed copy claims protects it only once the copy verifies: an edited
     // Info.plist, or a copy planted under the app's name, holds back no release.

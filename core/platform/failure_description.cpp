@@ -28,55 +28,6 @@ std::string asSentence(std::string text) {
     return text;
 }
 
-struct LibraryOperation {
-    std::string_view words; // what the standard library's error says it was doing
-    FileOperation operation;
-};
-
-// The operations of std::filesystem that this program calls. Their errors carry no operation
-// but their own words, which are matched whole, never searched: the paths may hold any word.
-constexpr LibraryOperation libraryOperations[] = {
-    {"cannot create directories", FileOperation::createFolder},
-    {"cannot create directory", FileOperation::createFolder},
-    {"cannot remove", FileOperation::remove},
-    {"cannot remove all", FileOperation::remove},
-    {"cannot rename", FileOperation::move},
-    {"cannot copy", FileOperation::copy},
-    {"cannot copy file", FileOperation::copy},
-    {"cannot get file size", FileOperation::readStatus},
-    {"status", FileOperation::readStatus},
-    {"directory iterator cannot open directory", FileOperation::readFolder},
-    {"recursive directory iterator cannot open directory", FileOperation::readFolder},
-    {"directory iterator cannot advance", FileOperation::readFolder},
-    {"recursive directory iterator cannot advance", FileOperation::readFolder},
-    {"is_empty", FileOperation::readStatus},
-    {"cannot set permissions", FileOperation::setPermissions},
-    {"temp_directory_path", FileOperation::readStatus},
-};
-
-// The words between "filesystem error: " and ": <the code's message>" of what() of an error of
-// the standard library.
-std::string_view libraryWords(const std::filesystem::filesystem_error& error) {
-    std::string_view text = error.what();
-    constexpr std::string_view prefix = "filesystem error: ";
-    if (text.starts_with(prefix)) {
-        text.remove_prefix(prefix.size());
-    }
-    const std::string ending = ": " + error.code().message();
-    const std::size_t end = text.find(ending);
-    return end == std::string_view::npos ? std::string_view() : text.substr(0, end);
-}
-
-std::string_view libraryVerb(const std::filesystem::filesystem_error& error) {
-    const std::string_view words = libraryWords(error);
-    for (const LibraryOperation& entry : libraryOperations) {
-        if (entry.words == words) {
-            return verbOf(entry.operation);
-        }
-    }
-    return "use";
-}
-
 } // namespace
 
 FailureDescription describeFailure(const std::exception& error) {
@@ -88,7 +39,9 @@ FailureDescription describeFailure(const std::exception& error) {
         return {asSentence(error.what()), detailed->detail()};
     }
     if (const auto* file = dynamic_cast<const std::filesystem::filesystem_error*>(&error)) {
-        std::string sentence = "Cannot " + std::string(libraryVerb(*file));
+        // An error of the standard library itself: its words about what it was doing are not
+        // ours to read, so only its path and code are told.
+        std::string sentence = "Cannot use";
         if (!file->path1().empty()) {
             sentence += " " + file->path1().string();
         }

@@ -166,4 +166,48 @@ void syncOpen(int fd, const std::filesystem::path& path) {
     }
 }
 
+void createFolders(const std::filesystem::path& path) {
+    std::error_code code;
+    std::filesystem::create_directories(path, code);
+    if (code) {
+        throw FileError(FileOperation::createFolder, path, code);
+    }
+}
+
+bool createFolder(const std::filesystem::path& path) {
+    std::error_code code;
+    const bool created = std::filesystem::create_directory(path, code);
+    if (code) {
+        throw FileError(FileOperation::createFolder, path, code);
+    }
+    return created;
+}
+
+bool removeFile(const std::filesystem::path& path) {
+    std::error_code code;
+    const bool removed = std::filesystem::remove(path, code);
+    if (code) {
+        throw FileError(FileOperation::remove, path, code);
+    }
+    return removed;
+}
+
+std::uintmax_t fileSize(const std::filesystem::path& path) {
+    std::error_code code;
+    const std::uintmax_t size = std::filesystem::file_size(path, code);
+    if (code) {
+        throw FileError(FileOperation::readStatus, path, code);
+    }
+    return size;
+}
+
+std::filesystem::file_type linkType(const std::filesystem::path& path) {
+    std::error_code code;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, code);
+    if (code && status.type() != std::filesystem::file_type::not_found) {
+        throw FileError(FileOperation::readStatus, path, code);
+    }
+    return status.type();
+}
+
 } // namespace tesmo

@@ -66,4 +66,17 @@ bool sameFile(const struct stat& first, const struct stat& second) noexcept;
 // Puts an open file's or folder's data on disk.
 void syncOpen(int fd, const std::filesystem::path& path);
 
+// The few path calls of std::filesystem that this program makes, failing with a FileError that
+// names what was being done, so that no sentence is guessed from the library's words.
+// Creates the folder at path and the missing folders above it.
+void createFolders(const std::filesystem::path& path);
+// Creates the folder at path; false when a folder is there already.
+bool createFolder(const std::filesystem::path& path);
+// Removes the file, link or empty folder at path; false when nothing was there.
+bool removeFile(const std::filesystem::path& path);
+// The size of the regular file at path, following links.
+std::uintmax_t fileSize(const std::filesystem::path& path);
+// The kind of what is at path itself, a link not followed; not_found when nothing is there.
+std::filesystem::file_type linkType(const std::filesystem::path& path);
+
 } // namespace tesmo

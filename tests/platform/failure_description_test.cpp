@@ -1,5 +1,6 @@
 #include "failure_of.h"
 #include "platform/failure_description.h"
+#include "platform/file_system.h"
 #include "platform/launcher_error.h"
 #include "platform/read_file.h"
 #include "platform/system_error.h"
@@ -39,13 +40,15 @@ TEST(FailureDescriptionTest, FileErrorsSayWhichFileAndWhatWentWrongWithTheRawTex
          "ENOTDIR"},
         {"a name too long", [&] { readAtMost(longName, 10); },
          "Cannot read " + longName.string() + ": the name is too long.", "ENAMETOOLONG"},
-        {"the standard library's own error", [&] { static_cast<void>(fs::file_size(missing)); },
-         "Cannot read " + missing.string() + ": no such file.", "No such file or directory"},
-        {"the standard library's own error when creating a folder",
-         [&] { fs::create_directories(folder / "plain" / "sub"); },
+        {"a size of a missing file", [&] { static_cast<void>(fileSize(missing)); },
+         "Cannot read " + missing.string() + ": no such file.", "ENOENT"},
+        {"a folder through a file", [&] { createFolders(folder / "plain" / "sub"); },
          "Cannot create the folder " + (folder / "plain" / "sub").string() +
              ": a part of its path is not a folder.",
-         "Not a directory"},
+         "ENOTDIR"},
+        // Its words are not read for what it was doing: only the path and the code count.
+        {"the standard library's own error", [&] { static_cast<void>(fs::file_size(missing)); },
+         "Cannot use " + missing.string() + ": no such file.", "No such file or directory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
