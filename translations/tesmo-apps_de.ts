@@ -1,0 +1,719 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>App</name>
+    <message>
+        <source>Finishing installation. Please wait.</source>
+        <translation>Die Installation wird abgeschlossen. Bitte warten.</translation>
+    </message>
+</context>
+<context>
+    <name>BackgroundRun</name>
+    <message>
+        <source>%1 %2 was installed.</source>
+        <extracomment>%1 is the app&apos;s name, %2 its version.</extracomment>
+        <translation>%1 %2 wurde installiert.</translation>
+    </message>
+    <message>
+        <source>%1 is running: %1 %2 will be installed after it quits.</source>
+        <extracomment>%1 is the app&apos;s name, %2 its version.</extracomment>
+        <translation>%1 läuft: %1 %2 wird installiert, sobald es beendet ist.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: it does not verify. Open tesmo Apps to reinstall it.</source>
+        <extracomment>%1 is the app&apos;s name.</extracomment>
+        <translation>%1 ist beschädigt: Die Prüfung schlägt fehl. Öffnen Sie tesmo Apps, um es neu zu installieren.</translation>
+    </message>
+    <message>
+        <source>An app needs repair in tesmo Apps</source>
+        <translation>Eine App muss in tesmo Apps repariert werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>Apps need repair in tesmo Apps</source>
+        <translation>
+            <numerusform>Apps müssen in tesmo Apps repariert werden</numerusform>
+            <numerusform>Apps müssen in tesmo Apps repariert werden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>An app was updated by tesmo Apps</source>
+        <translation>tesmo Apps hat eine App aktualisiert</translation>
+    </message>
+    <message numerus="yes">
+        <source>Apps were updated by tesmo Apps</source>
+        <translation>
+            <numerusform>tesmo Apps hat Apps aktualisiert</numerusform>
+            <numerusform>tesmo Apps hat Apps aktualisiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The daily check was skipped: power saver mode is on.</source>
+        <translation>Die tägliche Suche wurde ausgelassen: Der Energiesparmodus ist an.</translation>
+    </message>
+    <message>
+        <source>The daily check was skipped: the connection is metered.</source>
+        <translation>Die tägliche Suche wurde ausgelassen: Die Verbindung ist getaktet.</translation>
+    </message>
+</context>
+<context>
+    <name>Card</name>
+    <message>
+        <source>Cancel installing %1</source>
+        <extracomment>%1 is the app&apos;s name.</extracomment>
+        <translation>Installation von %1 abbrechen</translation>
+    </message>
+    <message>
+        <source>Installing %1…</source>
+        <extracomment>%1 is the app&apos;s name.</extracomment>
+        <translation>Installation von %1 …</translation>
+    </message>
+    <message>
+        <source>%1 is up to date</source>
+        <extracomment>%1 is the app&apos;s name.</extracomment>
+        <translation>%1 ist aktuell</translation>
+    </message>
+    <message>
+        <source>%1 is unavailable</source>
+        <extracomment>%1 is the app&apos;s name.</extracomment>
+        <translation>%1 ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>The accessible name of a card&apos;s button: %1 is its title, a verb such as &quot;Install&quot;, %2 the app&apos;s name.</extracomment>
+        <translation>%2: %1</translation>
+    </message>
+    <message>
+        <source>Checking installed version…</source>
+        <translation>Installierte Version wird gelesen …</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>A button&apos;s title.</extracomment>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <extracomment>%1 is the app&apos;s name.</extracomment>
+        <translation>%1 öffnen</translation>
+    </message>
+    <message>
+        <source>%1 download</source>
+        <extracomment>The accessible name of the progress bar; %1 is the app&apos;s name.</extracomment>
+        <translation>Download von %1</translation>
+    </message>
+    <message>
+        <source>Move to Trash…</source>
+        <translation>In den Papierkorb …</translation>
+    </message>
+</context>
+<context>
+    <name>CardState</name>
+    <message>
+        <source>No verified release is cached. Check for updates.</source>
+        <translation>Kein geprüftes Release gespeichert. Suchen Sie nach Updates.</translation>
+    </message>
+    <message>
+        <source>Download, verify and install %1 in ~/Applications. Save prompts are respected.</source>
+        <extracomment>%1 is the app&apos;s name.</extracomment>
+        <translation>%1 herunterladen, prüfen und in ~/Applications installieren. Fragen zum Sichern werden beachtet.</translation>
+    </message>
+    <message>
+        <source>Installed %1 · %2</source>
+        <extracomment>%1 is the installed version, %2 where the copy came from (a short label).</extracomment>
+        <translation>Installiert: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Nicht installiert</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <extracomment>A button&apos;s title.</extracomment>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <extracomment>A button&apos;s title.</extracomment>
+        <translation>Installieren</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <extracomment>A button&apos;s title.</extracomment>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <extracomment>A button&apos;s title.</extracomment>
+        <translation>Aktuell</translation>
+    </message>
+    <message>
+        <source>This copy is damaged: it does not verify. Reinstall replaces it with the verified release and moves it to the Trash.</source>
+        <translation>Diese Kopie ist beschädigt: Die Prüfung schlägt fehl. „Neu installieren“ ersetzt sie durch das geprüfte Release und legt sie in den Papierkorb.</translation>
+    </message>
+    <message>
+        <source>Reinstall</source>
+        <extracomment>A button&apos;s title.</extracomment>
+        <translation>Neu installieren</translation>
+    </message>
+    <message>
+        <source>Reading the installed version…</source>
+        <translation>Installierte Version wird gelesen …</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <extracomment>A button&apos;s title.</extracomment>
+        <translation>Suche …</translation>
+    </message>
+    <message>
+        <source>This release does not support this computer.</source>
+        <translation>Dieses Release unterstützt diesen Computer nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>CheckFlow</name>
+    <message>
+        <source>Checking signed releases…</source>
+        <translation>Signierte Releases werden gesucht …</translation>
+    </message>
+    <message>
+        <source>The update check failed.</source>
+        <translation>Die Suche nach Updates ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Checked %1. Select Update or Install.</source>
+        <extracomment>%1 is the date and time of the check; Update and Install are the cards&apos; buttons.</extracomment>
+        <translation>Gesucht am %1. Wählen Sie „Aktualisieren“ oder „Installieren“.</translation>
+    </message>
+    <message>
+        <source>%1 Cached apps remain available.</source>
+        <extracomment>%1 is the sentence that says why the check failed.</extracomment>
+        <translation>%1 Gespeicherte Apps bleiben verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>CloseAlert</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close %1 and move it to the Trash?</source>
+        <extracomment>%1 is the app&apos;s name.</extracomment>
+        <translation>%1 schließen und in den Papierkorb legen?</translation>
+    </message>
+    <message>
+        <source>Save any open work in the app’s own prompt.</source>
+        <translation>Sichern Sie offene Arbeit in der Nachfrage der App.</translation>
+    </message>
+    <message>
+        <source>Close and move to Trash</source>
+        <translation>Schließen und in den Papierkorb</translation>
+    </message>
+    <message>
+        <source>Close %1 and update?</source>
+        <extracomment>%1 is the app&apos;s name.</extracomment>
+        <translation>%1 schließen und aktualisieren?</translation>
+    </message>
+    <message>
+        <source>Save any open work in the app’s own prompt. It will reopen after installation.</source>
+        <translation>Sichern Sie offene Arbeit in der Nachfrage der App. Sie öffnet sich nach der Installation wieder.</translation>
+    </message>
+    <message>
+        <source>Close and update</source>
+        <translation>Schließen und aktualisieren</translation>
+    </message>
+    <message>
+        <source>Move %1 to the Trash?</source>
+        <extracomment>%1 is the app&apos;s name.</extracomment>
+        <translation>%1 in den Papierkorb legen?</translation>
+    </message>
+    <message>
+        <source>Its data and settings stay where they are. The app can be put back from the Trash or installed again.</source>
+        <translation>Ihre Daten und Einstellungen bleiben, wo sie sind. Die App lässt sich aus dem Papierkorb zurücklegen oder neu installieren.</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>In den Papierkorb</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: tesmo-apps [--snapshot PATH]
+       tesmo-apps [--check] --list | --install APP | --update APP | --update-all
+       tesmo-apps --remove APP | --background
+       tesmo-apps --help | --version
+</source>
+        <extracomment>The option names and the words in capitals stay as they are typed; the later lines line up under the first program name.</extracomment>
+        <translation>Aufruf: tesmo-apps [--snapshot PFAD]
+        tesmo-apps [--check] --list | --install APP | --update APP | --update-all
+        tesmo-apps --remove APP | --background
+        tesmo-apps --help | --version
+</translation>
+    </message>
+    <message>
+        <source>Shows the apps from %1, installs and updates them in ~/Applications and opens them.
+A second start brings the running window to the front.
+
+Options:
+  --snapshot PATH  write a preview image of the window to PATH as PNG and quit;
+                   needs no display, makes no network request and no install
+  -h, --help       show this help and quit
+  --version        show the version and quit
+</source>
+        <extracomment>%1 is the release host, a web address. Option names stay as they are typed.</extracomment>
+        <translation>Zeigt die Apps von %1, installiert und aktualisiert sie in ~/Applications
+und öffnet sie.
+Ein zweiter Start holt das laufende Fenster nach vorn.
+
+Optionen:
+  --snapshot PFAD  ein Vorschaubild des Fensters als PNG nach PFAD schreiben und
+                   beenden; braucht keinen Bildschirm, kein Netz und installiert nichts
+  -h, --help       diese Hilfe zeigen und beenden
+  --version        die Version zeigen und beenden
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; with a command</source>
+        <translation>unbekannte Option &apos;%1&apos; bei einem Befehl</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be combined</source>
+        <extracomment>%1 and %2 are two options of the command line, such as --list and --remove.</extracomment>
+        <translation>%1 und %2 lassen sich nicht kombinieren</translation>
+    </message>
+    <message>
+        <source>%1 needs an app: %2</source>
+        <extracomment>%1 is an option such as --install, %2 the list of the apps&apos; ids.</extracomment>
+        <translation>%1 braucht eine App: %2</translation>
+    </message>
+    <message>
+        <source>unknown app &apos;%1&apos;; apps: %2</source>
+        <translation>unbekannte App &apos;%1&apos;; Apps: %2</translation>
+    </message>
+    <message>
+        <source>--background checks by itself; it takes no --check</source>
+        <translation>--background sucht von selbst; es nimmt kein --check</translation>
+    </message>
+    <message>
+        <source>Commands (no display needed; APP is an app&apos;s id, as the second column of --list
+shows it: %1):
+  --list           show each app, its installed version and what it is offered,
+                   from the last verified catalog
+  --check          check the release host first; alone, check and list
+  --install APP    install APP
+  --update APP     update APP; a running copy is never closed
+  --update-all     update every installed app that has an update
+                   (these three check first when no verified catalog is cached)
+  --remove APP     move APP to the Trash; its data stays
+  --background     the daily check: skipped on a metered connection or in power
+                   saver mode; notifies what is new and, when chosen in the window,
+                   installs updates of apps that are not running
+Exit status: 0 when everything asked was done, 1 when something was refused,
+2 for a wrong command line.
+</source>
+        <extracomment>%1 is the list of the apps&apos; ids. Option names and APP stay as they are typed; the descriptions line up in their column.</extracomment>
+        <translation>Befehle (ohne Bildschirm; APP ist die Kennung einer App, wie sie die zweite Spalte
+von --list zeigt: %1):
+  --list           jede App zeigen, ihre installierte Version und was ihr angeboten
+                   wird, nach dem letzten geprüften Katalog
+  --check          zuerst beim Release-Server suchen; allein: suchen und auflisten
+  --install APP    APP installieren
+  --update APP     APP aktualisieren; eine laufende Kopie wird nie geschlossen
+  --update-all     jede installierte App aktualisieren, für die es ein Update gibt
+                   (diese drei suchen zuerst, wenn kein geprüfter Katalog gespeichert ist)
+  --remove APP     APP in den Papierkorb legen; ihre Daten bleiben
+  --background     die tägliche Suche: ausgelassen bei getakteter Verbindung oder im
+                   Energiesparmodus; meldet Neues und installiert, wenn im Fenster
+                   gewählt, Updates von Apps, die nicht laufen
+Exit-Status: 0, wenn alles Verlangte erledigt ist, 1, wenn etwas abgelehnt wurde,
+2 bei einer falschen Befehlszeile.
+</translation>
+    </message>
+</context>
+<context>
+    <name>DailyCheck</name>
+    <message>
+        <source>Check for Updates Daily</source>
+        <extracomment>A menu item that can be ticked.</extracomment>
+        <translation>Täglich nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Install Updates Automatically</source>
+        <extracomment>A menu item that can be ticked.</extracomment>
+        <translation>Updates automatisch installieren</translation>
+    </message>
+    <message>
+        <source>The daily check needs the user&apos;s systemd, which does not run in this session.</source>
+        <translation>Die tägliche Suche braucht das systemd des Benutzers, das in dieser Sitzung nicht läuft.</translation>
+    </message>
+    <message>
+        <source>The daily check is masked in systemd. &quot;systemctl --user unmask tesmo-apps-check.timer&quot; lets tesmo Apps turn it on.</source>
+        <extracomment>The quoted command stays as it is typed.</extracomment>
+        <translation>Die tägliche Suche ist in systemd maskiert. Mit „systemctl --user unmask tesmo-apps-check.timer“ kann tesmo Apps sie einschalten.</translation>
+    </message>
+    <message>
+        <source>The daily check&apos;s timer is overridden by a unit of your own in systemd, which decides when it runs.</source>
+        <translation>Den Timer der täglichen Suche ersetzt eine eigene Unit in systemd; sie bestimmt, wann er läuft.</translation>
+    </message>
+</context>
+<context>
+    <name>InstallFlow</name>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Wird abgebrochen …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>A button&apos;s title: stops the download.</extracomment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Downloading verified release…</source>
+        <translation>Geprüftes Release wird heruntergeladen …</translation>
+    </message>
+    <message>
+        <source>Downloading · %1</source>
+        <extracomment>%1 is the size received so far.</extracomment>
+        <translation>Herunterladen · %1</translation>
+    </message>
+    <message>
+        <source>The app could not close. Save and quit it, then try again.</source>
+        <translation>Die App ließ sich nicht schließen. Sichern und beenden Sie sie, dann versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The app is still open. Save and quit it, then try again.</source>
+        <translation>Die App ist noch offen. Sichern und beenden Sie sie, dann versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Installing…</source>
+        <extracomment>A button&apos;s title while the installation runs.</extracomment>
+        <translation>Installation …</translation>
+    </message>
+    <message>
+        <source>Verifying and installing…</source>
+        <translation>Wird geprüft und installiert …</translation>
+    </message>
+    <message>
+        <source>Moving to the Trash…</source>
+        <translation>Wird in den Papierkorb gelegt …</translation>
+    </message>
+    <message>
+        <source>%1 moved to the Trash.</source>
+        <extracomment>%1 is the app&apos;s name.</extracomment>
+        <translation>%1 liegt im Papierkorb.</translation>
+    </message>
+    <message>
+        <source>%1 installed.</source>
+        <translation>%1 installiert.</translation>
+    </message>
+    <message>
+        <source>Update cancelled. Installed app was kept.</source>
+        <translation>Update abgebrochen. Die installierte App bleibt.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened.</source>
+        <extracomment>%1 is the app&apos;s name.</extracomment>
+        <translation>%1 ließ sich nicht öffnen.</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>cannot write the preview image to %1</source>
+        <extracomment>%1 is a file&apos;s path.</extracomment>
+        <translation>das Vorschaubild lässt sich nicht nach %1 schreiben</translation>
+    </message>
+    <message>
+        <source>tesmo Apps is already running but does not answer</source>
+        <translation>tesmo Apps läuft schon, antwortet aber nicht</translation>
+    </message>
+    <message>
+        <source>no display found; --snapshot PATH writes a preview image without one</source>
+        <translation>kein Bildschirm gefunden; --snapshot PFAD schreibt auch ohne ein Vorschaubild</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalCommands</name>
+    <message>
+        <source>No verified release is cached. Check for updates.</source>
+        <translation>Kein geprüftes Release gespeichert. Suchen Sie nach Updates.</translation>
+    </message>
+    <message>
+        <source>Update cancelled. Installed app was kept.</source>
+        <translation>Update abgebrochen. Die installierte App bleibt.</translation>
+    </message>
+    <message>
+        <source>install available: %1</source>
+        <extracomment>A column of --list; %1 is a version.</extracomment>
+        <translation>zum Installieren: %1</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <extracomment>A column of --list; %1 is a version.</extracomment>
+        <translation>Update verfügbar: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <extracomment>A column of --list.</extracomment>
+        <translation>aktuell</translation>
+    </message>
+    <message>
+        <source>damaged: does not verify (%1)</source>
+        <extracomment>A column of --list; %1 is the reason, as the system or the verifier says it.</extracomment>
+        <translation>beschädigt: Prüfung schlägt fehl (%1)</translation>
+    </message>
+    <message>
+        <source>no verified release is cached</source>
+        <extracomment>A column of --list.</extracomment>
+        <translation>kein geprüftes Release gespeichert</translation>
+    </message>
+    <message>
+        <source>Waiting for another installation to finish…
+</source>
+        <translation>Warten, bis eine andere Installation fertig ist …
+</translation>
+    </message>
+    <message>
+        <source>Checking signed releases…</source>
+        <translation>Signierte Releases werden gesucht …</translation>
+    </message>
+    <message>
+        <source>Checked %1.</source>
+        <extracomment>%1 is the date and time of the check.</extracomment>
+        <translation>Gesucht am %1.</translation>
+    </message>
+    <message>
+        <source>%1 Cached apps remain available.</source>
+        <extracomment>%1 is the sentence that says why the check failed.</extracomment>
+        <translation>%1 Gespeicherte Apps bleiben verfügbar.</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>nicht installiert</translation>
+    </message>
+    <message>
+        <source>%1 is not installed.</source>
+        <translation>%1 ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>%1 is already installed.</source>
+        <translation>%1 ist schon installiert.</translation>
+    </message>
+    <message>
+        <source>%1 is up to date.</source>
+        <translation>%1 ist aktuell.</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>Alles ist aktuell.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: it does not verify. --install %2 replaces it with the verified release.</source>
+        <extracomment>%1 is the app&apos;s name, %2 its id, which stays as typed after --install.</extracomment>
+        <translation>%1 ist beschädigt: Die Prüfung schlägt fehl. --install %2 ersetzt es durch das geprüfte Release.</translation>
+    </message>
+    <message>
+        <source>%1 is running. Quit it to update.</source>
+        <translation>%1 läuft. Beenden Sie es zum Aktualisieren.</translation>
+    </message>
+    <message>
+        <source>Downloading %1…</source>
+        <translation>%1 wird heruntergeladen …</translation>
+    </message>
+    <message>
+        <source>Downloading %1 · %2</source>
+        <extracomment>%1 is the app&apos;s name, %2 the size received so far.</extracomment>
+        <translation>%1 wird heruntergeladen · %2</translation>
+    </message>
+    <message>
+        <source>Downloading %1 · %2 of %3 (%4%)</source>
+        <extracomment>%1 is the app&apos;s name, %2 the size received, %3 the whole size, %4 the share received in percent.</extracomment>
+        <translation>%1 wird heruntergeladen · %2 von %3 (%4 %)</translation>
+    </message>
+    <message>
+        <source>Verifying and installing…</source>
+        <translation>Wird geprüft und installiert …</translation>
+    </message>
+    <message>
+        <source>%1 updated from %2 to %3.</source>
+        <extracomment>%1 is the app&apos;s name, %2 the version it had, %3 the version it has now.</extracomment>
+        <translation>%1 von %2 auf %3 aktualisiert.</translation>
+    </message>
+    <message>
+        <source>%1 %2 installed.</source>
+        <translation>%1 %2 installiert.</translation>
+    </message>
+    <message>
+        <source>%1 could not be moved to the Trash.</source>
+        <translation>%1 ließ sich nicht in den Papierkorb legen.</translation>
+    </message>
+    <message>
+        <source>no data folder: HOME is not set</source>
+        <translation>kein Datenordner: HOME ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>%1 is running. Quit it to move it to the Trash.</source>
+        <translation>%1 läuft. Beenden Sie es, um es in den Papierkorb zu legen.</translation>
+    </message>
+    <message>
+        <source>%1 moved to the Trash.</source>
+        <translation>%1 liegt im Papierkorb.</translation>
+    </message>
+    <message>
+        <source>the output cannot be written (%1); the commands go on without it.
+</source>
+        <extracomment>%1 is the system&apos;s own reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>die Ausgabe lässt sich nicht schreiben (%1); die Befehle laufen ohne sie weiter.
+</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>%1 %2 is ready to update.</source>
+        <extracomment>%1 is the app&apos;s name, %2 its version.</extracomment>
+        <translation>%1 %2 ist bereit zum Aktualisieren.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is ready to install.</source>
+        <translation>%1 %2 ist bereit zum Installieren.</translation>
+    </message>
+    <message>
+        <source>An app is ready in tesmo Apps</source>
+        <translation>Eine App ist bereit in tesmo Apps</translation>
+    </message>
+    <message numerus="yes">
+        <source>Apps are ready in tesmo Apps</source>
+        <translation>
+            <numerusform>Apps sind bereit in tesmo Apps</numerusform>
+            <numerusform>Apps sind bereit in tesmo Apps</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open tesmo Apps</source>
+        <translation>tesmo Apps öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>VerifiedDetails</name>
+    <message>
+        <source>Installed copy: checking its code signature…</source>
+        <translation>Installierte Kopie: Ihre Codesignatur wird geprüft …</translation>
+    </message>
+    <message>
+        <source>Installed copy: its code signature verifies now against the maker&apos;s certificate.</source>
+        <translation>Installierte Kopie: Ihre Codesignatur passt jetzt zum Zertifikat des Herstellers.</translation>
+    </message>
+    <message>
+        <source>Installed copy: its code signature does not verify against the maker&apos;s certificate.</source>
+        <translation>Installierte Kopie: Ihre Codesignatur passt nicht zum Zertifikat des Herstellers.</translation>
+    </message>
+    <message>
+        <source>Signed catalog revision %1, valid until %2.</source>
+        <extracomment>%1 is the catalog&apos;s revision number, %2 the date and time it expires.</extracomment>
+        <translation>Signierter Katalog, Revision %1, gültig bis %2.</translation>
+    </message>
+    <message>
+        <source>No verified catalog is cached.</source>
+        <translation>Kein geprüfter Katalog gespeichert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Release %1, build %2, %3 bytes.</source>
+        <extracomment>%1 is a version, %2 a build number, %3 the number of bytes of its archive.</extracomment>
+        <translation>
+            <numerusform>Release %1, Build %2, %3 Byte.</numerusform>
+            <numerusform>Release %1, Build %2, %3 Byte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>SHA-256 %1</source>
+        <translation>SHA-256 %1</translation>
+    </message>
+    <message>
+        <source>From %1</source>
+        <extracomment>%1 is the release host, a web address.</extracomment>
+        <translation>Von %1</translation>
+    </message>
+    <message>
+        <source>The catalog lists no release of this app.</source>
+        <translation>Der Katalog führt kein Release dieser App.</translation>
+    </message>
+    <message>
+        <source>Not installed.</source>
+        <translation>Nicht installiert.</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Check for updates</source>
+        <extracomment>The button that checks the release host now.</extracomment>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>computer friend</source>
+        <extracomment>The maker&apos;s motto under the heading.</extracomment>
+        <translation>computer friend</translation>
+    </message>
+    <message>
+        <source>Installed apps work offline.</source>
+        <translation>Installierte Apps laufen auch offline.</translation>
+    </message>
+    <message>
+        <source>Open %1 in the browser</source>
+        <extracomment>%1 is the maker&apos;s web address.</extracomment>
+        <translation>%1 im Browser öffnen</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <extracomment>A menu item.</extracomment>
+        <translation>Nach Updates suchen …</translation>
+    </message>
+    <message>
+        <source>Quit tesmo Apps</source>
+        <extracomment>A menu item; &quot;tesmo Apps&quot; is the program&apos;s name.</extracomment>
+        <translation>tesmo Apps beenden</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <extracomment>The check button&apos;s title while a check runs.</extracomment>
+        <translation>Suche …</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Updates werden gesucht …</translation>
+    </message>
+    <message>
+        <source>Verified releases from %1</source>
+        <extracomment>%1 is the maker&apos;s web address.</extracomment>
+        <translation>Geprüfte Releases von %1</translation>
+    </message>
+    <message>
+        <source>Preview. No network requests or installs.</source>
+        <translation>Vorschau. Keine Netzanfragen, keine Installationen.</translation>
+    </message>
+    <message>
+        <source>Installed %1 · update available</source>
+        <extracomment>%1 is a version.</extracomment>
+        <translation>Installiert: %1 · Update verfügbar</translation>
+    </message>
+</context>
+</TS>
