@@ -1,5 +1,6 @@
 #include "view/card.h"
 
+#include "view/page.h"
 #include "view/palette.h"
 
 #include <QContextMenuEvent>
@@ -96,13 +97,13 @@ void Card::describe() {
 
 void Card::layout() {
     const int w = width();
-    m_title->setGeometry(20, 18, w - 40, 26);
-    m_summary->setGeometry(20, 51, w - 40, 20);
-    m_version->setGeometry(20, 83, w - 40, 20);
-    m_detail->setGeometry(20, 110, w - 40, 38);
-    m_progress->setGeometry(20, 163, w - 260, 16);
-    m_action->setGeometry(w - 128, 153, 108, 32);
-    m_open->setGeometry(w - 226, 153, 90, 32);
+    placeInParent(m_title, QRect(20, 18, w - 40, 26));
+    placeInParent(m_summary, QRect(20, 51, w - 40, 20));
+    placeInParent(m_version, QRect(20, 83, w - 40, 20));
+    placeInParent(m_detail, QRect(20, 110, w - 40, 38));
+    placeInParent(m_progress, QRect(20, 163, w - 260, 16));
+    placeInParent(m_action, QRect(w - 128, 153, 108, 32));
+    placeInParent(m_open, QRect(w - 226, 153, 90, 32));
 }
 
 void Card::paintEvent(QPaintEvent*) {

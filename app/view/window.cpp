@@ -91,18 +91,18 @@ void Window::placeControls() {
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     m_page->setFixedSize(pageWidth, pageHeight);
 
-    m_heading->setGeometry(28, 26, 480, 30);
-    m_subtitle->setGeometry(28, 61, 380, 20);
-    m_check->setGeometry(568, 27, 164, 32);
+    placeInParent(m_heading, QRect(28, 26, 480, 30));
+    placeInParent(m_subtitle, QRect(28, 61, 380, 20));
+    placeInParent(m_check, QRect(568, 27, 164, 32));
     m_check->setFont(monospacedFont(12));
-    m_website->setGeometry(570, 64, 160, 22);
+    placeInParent(m_website, QRect(570, 64, 160, 22));
     m_website->setFont(defaultFont(13));
-    m_status->setGeometry(28, 552, 704, 38);
+    placeInParent(m_status, QRect(28, 552, 704, 38));
     m_status->setMaximumLines(2);
 
     for (std::size_t i = 0; i < m_cards.size(); ++i) {
         Card* card = m_cards[i];
-        card->setGeometry(28, 110 + 214 * static_cast<int>(i), 704, 198);
+        placeInParent(card, QRect(28, 110 + 214 * static_cast<int>(i), 704, 198));
         card->layout();
     }
     orderKeyboardFocus();
