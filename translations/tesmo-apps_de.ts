@@ -130,7 +130,7 @@
     <message>
         <source>Unavailable</source>
         <extracomment>A button&apos;s title.</extracomment>
-        <translation>Nicht verfügbar</translation>
+        <translation>Fehlt</translation>
     </message>
     <message>
         <source>Install</source>
@@ -149,12 +149,12 @@
     </message>
     <message>
         <source>This copy is damaged: it does not verify. Reinstall replaces it with the verified release and moves it to the Trash.</source>
-        <translation>Diese Kopie ist beschädigt: Die Prüfung schlägt fehl. „Neu installieren“ ersetzt sie durch das geprüfte Release und legt sie in den Papierkorb.</translation>
+        <translation>Diese Kopie ist beschädigt: Die Prüfung schlägt fehl. „Erneuern“ ersetzt sie durch das geprüfte Release und legt sie in den Papierkorb.</translation>
     </message>
     <message>
         <source>Reinstall</source>
         <extracomment>A button&apos;s title.</extracomment>
-        <translation>Neu installieren</translation>
+        <translation>Erneuern</translation>
     </message>
     <message>
         <source>Reading the installed version…</source>
@@ -397,7 +397,7 @@ Exit-Status: 0, wenn alles Verlangte erledigt ist, 1, wenn etwas abgelehnt wurde
     <message>
         <source>Installing…</source>
         <extracomment>A button&apos;s title while the installation runs.</extracomment>
-        <translation>Installation …</translation>
+        <translation>Läuft …</translation>
     </message>
     <message>
         <source>Verifying and installing…</source>
