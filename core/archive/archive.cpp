@@ -7,6 +7,7 @@
 #include "platform/file_io.h"
 #include "platform/file_system.h"
 #include "platform/launcher_error.h"
+#include "platform/localized.h"
 #include "platform/system_error.h"
 
 #include <algorithm>
@@ -18,17 +19,49 @@ namespace tesmo {
 
 namespace {
 
-const char* const truncatedArchive = "Truncated app archive.";
-const char* const invalidDirectory = "Invalid ZIP directory.";
-const char* const unsupportedDirectory = "Unsupported or excessive ZIP directory.";
-const char* const invalidEntry = "Invalid ZIP entry.";
-const char* const unsafePath = "Unsafe or duplicate ZIP path.";
-const char* const specialFile = "Links and special files are not supported in app archives.";
-const char* const tooLarge = "Expanded app exceeds its disk limit.";
-const char* const invalidLocalHeader = "Invalid local ZIP header.";
-const char* const inconsistentHeaders = "Inconsistent ZIP headers.";
-const char* const inconsistentData = "Inconsistent ZIP path or data.";
-const char* const unexpectedEntries = "Unexpected ZIP entries.";
+std::string truncatedArchive() {
+    return localized("Archive", "Truncated app archive.");
+}
+
+std::string invalidDirectory() {
+    return localized("Archive", "Invalid ZIP directory.");
+}
+
+std::string unsupportedDirectory() {
+    return localized("Archive", "Unsupported or excessive ZIP directory.");
+}
+
+std::string invalidEntry() {
+    return localized("Archive", "Invalid ZIP entry.");
+}
+
+std::string unsafePath() {
+    return localized("Archive", "Unsafe or duplicate ZIP path.");
+}
+
+std::string specialFile() {
+    return localized("Archive", "Links and special files are not supported in app archives.");
+}
+
+std::string tooLarge() {
+    return localized("Archive", "Expanded app exceeds its disk limit.");
+}
+
+std::string invalidLocalHeader() {
+    return localized("Archive", "Invalid local ZIP header.");
+}
+
+std::string inconsistentHeaders() {
+    return localized("Archive", "Inconsistent ZIP headers.");
+}
+
+std::string inconsistentData() {
+    return localized("Archive", "Inconsistent ZIP path or data.");
+}
+
+std::string unexpectedEntries() {
+    return localized("Archive", "Unexpected ZIP entries.");
+}
 
 // The end record and its comment lie within this many bytes of the end of the file.
 constexpr std::uint64_t maximumTail = zip::endRecordSize + 65'535;
@@ -38,12 +71,12 @@ constexpr std::uint64_t likelyLocalExtra = 64;
 // The local headers are read through a window of this many bytes (see Validation::local).
 constexpr std::uint64_t windowSize = 128 * 1024;
 
-[[noreturn]] void refuse(const char* message, std::string detail) {
-    throw LauncherError(message, std::move(detail));
+[[noreturn]] void refuse(std::string message, std::string detail) {
+    throw LauncherError(std::move(message), std::move(detail));
 }
 
-[[noreturn]] void refuseEntry(const char* message, std::string_view name, std::string_view rule) {
-    throw LauncherError(message, entryDetail(name, rule));
+[[noreturn]] void refuseEntry(std::string message, std::string_view name, std::string_view rule) {
+    throw LauncherError(std::move(message), entryDetail(name, rule));
 }
 
 std::string number(std::uint64_t value) {
@@ -128,7 +161,7 @@ void checkUnicodeFields(std::string_view extra, std::string_view name, std::stri
             if (size < zip::unicodeExtraTextOffset || extra[data] != 1 ||
                 extra.substr(data + zip::unicodeExtraTextOffset,
                              size - zip::unicodeExtraTextOffset) != own) {
-                refuseEntry(inconsistentData, entry,
+                refuseEntry(inconsistentData(), entry,
                             std::string("the Unicode ") + (path ? "Path" : "Comment") +
                                 " extra field of the " + where + " header differs from its " +
                                 (path ? "name" : "comment"));
@@ -154,7 +187,7 @@ public:
         const auto [found, added] = m_kinds.try_emplace(path, folder ? named : file);
         if (!added) {
             if (found->second != implied || !folder) {
-                refuseEntry(unsafePath, name,
+                refuseEntry(unsafePath(), name,
                             (found->second == file) != folder
                                 ? "the path is given twice"
                                 : "the path is both a file and a folder");
@@ -169,7 +202,7 @@ public:
             const auto [above, isNew] = m_kinds.try_emplace(made, implied);
             if (!isNew) {
                 if (above->second == file) {
-                    refuseEntry(unsafePath, name,
+                    refuseEntry(unsafePath(), name,
                                 "it lies inside " + quotedEntryName(made) + ", which is a file");
                 }
                 break; // a folder already there has its parents too
@@ -185,7 +218,7 @@ private:
         ++m_folders;
         expanded += Archive::folderCost;
         if (m_folders > Archive::maximumFolders || expanded > Archive::maximumExpandedSize) {
-            refuseEntry(tooLarge, name,
+            refuseEntry(tooLarge(), name,
                         "more than " + number(Archive::maximumFolders) + " folders, or more than " +
                             number(Archive::maximumExpandedSize) +
                             " bytes with each folder counted as " + number(Archive::folderCost));
@@ -226,7 +259,7 @@ public:
             const bool folder = checkType(record, entry.name);
             expanded += record.uncompressedSize;
             if (expanded > Archive::maximumExpandedSize) {
-                refuseEntry(tooLarge, entry.name,
+                refuseEntry(tooLarge(), entry.name,
                             "the expanded size passes " + number(Archive::maximumExpandedSize) +
                                 " bytes");
             }
@@ -238,12 +271,12 @@ public:
             cursor += record.size;
         }
         if (cursor != directory.size()) {
-            refuse(unexpectedEntries, number(directory.size() - cursor) +
-                                          " bytes of the directory follow its " +
-                                          number(m_end.total) + " records");
+            refuse(unexpectedEntries(), number(directory.size() - cursor) +
+                                            " bytes of the directory follow its " +
+                                            number(m_end.total) + " records");
         }
         if (folderWithData != nullptr) {
-            refuseEntry(inconsistentData, folderWithData->name,
+            refuseEntry(inconsistentData(), folderWithData->name,
                         "a folder declares data, which extraction cannot write");
         }
         checkLayout();
@@ -291,7 +324,7 @@ private:
     // the first signature from the end, would find that other one.
     EndRecord findEndRecord() {
         if (m_size < zip::endRecordSize) {
-            refuse(truncatedArchive, number(m_size) + " bytes, fewer than an end record");
+            refuse(truncatedArchive(), number(m_size) + " bytes, fewer than an end record");
         }
         const std::uint64_t tailStart = m_size - std::min(m_size, maximumTail);
         const std::vector<unsigned char> tail = read(tailStart, m_size - tailStart);
@@ -308,11 +341,11 @@ private:
             }
         }
         if (found > tail.size()) {
-            refuse(invalidDirectory, "no end record ends exactly at the end of the file");
+            refuse(invalidDirectory(), "no end record ends exactly at the end of the file");
         }
         for (std::uint64_t i = found + zip::endRecordSize; i + 4 <= tail.size(); ++i) {
             if (fields.u32(i) == zip::endSignature) {
-                refuse(invalidDirectory,
+                refuse(invalidDirectory(),
                        "the archive comment holds another end record signature at offset " +
                            number(tailStart + i));
             }
@@ -331,28 +364,29 @@ private:
 
     static void checkEndRecord(const EndRecord& end) {
         if (end.disk != 0 || end.directoryDisk != 0) {
-            refuse(unsupportedDirectory, "the archive spans several disks");
+            refuse(unsupportedDirectory(), "the archive spans several disks");
         }
         if (end.total < 1 || end.total > Archive::maximumEntries) {
-            refuse(unsupportedDirectory,
+            refuse(unsupportedDirectory(),
                    number(end.total) + " entries, not 1 to " + number(Archive::maximumEntries));
         }
         if (end.recordsOnDisk != end.total) {
-            refuse(unsupportedDirectory, "the end record counts " + number(end.recordsOnDisk) +
-                                             " records on this disk and " + number(end.total) +
-                                             " in all");
+            refuse(unsupportedDirectory(), "the end record counts " + number(end.recordsOnDisk) +
+                                               " records on this disk and " + number(end.total) +
+                                               " in all");
         }
         if (end.directorySize > Archive::maximumDirectorySize) {
-            refuse(unsupportedDirectory, "a directory of " + number(end.directorySize) +
-                                             " bytes, more than " +
-                                             number(Archive::maximumDirectorySize));
+            refuse(unsupportedDirectory(), "a directory of " + number(end.directorySize) +
+                                               " bytes, more than " +
+                                               number(Archive::maximumDirectorySize));
         }
         // Bytes between the two would be a place for a second directory that other readers
         // find and this one does not.
         if (end.directoryOffset + end.directorySize != end.position) {
-            refuse(unsupportedDirectory, "the directory ends at offset " +
-                                             number(end.directoryOffset + end.directorySize) +
-                                             ", the end record begins at " + number(end.position));
+            refuse(unsupportedDirectory(), "the directory ends at offset " +
+                                               number(end.directoryOffset + end.directorySize) +
+                                               ", the end record begins at " +
+                                               number(end.position));
         }
     }
 
@@ -366,7 +400,7 @@ private:
         const std::uint64_t length = directory.size();
         if (cursor + zip::centralHeaderSize > length ||
             fields.u32(cursor + zip::central::signature) != zip::centralSignature) {
-            refuse(invalidEntry,
+            refuse(invalidEntry(),
                    "no central record at offset " + number(cursor) + " of the directory");
         }
         const auto at = [&](std::uint64_t field) {
@@ -378,8 +412,8 @@ private:
         CentralRecord record;
         record.size = zip::centralHeaderSize + nameLength + extraLength + commentLength;
         if (cursor + record.size > length) {
-            refuse(unsafePath, "the central record at offset " + number(cursor) +
-                                   " of the directory runs past its end");
+            refuse(unsafePath(), "the central record at offset " + number(cursor) +
+                                     " of the directory runs past its end");
         }
         record.flags = fields.u16(at(zip::central::flags));
         record.method = fields.u16(at(zip::central::method));
@@ -399,21 +433,21 @@ private:
     // The entry's name in composed form, once its record and name are proved safe.
     std::string checkedName(const CentralRecord& record) const {
         if ((record.flags & zip::encryptedFlag) != 0) {
-            refuseEntry(unsafePath, record.name, "it is encrypted");
+            refuseEntry(unsafePath(), record.name, "it is encrypted");
         }
         if (record.method != zip::stored && record.method != zip::deflated) {
-            refuseEntry(unsafePath, record.name,
+            refuseEntry(unsafePath(), record.name,
                         "compression method " + number(record.method) +
                             " is neither stored (0) nor deflated (8)");
         }
         if (record.diskStart != 0) {
-            refuseEntry(unsafePath, record.name, "it starts on another disk");
+            refuseEntry(unsafePath(), record.name, "it starts on another disk");
         }
         if (!isUTF8(record.name)) {
-            refuseEntry(unsafePath, record.name, "the name is not UTF-8");
+            refuseEntry(unsafePath(), record.name, "the name is not UTF-8");
         }
         if (!Archive::safePath(record.name, m_root)) {
-            refuseEntry(unsafePath, record.name,
+            refuseEntry(unsafePath(), record.name,
                         "the name is not a plain path of at most " +
                             number(Archive::maximumNameBytes) + " bytes inside " +
                             quotedEntryName(m_root));
@@ -425,12 +459,12 @@ private:
     static bool checkType(const CentralRecord& record, std::string_view name) {
         const std::uint32_t type = record.mode & zip::modeTypeMask;
         if (type != 0 && type != zip::regularFileType && type != zip::folderType) {
-            refuseEntry(specialFile, name,
+            refuseEntry(specialFile(), name,
                         "its Unix mode " + modeText(record.mode) +
                             " is neither a file nor a folder");
         }
         if (name.ends_with('/') && type == zip::regularFileType) {
-            refuseEntry(unsafePath, name, "a name that ends in \"/\" has the mode of a file");
+            refuseEntry(unsafePath(), name, "a name that ends in \"/\" has the mode of a file");
         }
         return name.ends_with('/') || type == zip::folderType;
     }
@@ -447,7 +481,7 @@ private:
         const std::uint64_t directoryOffset = m_end.directoryOffset;
         const std::uint64_t offset = record.localHeaderOffset;
         if (offset + zip::localHeaderSize >= directoryOffset) {
-            refuseEntry(invalidLocalHeader, entry.name,
+            refuseEntry(invalidLocalHeader(), entry.name,
                         "its local header at offset " + number(offset) +
                             " does not end before the directory");
         }
@@ -464,13 +498,13 @@ private:
         };
         const std::string_view localName = localNameIn(local);
         if (!isUTF8(localName) || (localName != record.name && composed(localName) != entry.name)) {
-            refuseEntry(inconsistentData, entry.name,
+            refuseEntry(inconsistentData(), entry.name,
                         "the local name " + quotedEntryName(localName) +
                             " differs from the central one");
         }
         const std::uint64_t dataOffset = offset + zip::localHeaderSize + nameLength + extraLength;
         if (dataOffset + record.compressedSize > directoryOffset) {
-            refuseEntry(inconsistentData, entry.name,
+            refuseEntry(inconsistentData(), entry.name,
                         "its data would reach into the directory at offset " +
                             number(directoryOffset));
         }
@@ -479,7 +513,7 @@ private:
         if (local.size() < extraStart + extraLength) {
             local = this->local(offset, extraStart + extraLength, ahead);
             if (local.size() < extraStart + extraLength) {
-                refuseEntry(inconsistentHeaders, entry.name, "the archive ended while read");
+                refuseEntry(inconsistentHeaders(), entry.name, "the archive ended while read");
             }
         }
         checkUnicodeFields(record.extra, record.name, record.comment, entry.name, "central");
@@ -507,11 +541,11 @@ private:
                                  const Fields& fields, std::uint64_t length) {
         if (length < zip::localHeaderSize ||
             fields.u32(zip::local::signature) != zip::localSignature) {
-            refuseEntry(inconsistentHeaders, name,
+            refuseEntry(inconsistentHeaders(), name,
                         "no local header at offset " + number(record.localHeaderOffset));
         }
         const auto differs = [&](const char* what, std::uint64_t local, std::uint64_t central) {
-            refuseEntry(inconsistentHeaders, name,
+            refuseEntry(inconsistentHeaders(), name,
                         std::string("the local ") + what + " " + number(local) +
                             " differs from the central " + number(central));
         };
@@ -530,7 +564,7 @@ private:
         };
         const std::uint32_t crc = fields.u32(zip::local::crc32);
         if (!agrees(crc, record.crc32)) {
-            refuseEntry(inconsistentHeaders, name,
+            refuseEntry(inconsistentHeaders(), name,
                         "the local CRC-32 " + crcText(crc) + " differs from the central " +
                             crcText(record.crc32));
         }
@@ -563,7 +597,7 @@ private:
         if (repeats(0)) {
             return dataEnd + zip::descriptorSize;
         }
-        refuseEntry(inconsistentHeaders, name,
+        refuseEntry(inconsistentHeaders(), name,
                     "no data descriptor with the central CRC-32 and sizes follows its data at "
                     "offset " +
                         number(dataEnd));
@@ -578,22 +612,22 @@ private:
         std::uint64_t expected = 0;
         for (const EntrySpan& span : m_spans) {
             if (span.start < expected) {
-                refuseEntry(inconsistentData, span.entry->name,
+                refuseEntry(inconsistentData(), span.entry->name,
                             "its local header at offset " + number(span.start) +
                                 " lies inside the entry before it, which ends at " +
                                 number(expected));
             }
             if (span.start > expected) {
-                refuseEntry(unexpectedEntries, span.entry->name,
+                refuseEntry(unexpectedEntries(), span.entry->name,
                             number(span.start - expected) + " bytes at offset " + number(expected) +
                                 " before its local header belong to no entry");
             }
             expected = span.end;
         }
         if (expected != m_end.directoryOffset) {
-            refuse(unexpectedEntries, number(m_end.directoryOffset - expected) +
-                                          " bytes at offset " + number(expected) +
-                                          " before the directory belong to no entry");
+            refuse(unexpectedEntries(), number(m_end.directoryOffset - expected) +
+                                            " bytes at offset " + number(expected) +
+                                            " before the directory belong to no entry");
         }
     }
 

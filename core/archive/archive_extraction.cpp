@@ -7,6 +7,7 @@
 #include "platform/file_io.h"
 #include "platform/file_system.h"
 #include "platform/launcher_error.h"
+#include "platform/localized.h"
 #include "platform/sha256.h"
 #include "platform/system_error.h"
 #include "platform/worker_pool.h"
@@ -26,11 +27,13 @@ namespace tesmo {
 
 namespace {
 
-const char* const extractionFailure = "Could not extract this app.";
+std::string extractionFailure() {
+    return localized("Archive", "Could not extract this app.");
+}
 
 // Fails extraction for a reason that concerns the entry or path name.
 [[noreturn]] void fail(std::string_view name, std::string_view rule) {
-    throw LauncherError(extractionFailure, entryDetail(name, rule));
+    throw LauncherError(extractionFailure(), entryDetail(name, rule));
 }
 
 // Whether a failed call says something about the entries (what is or is not at a name, two
@@ -162,7 +165,7 @@ public:
     EntryWriter(int archive, const std::filesystem::path& path, DigestRecord* record)
         : m_archive(archive), m_path(path), m_record(record) {
         if (::inflateInit2(&m_stream, -MAX_WBITS) != Z_OK || !m_decompressor) {
-            throw LauncherError(extractionFailure, "the decompressors could not start");
+            throw LauncherError(extractionFailure(), "the decompressors could not start");
         }
         if (m_record != nullptr) {
             m_hash.emplace();
@@ -447,10 +450,10 @@ void Archive::extract(const std::filesystem::path& archive,
         Extractor extractor(archive, entries, record);
         extractor.run(workspace);
     } catch (const LauncherError& error) {
-        if (error.message() == extractionFailure) {
+        if (error.message() == extractionFailure()) {
             throw;
         }
-        throw LauncherError(extractionFailure, error.message() + " " + error.detail());
+        throw LauncherError(extractionFailure(), error.message() + " " + error.detail());
     }
     // Any other failure (opening the archive or the workspace, the disk, memory) is the
     // system's, not the archive's, and goes on as itself.
