@@ -6,6 +6,7 @@
 #include "platform/characters.h"
 #include "platform/ed25519.h"
 #include "platform/launcher_error.h"
+#include "platform/localized.h"
 #include "platform/own_files.h"
 #include "platform/uri_reference.h"
 
@@ -24,11 +25,22 @@ constexpr std::size_t maximumNotesCharacters = 4'096;
 constexpr std::int64_t maximumArchiveBytes = std::int64_t{1} << 30;
 constexpr std::string_view releaseArea = "/apps/releases/";
 
-const char* const tooLarge = "The update catalog is too large.";
-const char* const signatureRejected = "Update signature rejected. Installed apps were kept.";
-const char* const catalogRefused =
-    "This catalog is expired, older than a trusted catalog, or invalid.";
-const char* const releaseRefused = "Invalid app release metadata.";
+std::string tooLarge() {
+    return localized("Catalog", "The update catalog is too large.");
+}
+
+std::string signatureRejected() {
+    return localized("Catalog", "Update signature rejected. Installed apps were kept.");
+}
+
+std::string catalogRefused() {
+    return localized("Catalog",
+                     "This catalog is expired, older than a trusted catalog, or invalid.");
+}
+
+std::string releaseRefused() {
+    return localized("Catalog", "Invalid app release metadata.");
+}
 
 // Exactly 64 ASCII hexadecimal digits. Each ASCII digit or letter is a grapheme cluster of
 // its own, so checking bytes is checking characters: a full-width digit or a digit with a
@@ -207,14 +219,14 @@ Catalog Catalog::verify(std::string_view data, const CatalogKeys& keys,
                         std::chrono::system_clock::time_point now, std::int64_t minimum,
                         std::string_view host) {
     if (data.size() > maximumSize) {
-        throw LauncherError(tooLarge, std::to_string(data.size()) + " bytes, at most " +
-                                          std::to_string(maximumSize));
+        throw LauncherError(tooLarge(), std::to_string(data.size()) + " bytes, at most " +
+                                            std::to_string(maximumSize));
     }
     const Envelope envelope = readEnvelope(data);
     const auto payload = decodeBase64(envelope.payload);
     const auto signature = decodeBase64(envelope.signature);
     if (!payload || !signature) {
-        throw LauncherError(signatureRejected,
+        throw LauncherError(signatureRejected(),
                             std::string(!payload ? "the payload" : "the signature") +
                                 " is not standard Base64");
     }
@@ -230,7 +242,7 @@ Catalog Catalog::verify(std::string_view data, const CatalogKeys& keys,
         for (const std::string& key : keys) {
             trusted += (trusted.empty() ? "" : ", ") + key;
         }
-        throw LauncherError(signatureRejected,
+        throw LauncherError(signatureRejected(),
                             keys.size() == 1
                                 ? "the signature does not verify with the key " + trusted
                                 : "the signature verifies with none of the keys " + trusted);
@@ -243,11 +255,11 @@ Catalog Catalog::verify(std::string_view data, const CatalogKeys& keys,
     const std::int64_t seconds =
         std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
     if (auto broken = catalogRefusal(catalog, seconds, minimum)) {
-        throw LauncherError(catalogRefused, *broken);
+        throw LauncherError(catalogRefused(), *broken);
     }
     for (const Release& release : catalog.releases) {
         if (auto broken = releaseRefusal(release, host)) {
-            throw LauncherError(releaseRefused, release.app.rawValue() + ": " + *broken);
+            throw LauncherError(releaseRefused(), release.app.rawValue() + ": " + *broken);
         }
     }
     for (const DroppedDeltas& unreadable : dropped) {
