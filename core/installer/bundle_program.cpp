@@ -4,6 +4,7 @@
 #include "platform/file_io.h"
 #include "platform/file_system.h"
 #include "platform/launcher_error.h"
+#include "platform/localized.h"
 #include "platform/system_error.h"
 
 #include <algorithm>
@@ -19,7 +20,9 @@ namespace tesmo {
 
 namespace {
 
-constexpr const char* programFailure = "App program cannot start. Installed app was kept.";
+std::string programFailure() {
+    return localized("Install", "App program cannot start. Installed app was kept.");
+}
 
 // The kernel reads this much of a program to decide how to run it; a "#!" line longer than
 // that cannot name its interpreter whole.
@@ -226,7 +229,7 @@ std::optional<std::string> bundleProgramRefusal(const std::filesystem::path& bun
 void checkBundleProgram(const std::filesystem::path& bundle, const PropertyList& info,
                         const std::vector<std::string>& architectures) {
     if (std::optional<std::string> refused = bundleProgramRefusal(bundle, info, architectures)) {
-        throw LauncherError(programFailure, *refused);
+        throw LauncherError(programFailure(), *refused);
     }
 }
 

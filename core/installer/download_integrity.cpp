@@ -11,8 +11,8 @@
 namespace tesmo {
 
 void checkDownloadIntegrity(const std::filesystem::path& file, std::int64_t bytes,
-                            std::string_view sha256, const char* sentence, std::string_view what,
-                            std::string_view source) {
+                            std::string_view sha256, const std::string& sentence,
+                            std::string_view what, std::string_view source) {
     const std::string says = ", " + std::string(source) + " says ";
     // The file module's error says which operation failed on which file, as data.
     const auto size = statusOf(openFile(file, LastLink::follow).get(), file).st_size;

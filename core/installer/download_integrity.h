@@ -10,7 +10,7 @@ namespace tesmo {
 // (in either case). The detail names the file as what ("the archive") and the record that
 // pins it as source ("the release"): "the archive has 9 bytes, the release says 10".
 void checkDownloadIntegrity(const std::filesystem::path& file, std::int64_t bytes,
-                            std::string_view sha256, const char* sentence, std::string_view what,
-                            std::string_view source);
+                            std::string_view sha256, const std::string& sentence,
+                            std::string_view what, std::string_view source);
 
 } // namespace tesmo

@@ -2,6 +2,7 @@
 #include "installer/bundle_program.h"
 #include "installer/installer.h"
 #include "platform/launcher_error.h"
+#include "platform/localized.h"
 #include "platform/property_list.h"
 #include "platform/system_info.h"
 
@@ -12,8 +13,13 @@ namespace tesmo {
 
 namespace {
 
-constexpr const char* identityFailure = "App identity/version differs from its signed release.";
-constexpr const char* signatureFailure = "App signature rejected. Installed app was kept.";
+std::string identityFailure() {
+    return localized("Install", "App identity/version differs from its signed release.");
+}
+
+std::string signatureFailure() {
+    return localized("Install", "App signature rejected. Installed app was kept.");
+}
 
 std::string statusText(codesign::SignatureStatus status) {
     return "code signature: " + std::string(codesign::toString(status));
@@ -76,7 +82,7 @@ std::optional<std::string> signatureRefusal(const std::filesystem::path& bundle,
 void checkSignature(const std::filesystem::path& bundle, AppID app, std::string_view certificate,
                     const codesign::CodeSignatureService* service) {
     if (auto refused = signatureRefusal(bundle, app, certificate, service)) {
-        throw LauncherError(signatureFailure, *refused);
+        throw LauncherError(signatureFailure(), *refused);
     }
 }
 
@@ -90,7 +96,7 @@ void verifyApp(const std::filesystem::path& app, const Release& release,
                ProgramArchitecture architecture) {
     const std::optional<PropertyList> info = PropertyList::read(app / "Contents/Info.plist");
     if (!info) {
-        throw LauncherError(identityFailure,
+        throw LauncherError(identityFailure(),
                             "Contents/Info.plist is missing or not a property list");
     }
     // Texts are compared, not numbers: "042" and "+42" are not the build 42.
@@ -103,11 +109,11 @@ void verifyApp(const std::filesystem::path& app, const Release& release,
     for (const auto& [key, value] : expected) {
         const std::optional<std::string> found = info->text(key);
         if (!found) {
-            throw LauncherError(identityFailure, std::string("Info.plist lacks ") + key);
+            throw LauncherError(identityFailure(), std::string("Info.plist lacks ") + key);
         }
         if (*found != value) {
-            throw LauncherError(identityFailure, std::string(key) + " \"" + *found +
-                                                     "\", the release says \"" + value + "\"");
+            throw LauncherError(identityFailure(), std::string(key) + " \"" + *found +
+                                                       "\", the release says \"" + value + "\"");
         }
     }
     // A release whose program cannot start would replace a working app with one that does
