@@ -60,7 +60,7 @@ std::optional<Prepared> Installer::prepareFromDelta(const Release& release,
             throwIfStopRequested(stop);
             try {
                 checkDownloadIntegrity(partial->path(), delta->bytes, delta->sha256,
-                                       deltaIntegrityFailure(), "the delta", "the catalog");
+                                       deltaIntegrityFailure(), DownloadedFile::delta);
                 app = applyDelta(partial->path(), target, directory, digests.get(), stop);
             } catch (...) {
                 partial->remove();
@@ -72,7 +72,7 @@ std::optional<Prepared> Installer::prepareFromDelta(const Release& release,
             Downloader(m_options.transport).fetch(delta->url, file, delta->bytes, progress, stop);
             throwIfStopRequested(stop);
             checkDownloadIntegrity(file, delta->bytes, delta->sha256, deltaIntegrityFailure(),
-                                   "the delta", "the catalog");
+                                   DownloadedFile::delta);
             app = applyDelta(file, target, directory, digests.get(), stop);
             fs::remove(file);
         }

@@ -205,7 +205,7 @@ Prepared Installer::prepareLocal(const fs::path& archive, const Release& release
 Prepared Installer::unpack(const fs::path& archive, const fs::path& directory,
                            const Release& release) const {
     checkDownloadIntegrity(archive, release.bytes, release.sha256, integrityFailure(),
-                           "the archive", "the release");
+                           DownloadedFile::archive);
     const std::string root = release.app.fileName();
     const auto entries = Archive::validate(archive, root);
     auto digests = std::make_shared<DigestRecord>();

@@ -143,7 +143,7 @@ bool Installer::moveDamagedToTrash(const Release& release, const Trash* trash,
             return false;
         }
         if (trash == nullptr) {
-            throw failed("no trash folder: HOME is not set");
+            throw failed(localized("Removal", "no trash folder: HOME is not set"));
         }
         trash->moveIn(copy->url, now);
     } catch (const LauncherError&) {

@@ -22,7 +22,7 @@ std::string signatureFailure() {
 }
 
 std::string statusText(codesign::SignatureStatus status) {
-    return "code signature: " + std::string(codesign::toString(status));
+    return filled(localized("Signature", "code signature: %1"), {codesign::toString(status)});
 }
 
 // Why a bundle's signature does not meet the requirement, with the signer and identifier it
@@ -34,10 +34,12 @@ std::string requirementDetail(const codesign::StaticCode& code, AppID app,
     std::transform(trusted.begin(), trusted.end(), trusted.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     if (signer && signer->certificate != trusted) {
-        return "signed by certificate " + signer->certificate + ", this build trusts " + trusted;
+        return filled(localized("Signature", "signed by certificate %1, this build trusts %2"),
+                      {signer->certificate, trusted});
     }
     if (signer && signer->identifier != app.bundle()) {
-        return "signed as " + signer->identifier + ", expected " + app.bundle();
+        return filled(localized("Signature", "signed as %1, expected %2"),
+                      {signer->identifier, app.bundle()});
     }
     return statusText(codesign::SignatureStatus::requirementNotMet);
 }
@@ -97,7 +99,8 @@ void verifyApp(const std::filesystem::path& app, const Release& release,
     const std::optional<PropertyList> info = PropertyList::read(app / "Contents/Info.plist");
     if (!info) {
         throw LauncherError(identityFailure(),
-                            "Contents/Info.plist is missing or not a property list");
+                            localized("Install", "Contents/Info.plist is missing "
+                                                 "or not a property list"));
     }
     // Texts are compared, not numbers: "042" and "+42" are not the build 42.
     const std::pair<const char*, std::string> expected[] = {
@@ -109,11 +112,13 @@ void verifyApp(const std::filesystem::path& app, const Release& release,
     for (const auto& [key, value] : expected) {
         const std::optional<std::string> found = info->text(key);
         if (!found) {
-            throw LauncherError(identityFailure(), std::string("Info.plist lacks ") + key);
+            throw LauncherError(identityFailure(),
+                                filled(localized("Install", "Info.plist lacks %1"), {key}));
         }
         if (*found != value) {
-            throw LauncherError(identityFailure(), std::string(key) + " \"" + *found +
-                                                       "\", the release says \"" + value + "\"");
+            throw LauncherError(identityFailure(),
+                                filled(localized("Install", "%1 \"%2\", the release says \"%3\""),
+                                       {key, *found, value}));
         }
     }
     // A release whose program cannot start would replace a working app with one that does

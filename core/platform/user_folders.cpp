@@ -43,23 +43,31 @@ fs::path findHome() {
     if (variable != nullptr && variable[0] != '\0') {
         home = variable;
         if (home.front() != '/') {
-            throw LauncherError(noHome(), "HOME is \"" + home + "\", not an absolute path");
+            throw LauncherError(
+                noHome(),
+                filled(localized("General", "HOME is \"%1\", not an absolute path"), {home}));
         }
     } else if (std::optional<std::string> entry = passwordDatabaseHome()) {
         home = *entry;
         if (home.front() != '/') {
-            throw LauncherError(noHome(), "HOME is not set, and the password database names \"" +
-                                              home + "\", not an absolute path");
+            throw LauncherError(noHome(),
+                                filled(localized("General", "HOME is not set, and the password "
+                                                            "database names \"%1\", not an "
+                                                            "absolute path"),
+                                       {home}));
         }
     } else {
-        throw LauncherError(noHome(), "HOME is not set, and the password database names no home "
-                                      "for user " +
-                                          std::to_string(::geteuid()));
+        throw LauncherError(noHome(),
+                            filled(localized("General", "HOME is not set, and the password "
+                                                        "database names no home for user %1"),
+                                   {std::to_string(::geteuid())}));
     }
     const fs::path path = fs::path(home).lexically_normal();
     if (path == path.root_path()) {
-        throw LauncherError(noHome(), "the home folder would be \"" + home +
-                                          "\", the root of the file system");
+        throw LauncherError(noHome(),
+                            filled(localized("General", "the home folder would be \"%1\", "
+                                                        "the root of the file system"),
+                                   {home}));
     }
     return path;
 }
