@@ -153,16 +153,17 @@ LauncherError downloadFailed(CURL* easy, std::optional<std::int64_t> size, std::
     libcurl().curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
     std::string detail;
     if (status != 200) {
-        detail = status == 0 ? "no HTTP response"
-                             : "HTTP status " + std::to_string(status) + ", expected 200";
+        detail = status == 0 ? localized("Download", "no HTTP response")
+                             : filled(localized("Download", "HTTP status %1, expected 200"),
+                                      {std::to_string(status)});
     } else if (announced > limit) {
-        detail =
-            "announced " + std::to_string(announced) + " bytes, at most " + std::to_string(limit);
+        detail = filled(localized("Download", "announced %1 bytes, at most %2"),
+                        {std::to_string(announced), std::to_string(limit)});
     } else if (!size || *size > limit) {
-        detail = "more than " + std::to_string(limit) + " bytes arrived, at most " +
-                 std::to_string(limit);
+        detail = filled(localized("Download", "more than %1 bytes arrived, at most %1"),
+                        {std::to_string(limit)});
     } else if (*size < 1) {
-        detail = "the body is empty";
+        detail = localized("Download", "the body is empty");
     }
     return LauncherError(failedMessage(), detail);
 }
@@ -313,8 +314,9 @@ public:
             }
         }
         if (m_certificates.empty()) {
-            throw TransportError(localized("Download", "The extra CA file holds no certificate."),
-                                 "no PEM certificate in " + file.string());
+            throw TransportError(
+                localized("Download", "The extra CA file holds no certificate."),
+                filled(localized("Download", "no PEM certificate in %1"), {file.string()}));
         }
     }
 
