@@ -141,7 +141,8 @@ TransportError transportFailure(CURLcode code, const char* message, const std::s
                         localized("Download", "The download from the release host failed."));
         break;
     }
-    return TransportError(sentence, curlDetail(code, message) + "\nfetching " + source);
+    return TransportError(sentence, curlDetail(code, message) + "\n" +
+                                        filled(localized("Download", "fetching %1"), {source}));
 }
 
 // The generic refusal, with what the server answered or how it went past the limit. size is
