@@ -72,11 +72,14 @@ std::int64_t distance(std::int64_t later, std::int64_t earlier) {
 std::string span(std::int64_t seconds) {
     constexpr std::int64_t day = 86'400;
     if (seconds != 0 && seconds % day == 0) {
-        const auto days = static_cast<int>(std::min<std::int64_t>(seconds / day, INT_MAX));
+        // Beyond what a count holds, the number is told as it is.
+        if (seconds / day > INT_MAX) {
+            return filled(localized("Catalog", "%1 days"), {number(seconds / day)});
+        }
+        const auto days = static_cast<int>(seconds / day);
         return days == 1 ? localized("Catalog", "%n day", nullptr, days)
                          : localized("Catalog", "%n days", nullptr, days);
     }
-    // Beyond what a count holds, the number is told as it is.
     if (seconds > INT_MAX) {
         return filled(localized("Catalog", "%1 seconds"), {number(seconds)});
     }

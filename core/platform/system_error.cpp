@@ -55,115 +55,81 @@ std::string rawFileText(FileOperation operation, const std::filesystem::path& pa
     return text + ": " + rawReason(code);
 }
 
+// How many paths a sentence names.
+enum class Paths {
+    none,
+    one,
+    two,
+};
+
+// The sentence of the shape asked for, from the three of one operation.
+std::string shaped(Paths paths, std::string none, std::string one, std::string two) {
+    return paths == Paths::none ? none : paths == Paths::one ? one : two;
+}
+
 // Each sentence is whole, so that a language may put the verb and the paths where it needs
 // them; operations a person says alike share it. No operation means one the program cannot
 // name, of the standard library.
-std::string noPathPattern(std::optional<FileOperation> operation) {
+std::string patternOf(std::optional<FileOperation> operation, Paths paths) {
     if (!operation) {
-        return localized("Files", "Cannot use: %1.");
+        return shaped(paths, localized("Files", "Cannot use: %1."),
+                      localized("Files", "Cannot use %1: %2."),
+                      localized("Files", "Cannot use %1 to %2: %3."));
     }
     switch (*operation) {
     case FileOperation::open:
-        return localized("Files", "Cannot open: %1.");
+        return shaped(paths, localized("Files", "Cannot open: %1."),
+                      localized("Files", "Cannot open %1: %2."),
+                      localized("Files", "Cannot open %1 to %2: %3."));
     case FileOperation::create:
-        return localized("Files", "Cannot create: %1.");
+        return shaped(paths, localized("Files", "Cannot create: %1."),
+                      localized("Files", "Cannot create %1: %2."),
+                      localized("Files", "Cannot create %1 to %2: %3."));
     case FileOperation::createFolder:
-        return localized("Files", "Cannot create the folder: %1.");
+        return shaped(paths, localized("Files", "Cannot create the folder: %1."),
+                      localized("Files", "Cannot create the folder %1: %2."),
+                      localized("Files", "Cannot create the folder %1 to %2: %3."));
     case FileOperation::read:
     case FileOperation::readStatus:
-        return localized("Files", "Cannot read: %1.");
+        return shaped(paths, localized("Files", "Cannot read: %1."),
+                      localized("Files", "Cannot read %1: %2."),
+                      localized("Files", "Cannot read %1 to %2: %3."));
     case FileOperation::readFolder:
-        return localized("Files", "Cannot read the folder: %1.");
+        return shaped(paths, localized("Files", "Cannot read the folder: %1."),
+                      localized("Files", "Cannot read the folder %1: %2."),
+                      localized("Files", "Cannot read the folder %1 to %2: %3."));
     case FileOperation::write:
     case FileOperation::sync:
     case FileOperation::truncate:
-        return localized("Files", "Cannot write: %1.");
+        return shaped(paths, localized("Files", "Cannot write: %1."),
+                      localized("Files", "Cannot write %1: %2."),
+                      localized("Files", "Cannot write %1 to %2: %3."));
     case FileOperation::lock:
-        return localized("Files", "Cannot lock: %1.");
+        return shaped(paths, localized("Files", "Cannot lock: %1."),
+                      localized("Files", "Cannot lock %1: %2."),
+                      localized("Files", "Cannot lock %1 to %2: %3."));
     case FileOperation::setPermissions:
-        return localized("Files", "Cannot set the permissions of: %1.");
+        return shaped(paths, localized("Files", "Cannot set the permissions of: %1."),
+                      localized("Files", "Cannot set the permissions of %1: %2."),
+                      localized("Files", "Cannot set the permissions of %1 to %2: %3."));
     case FileOperation::copy:
-        return localized("Files", "Cannot copy: %1.");
+        return shaped(paths, localized("Files", "Cannot copy: %1."),
+                      localized("Files", "Cannot copy %1: %2."),
+                      localized("Files", "Cannot copy %1 to %2: %3."));
     case FileOperation::move:
-        return localized("Files", "Cannot move: %1.");
+        return shaped(paths, localized("Files", "Cannot move: %1."),
+                      localized("Files", "Cannot move %1: %2."),
+                      localized("Files", "Cannot move %1 to %2: %3."));
     case FileOperation::exchange:
-        return localized("Files", "Cannot exchange: %1.");
+        return shaped(paths, localized("Files", "Cannot exchange: %1."),
+                      localized("Files", "Cannot exchange %1: %2."),
+                      localized("Files", "Cannot exchange %1 with %2: %3."));
     case FileOperation::remove:
-        return localized("Files", "Cannot remove: %1.");
+        return shaped(paths, localized("Files", "Cannot remove: %1."),
+                      localized("Files", "Cannot remove %1: %2."),
+                      localized("Files", "Cannot remove %1 to %2: %3."));
     }
-    return localized("Files", "Cannot use: %1.");
-}
-
-std::string onePathPattern(std::optional<FileOperation> operation) {
-    if (!operation) {
-        return localized("Files", "Cannot use %1: %2.");
-    }
-    switch (*operation) {
-    case FileOperation::open:
-        return localized("Files", "Cannot open %1: %2.");
-    case FileOperation::create:
-        return localized("Files", "Cannot create %1: %2.");
-    case FileOperation::createFolder:
-        return localized("Files", "Cannot create the folder %1: %2.");
-    case FileOperation::read:
-    case FileOperation::readStatus:
-        return localized("Files", "Cannot read %1: %2.");
-    case FileOperation::readFolder:
-        return localized("Files", "Cannot read the folder %1: %2.");
-    case FileOperation::write:
-    case FileOperation::sync:
-    case FileOperation::truncate:
-        return localized("Files", "Cannot write %1: %2.");
-    case FileOperation::lock:
-        return localized("Files", "Cannot lock %1: %2.");
-    case FileOperation::setPermissions:
-        return localized("Files", "Cannot set the permissions of %1: %2.");
-    case FileOperation::copy:
-        return localized("Files", "Cannot copy %1: %2.");
-    case FileOperation::move:
-        return localized("Files", "Cannot move %1: %2.");
-    case FileOperation::exchange:
-        return localized("Files", "Cannot exchange %1: %2.");
-    case FileOperation::remove:
-        return localized("Files", "Cannot remove %1: %2.");
-    }
-    return localized("Files", "Cannot use %1: %2.");
-}
-
-std::string twoPathPattern(std::optional<FileOperation> operation) {
-    if (!operation) {
-        return localized("Files", "Cannot use %1 to %2: %3.");
-    }
-    switch (*operation) {
-    case FileOperation::open:
-        return localized("Files", "Cannot open %1 to %2: %3.");
-    case FileOperation::create:
-        return localized("Files", "Cannot create %1 to %2: %3.");
-    case FileOperation::createFolder:
-        return localized("Files", "Cannot create the folder %1 to %2: %3.");
-    case FileOperation::read:
-    case FileOperation::readStatus:
-        return localized("Files", "Cannot read %1 to %2: %3.");
-    case FileOperation::readFolder:
-        return localized("Files", "Cannot read the folder %1 to %2: %3.");
-    case FileOperation::write:
-    case FileOperation::sync:
-    case FileOperation::truncate:
-        return localized("Files", "Cannot write %1 to %2: %3.");
-    case FileOperation::lock:
-        return localized("Files", "Cannot lock %1 to %2: %3.");
-    case FileOperation::setPermissions:
-        return localized("Files", "Cannot set the permissions of %1 to %2: %3.");
-    case FileOperation::copy:
-        return localized("Files", "Cannot copy %1 to %2: %3.");
-    case FileOperation::move:
-        return localized("Files", "Cannot move %1 to %2: %3.");
-    case FileOperation::exchange:
-        return localized("Files", "Cannot exchange %1 with %2: %3.");
-    case FileOperation::remove:
-        return localized("Files", "Cannot remove %1 to %2: %3.");
-    }
-    return localized("Files", "Cannot use %1 to %2: %3.");
+    return patternOf(std::nullopt, paths);
 }
 
 } // namespace
@@ -181,12 +147,12 @@ std::string fileFailureSentence(std::optional<FileOperation> operation,
                                 std::error_code code) {
     const std::string reason = plainReason(code);
     if (from == nullptr) {
-        return filled(noPathPattern(operation), {reason});
+        return filled(patternOf(operation, Paths::none), {reason});
     }
     if (to == nullptr) {
-        return filled(onePathPattern(operation), {from->string(), reason});
+        return filled(patternOf(operation, Paths::one), {from->string(), reason});
     }
-    return filled(twoPathPattern(operation), {from->string(), to->string(), reason});
+    return filled(patternOf(operation, Paths::two), {from->string(), to->string(), reason});
 }
 
 std::string plainReason(std::error_code code) {
