@@ -1,8 +1,8 @@
 #include "platform/localized.h"
 
-#include <atomic>
 #include <cstddef>
 #include <memory>
+#include <mutex>
 
 namespace tesmo {
 
@@ -10,10 +10,22 @@ namespace {
 
 // The one piece of program-wide state of the core: the user's language is a fact of the
 // whole process, and every sentence, on whatever thread it is made, is said in it. The
-// pointer is swapped whole, so a thread that is localizing keeps the localizer it read.
-std::atomic<std::shared_ptr<const Localizer>>& installedLocalizer() {
-    static std::atomic<std::shared_ptr<const Localizer>> localizer;
-    return localizer;
+// pointer is read and replaced under the lock, and a thread that is localizing keeps the
+// localizer it read alive until it is done with it.
+struct InstalledLocalizer {
+    std::mutex lock;
+    std::shared_ptr<const Localizer> localizer;
+};
+
+InstalledLocalizer& installed() {
+    static InstalledLocalizer state;
+    return state;
+}
+
+std::shared_ptr<const Localizer> currentLocalizer() {
+    InstalledLocalizer& state = installed();
+    const std::lock_guard guard(state.lock);
+    return state.localizer;
 }
 
 std::string withCount(std::string text, int count) {
@@ -35,13 +47,17 @@ bool isDigit(char character) {
 } // namespace
 
 void setLocalizer(Localizer localizer) {
-    installedLocalizer().store(localizer ? std::make_shared<const Localizer>(std::move(localizer))
-                                         : nullptr);
+    std::shared_ptr<const Localizer> replacement =
+        localizer ? std::make_shared<const Localizer>(std::move(localizer)) : nullptr;
+    InstalledLocalizer& state = installed();
+    const std::lock_guard guard(state.lock);
+    state.localizer.swap(replacement);
+    // The one replaced, when no thread holds it any more, ends after the lock is left.
 }
 
 std::string localized(const char* context, const char* english, const char* disambiguation,
                       int count) {
-    if (const std::shared_ptr<const Localizer> localizer = installedLocalizer().load()) {
+    if (const std::shared_ptr<const Localizer> localizer = currentLocalizer()) {
         std::string translation = (*localizer)(context, english, disambiguation, count);
         // A translation that is missing is never an empty sentence: the English stands in.
         if (!translation.empty()) {

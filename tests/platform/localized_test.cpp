@@ -4,6 +4,7 @@
 #include "temporary_directory.h"
 #include "test_localizer.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>
@@ -91,6 +92,32 @@ TEST(Localized, ThreadsLocalizeWithTheLanguageInstalledBeforeThem) {
     }
     for (const std::string& text : said) {
         EXPECT_EQ(text, "199 Dateien");
+    }
+}
+
+TEST(Localized, ALanguageReplacedWhileThreadsLocalizeGivesEachTheOldOrTheNewText) {
+    std::atomic<bool> stop{false};
+    std::vector<std::string> odd(3);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < odd.size(); ++i) {
+        threads.emplace_back([&stop, &odd, i] {
+            while (!stop.load()) {
+                std::string text = localized("Test", "%n files", nullptr, 2);
+                if (text != "2 files" && text != "2 Dateien") {
+                    odd[i] = std::move(text);
+                }
+            }
+        });
+    }
+    for (int round = 0; round < 500; ++round) {
+        const test::TestLocalizer german({{{"Test", "%n files"}, "%n Dateien"}});
+    }
+    stop = true;
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    for (const std::string& text : odd) {
+        EXPECT_EQ(text, "");
     }
 }
 
