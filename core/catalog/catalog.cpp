@@ -192,16 +192,19 @@ std::optional<std::string> catalogRefusal(const Catalog& catalog, std::int64_t s
         const std::int64_t ahead = distance(catalog.expires, seconds);
         const std::int64_t days = ahead / 86'400 + (ahead % 86'400 != 0 ? 1 : 0);
         const std::string most = number(maximumLifetime / 86'400);
-        return days <= INT_MAX ? filled(localized("Catalog", "expires in %n days, at most %1",
-                                                  nullptr, static_cast<int>(days)),
-                                        {most})
-                               : filled(localized("Catalog", "expires in %1 days, at most %2"),
-                                        {number(days), most});
+        if (days > INT_MAX) {
+            return filled(localized("Catalog", "expires in %1 days, at most %2"),
+                          {number(days), most});
+        }
+        // The count is a plain name: the translation tools read no cast in its place.
+        const auto count = static_cast<int>(days);
+        return filled(localized("Catalog", "expires in %n days, at most %1", nullptr, count),
+                      {most});
     }
     if (catalog.releases.size() > maximumReleases) {
         // The catalog's size bounds the count of its releases far below the largest count.
-        return filled(localized("Catalog", "%n releases, at most %1", nullptr,
-                                static_cast<int>(catalog.releases.size())),
+        const auto count = static_cast<int>(catalog.releases.size());
+        return filled(localized("Catalog", "%n releases, at most %1", nullptr, count),
                       {std::to_string(maximumReleases)});
     }
     for (std::size_t i = 0; i < catalog.releases.size(); ++i) {

@@ -48,10 +48,12 @@ std::vector<ReleaseDelta> readDeltas(const nlohmann::json& value, const JsonObje
     try {
         const nlohmann::json& member = value["deltas"];
         if (member.is_array() && member.size() > Catalog::maximumDeltas) {
-            throw JsonReadError(memberPath(object.path(), "deltas"),
-                                filled(localized("Catalog", "%n deltas, at most %1", nullptr,
-                                                 static_cast<int>(member.size())),
-                                       {std::to_string(Catalog::maximumDeltas)}));
+            // The catalog's size bounds the count far below the largest count.
+            const auto count = static_cast<int>(member.size());
+            throw JsonReadError(
+                memberPath(object.path(), "deltas"),
+                filled(localized("Catalog", "%n deltas, at most %1", nullptr, count),
+                       {std::to_string(Catalog::maximumDeltas)}));
         }
         return object.array("deltas", readDelta);
     } catch (const JsonReadError& error) {
