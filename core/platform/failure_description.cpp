@@ -3,10 +3,12 @@
 #include "platform/characters.h"
 #include "platform/error_detail.h"
 #include "platform/launcher_error.h"
+#include "platform/localized.h"
 #include "platform/system_error.h"
 
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -20,7 +22,7 @@ std::string asSentence(std::string text) {
         text.pop_back();
     }
     if (text.empty()) {
-        return "The operation failed.";
+        return localized("General", "The operation failed.");
     }
     if (text.back() != '.' && text.back() != '!' && text.back() != '?') {
         text += '.';
@@ -67,14 +69,14 @@ std::string_view libraryWords(const std::filesystem::filesystem_error& error) {
     return end == std::string_view::npos ? std::string_view() : text.substr(0, end);
 }
 
-std::string_view libraryVerb(const std::filesystem::filesystem_error& error) {
+std::optional<FileOperation> libraryOperation(const std::filesystem::filesystem_error& error) {
     const std::string_view words = libraryWords(error);
     for (const LibraryOperation& entry : libraryOperations) {
         if (entry.words == words) {
-            return verbOf(entry.operation);
+            return entry.operation;
         }
     }
-    return "use";
+    return std::nullopt;
 }
 
 } // namespace
@@ -88,21 +90,18 @@ FailureDescription describeFailure(const std::exception& error) {
         return {asSentence(error.what()), detailed->detail()};
     }
     if (const auto* file = dynamic_cast<const std::filesystem::filesystem_error*>(&error)) {
-        std::string sentence = "Cannot " + std::string(libraryVerb(*file));
-        if (!file->path1().empty()) {
-            sentence += " " + file->path1().string();
-        }
-        if (!file->path2().empty()) {
-            sentence += " to " + file->path2().string();
-        }
-        return {sentence + ": " + plainReason(file->code()) + ".", file->what()};
+        const bool hasFrom = !file->path1().empty();
+        const bool hasTo = !file->path2().empty();
+        return {fileFailureSentence(libraryOperation(*file),
+                                    hasFrom || hasTo ? &file->path1() : nullptr,
+                                    hasTo ? &file->path2() : nullptr, file->code()),
+                file->what()};
     }
     if (const auto* system = dynamic_cast<const std::system_error*>(&error)) {
-        return {"The system could not complete a request: " + plainReason(system->code()) + ".",
-                system->what()};
+        return {systemFailureSentence(system->code()), system->what()};
     }
     if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) {
-        return {"There is not enough memory.", error.what()};
+        return {localized("General", "There is not enough memory."), error.what()};
     }
     return {asSentence(error.what()), {}};
 }
