@@ -1,5 +1,7 @@
 #include "session/language.h"
 
+#include "platform/localized.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -161,9 +163,12 @@ QString Translations::text(const char* context, const char* english) const {
 }
 
 void installCoreLocalizer() {
-    // TODO: once the core offers tesmo::setLocalizer (platform/localized.h), hand it
-    // QCoreApplication::translate(context, english, disambiguation, count).toStdString(), so
-    // that the core's sentences come in the installed language too.
+    // The core's sentences go through the same translators as the window's texts; Qt fills
+    // in %n, and gives the English text back when a translation has none.
+    setLocalizer([](const char* context, const char* english, const char* disambiguation,
+                    int count) {
+        return QCoreApplication::translate(context, english, disambiguation, count).toStdString();
+    });
 }
 
 } // namespace tesmo
