@@ -12,315 +12,315 @@
     <name>Archive</name>
     <message>
         <source>Truncated app archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das App-Archiv ist abgeschnitten.</translation>
     </message>
     <message>
         <source>Invalid ZIP directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges ZIP-Verzeichnis.</translation>
     </message>
     <message>
         <source>Unsupported or excessive ZIP directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unterstütztes oder übergroßes ZIP-Verzeichnis.</translation>
     </message>
     <message>
         <source>Invalid ZIP entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger ZIP-Eintrag.</translation>
     </message>
     <message>
         <source>Unsafe or duplicate ZIP path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsicherer oder doppelter ZIP-Pfad.</translation>
     </message>
     <message>
         <source>Links and special files are not supported in app archives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Links und Spezialdateien werden in App-Archiven nicht unterstützt.</translation>
     </message>
     <message>
         <source>Expanded app exceeds its disk limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die entpackte App überschreitet ihre Speichergrenze.</translation>
     </message>
     <message>
         <source>Invalid local ZIP header.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger lokaler ZIP-Header.</translation>
     </message>
     <message>
         <source>Inconsistent ZIP headers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Widersprüchliche ZIP-Header.</translation>
     </message>
     <message>
         <source>Inconsistent ZIP path or data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Widersprüchlicher ZIP-Pfad oder widersprüchliche Daten.</translation>
     </message>
     <message>
         <source>Unexpected ZIP entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartete ZIP-Einträge.</translation>
     </message>
     <message>
         <source>the Unicode Path extra field of the central header differs from its name</source>
-        <translation type="unfinished"></translation>
+        <translation>das Unicode-Path-Zusatzfeld des zentralen Headers weicht von seinem Namen ab</translation>
     </message>
     <message>
         <source>the Unicode Path extra field of the local header differs from its name</source>
-        <translation type="unfinished"></translation>
+        <translation>das Unicode-Path-Zusatzfeld des lokalen Headers weicht von seinem Namen ab</translation>
     </message>
     <message>
         <source>the Unicode Comment extra field of the central header differs from its comment</source>
-        <translation type="unfinished"></translation>
+        <translation>das Unicode-Comment-Zusatzfeld des zentralen Headers weicht von seinem Kommentar ab</translation>
     </message>
     <message>
         <source>the Unicode Comment extra field of the local header differs from its comment</source>
-        <translation type="unfinished"></translation>
+        <translation>das Unicode-Comment-Zusatzfeld des lokalen Headers weicht von seinem Kommentar ab</translation>
     </message>
     <message>
         <source>the path is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>der Pfad kommt zweimal vor</translation>
     </message>
     <message>
         <source>the path is both a file and a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>der Pfad ist zugleich Datei und Ordner</translation>
     </message>
     <message>
         <source>it lies inside %1, which is a file</source>
-        <translation type="unfinished"></translation>
+        <translation>er liegt in %1, das eine Datei ist</translation>
     </message>
     <message>
         <source>more than %1 folders, or more than %2 bytes with each folder counted as %3</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr als %1 Ordner oder mehr als %2 Byte, jeder Ordner als %3 gezählt</translation>
     </message>
     <message>
         <source>the expanded size passes %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>die entpackte Größe übersteigt %1 Byte</translation>
     </message>
     <message>
         <source>%1 bytes of the directory follow its %2 records</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Byte des Verzeichnisses folgen auf seine %2 Einträge</translation>
     </message>
     <message>
         <source>a folder declares data, which extraction cannot write</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ordner gibt Daten an, die das Entpacken nicht schreiben kann</translation>
     </message>
     <message>
         <source>%1 bytes, fewer than an end record</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Byte, weniger als ein Endeintrag</translation>
     </message>
     <message>
         <source>no end record ends exactly at the end of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Endeintrag endet genau am Ende der Datei</translation>
     </message>
     <message>
         <source>the archive comment holds another end record signature at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Archivkommentar enthält an Offset %1 eine weitere Endeintrag-Signatur</translation>
     </message>
     <message>
         <source>the archive spans several disks</source>
-        <translation type="unfinished"></translation>
+        <translation>das Archiv erstreckt sich über mehrere Datenträger</translation>
     </message>
     <message>
         <source>%1 entries, not 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Einträge, nicht 1 bis %2</translation>
     </message>
     <message>
         <source>the end record counts %1 records on this disk and %2 in all</source>
-        <translation type="unfinished"></translation>
+        <translation>der Endeintrag zählt %1 Einträge auf diesem Datenträger und %2 insgesamt</translation>
     </message>
     <message>
         <source>a directory of %1 bytes, more than %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Verzeichnis von %1 Byte, mehr als %2</translation>
     </message>
     <message>
         <source>the directory ends at offset %1, the end record begins at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>das Verzeichnis endet an Offset %1, der Endeintrag beginnt an %2</translation>
     </message>
     <message>
         <source>no central record at offset %1 of the directory</source>
-        <translation type="unfinished"></translation>
+        <translation>kein zentraler Eintrag an Offset %1 des Verzeichnisses</translation>
     </message>
     <message>
         <source>the central record at offset %1 of the directory runs past its end</source>
-        <translation type="unfinished"></translation>
+        <translation>der zentrale Eintrag an Offset %1 des Verzeichnisses reicht über dessen Ende hinaus</translation>
     </message>
     <message>
         <source>it is encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>er ist verschlüsselt</translation>
     </message>
     <message>
         <source>compression method %1 is neither stored (0) nor deflated (8)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Kompressionsmethode %1 ist weder gespeichert (0) noch deflate (8)</translation>
     </message>
     <message>
         <source>it starts on another disk</source>
-        <translation type="unfinished"></translation>
+        <translation>er beginnt auf einem anderen Datenträger</translation>
     </message>
     <message>
         <source>the name is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name ist kein UTF-8</translation>
     </message>
     <message>
         <source>the name is not a plain path of at most %1 bytes inside %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name ist kein einfacher Pfad von höchstens %1 Byte innerhalb von %2</translation>
     </message>
     <message>
         <source>its Unix mode %1 is neither a file nor a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Unix-Modus %1 ist weder Datei noch Ordner</translation>
     </message>
     <message>
         <source>a name that ends in &quot;/&quot; has the mode of a file</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Name, der auf „/“ endet, hat den Modus einer Datei</translation>
     </message>
     <message>
         <source>its local header at offset %1 does not end before the directory</source>
-        <translation type="unfinished"></translation>
+        <translation>sein lokaler Header an Offset %1 endet nicht vor dem Verzeichnis</translation>
     </message>
     <message>
         <source>the local name %1 differs from the central one</source>
-        <translation type="unfinished"></translation>
+        <translation>der lokale Name %1 weicht vom zentralen ab</translation>
     </message>
     <message>
         <source>its data would reach into the directory at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Daten würden an Offset %1 in das Verzeichnis reichen</translation>
     </message>
     <message>
         <source>the archive ended while read</source>
-        <translation type="unfinished"></translation>
+        <translation>das Archiv endete beim Lesen</translation>
     </message>
     <message>
         <source>no local header at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kein lokaler Header an Offset %1</translation>
     </message>
     <message>
         <source>the local flags %1 differs from the central %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die lokalen Flags %1 weichen von den zentralen %2 ab</translation>
     </message>
     <message>
         <source>the local method %1 differs from the central %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die lokale Methode %1 weicht von der zentralen %2 ab</translation>
     </message>
     <message>
         <source>the local name length %1 differs from the central %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die lokale Namenslänge %1 weicht von der zentralen %2 ab</translation>
     </message>
     <message>
         <source>the local CRC-32 %1 differs from the central %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die lokale CRC-32 %1 weicht von der zentralen %2 ab</translation>
     </message>
     <message>
         <source>the local compressed size %1 differs from the central %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die lokale komprimierte Größe %1 weicht von der zentralen %2 ab</translation>
     </message>
     <message>
         <source>the local uncompressed size %1 differs from the central %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die lokale unkomprimierte Größe %1 weicht von der zentralen %2 ab</translation>
     </message>
     <message>
         <source>no data descriptor with the central CRC-32 and sizes follows its data at offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>auf seine Daten an Offset %1 folgt kein Datendeskriptor mit der zentralen CRC-32 und den zentralen Größen</translation>
     </message>
     <message>
         <source>its local header at offset %1 lies inside the entry before it, which ends at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>sein lokaler Header an Offset %1 liegt im Eintrag davor, der bei %2 endet</translation>
     </message>
     <message>
         <source>%1 bytes at offset %2 before its local header belong to no entry</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Byte an Offset %2 vor seinem lokalen Header gehören zu keinem Eintrag</translation>
     </message>
     <message>
         <source>%1 bytes at offset %2 before the directory belong to no entry</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Byte an Offset %2 vor dem Verzeichnis gehören zu keinem Eintrag</translation>
     </message>
     <message>
         <source>Could not extract this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese App ließ sich nicht entpacken.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>a name that ends in &quot;/&quot; cannot be written as a file</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Name, der auf „/“ endet, lässt sich nicht als Datei schreiben</translation>
     </message>
     <message>
         <source>a folder cannot hold data</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ordner kann keine Daten enthalten</translation>
     </message>
     <message>
         <source>the path is both a file and a folder, lies inside a file, or is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>der Pfad ist zugleich Datei und Ordner, liegt in einer Datei oder kommt zweimal vor</translation>
     </message>
     <message>
         <source>the decompressors could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>die Dekompressoren ließen sich nicht starten</translation>
     </message>
     <message>
         <source>the data&apos;s CRC-32 is %1, the entry says %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die CRC-32 der Daten ist %1, der Eintrag nennt %2</translation>
     </message>
     <message>
         <source>setting its mode</source>
-        <translation type="unfinished"></translation>
+        <translation>beim Setzen seines Modus</translation>
     </message>
     <message>
         <source>reading its status</source>
-        <translation type="unfinished"></translation>
+        <translation>beim Lesen seines Status</translation>
     </message>
     <message>
         <source>writing it</source>
-        <translation type="unfinished"></translation>
+        <translation>beim Schreiben</translation>
     </message>
     <message>
         <source>reading the archive</source>
-        <translation type="unfinished"></translation>
+        <translation>beim Lesen des Archivs</translation>
     </message>
     <message>
         <source>the archive ends before its data does: it changed since it was validated</source>
-        <translation type="unfinished"></translation>
+        <translation>das Archiv endet vor seinen Daten: Es hat sich seit der Prüfung geändert</translation>
     </message>
     <message>
         <source>a stored entry&apos;s sizes differ</source>
-        <translation type="unfinished"></translation>
+        <translation>die Größen eines gespeicherten Eintrags weichen ab</translation>
     </message>
     <message>
         <source>the data is not a deflate stream of the declared %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>die Daten sind kein Deflate-Strom der angegebenen %1 Byte</translation>
     </message>
     <message>
         <source>the decompressor could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>der Dekompressor ließ sich nicht starten</translation>
     </message>
     <message>
         <source>the data is not a deflate stream</source>
-        <translation type="unfinished"></translation>
+        <translation>die Daten sind kein Deflate-Strom</translation>
     </message>
     <message>
         <source>the data inflates to more than the declared %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>die Daten entpacken sich zu mehr als den angegebenen %1 Byte</translation>
     </message>
     <message>
         <source>the data&apos;s deflate stream is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>der Deflate-Strom der Daten bricht ab</translation>
     </message>
     <message>
         <source>the data inflates to %1 bytes, not the declared %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Daten entpacken sich zu %1 Byte, nicht zu den angegebenen %2</translation>
     </message>
     <message>
         <source>creating the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>beim Anlegen des Ordners</translation>
     </message>
     <message>
         <source>creating the file</source>
-        <translation type="unfinished"></translation>
+        <translation>beim Anlegen der Datei</translation>
     </message>
     <message>
         <source>opening the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>beim Öffnen des Ordners</translation>
     </message>
     <message>
         <source>setting the folder&apos;s mode</source>
-        <translation type="unfinished"></translation>
+        <translation>beim Setzen des Ordnermodus</translation>
     </message>
     <message>
         <source>entry %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1: %2</translation>
     </message>
 </context>
 <context>
@@ -489,231 +489,231 @@
     <name>Catalog</name>
     <message>
         <source>Mail and calendars. Native speed, classic controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mail und Kalender. Native Geschwindigkeit, klassische Bedienung.</translation>
     </message>
     <message>
         <source>Themed Lettrova fork. Separate from the official app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettrova-Ableger mit Themes. Getrennt von der offiziellen App.</translation>
     </message>
     <message>
         <source>Install, open and update your tesmo apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre tesmo-Apps installieren, öffnen und aktualisieren.</translation>
     </message>
     <message>
         <source>The update catalog is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Update-Katalog ist zu groß.</translation>
     </message>
     <message>
         <source>Update signature rejected. Installed apps were kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Update-Signatur abgelehnt. Die installierten Apps bleiben.</translation>
     </message>
     <message>
         <source>This catalog is expired, older than a trusted catalog, or invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Katalog ist abgelaufen, älter als ein vertrauenswürdiger Katalog oder ungültig.</translation>
     </message>
     <message>
         <source>Invalid app release metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Angaben zum Release der App.</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tage</translation>
     </message>
     <message numerus="yes">
         <source>%n day</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sekunden</translation>
     </message>
     <message numerus="yes">
         <source>%n second</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 longer than %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 länger als %2 Zeichen</translation>
     </message>
     <message>
         <source>build %1, at least 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Build %1, mindestens 1</translation>
     </message>
     <message>
         <source>bytes %1, expected 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>bytes %1, erwartet 1 bis %2</translation>
     </message>
     <message>
         <source>sha256 is not 64 hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>sha256 hat nicht 64 Hexadezimalziffern</translation>
     </message>
     <message>
         <source>architectures is empty, expected arm64 or x86_64</source>
-        <translation type="unfinished"></translation>
+        <translation>architectures ist leer, erwartet arm64 oder x86_64</translation>
     </message>
     <message>
         <source>architecture &quot;%1&quot;, expected arm64 or x86_64</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektur „%1“, erwartet arm64 oder x86_64</translation>
     </message>
     <message>
         <source>delta from build %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta von Build %1: %2</translation>
     </message>
     <message>
         <source>expected a build from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet ein Build von 1 bis %1</translation>
     </message>
     <message>
         <source>given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>doppelt angegeben</translation>
     </message>
     <message>
         <source>schema %1, expected 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema %1, erwartet 1</translation>
     </message>
     <message>
         <source>revision %1 is older than the trusted revision %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Revision %1 ist älter als die vertrauenswürdige Revision %2</translation>
     </message>
     <message>
         <source>expired this second</source>
-        <translation type="unfinished"></translation>
+        <translation>in dieser Sekunde abgelaufen</translation>
     </message>
     <message>
         <source>expired %1 ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor %1 abgelaufen</translation>
     </message>
     <message>
         <source>expires in %1 days, at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>läuft in %1 Tagen ab, höchstens %2</translation>
     </message>
     <message numerus="yes">
         <source>expires in %n days, at most %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>läuft in %n Tag ab, höchstens %1</numerusform>
+            <numerusform>läuft in %n Tagen ab, höchstens %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n releases, at most %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Release, höchstens %1</numerusform>
+            <numerusform>%n Releases, höchstens %1</numerusform>
         </translation>
     </message>
     <message>
         <source>two releases of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zwei Releases von %1</translation>
     </message>
     <message>
         <source>three releases of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>drei Releases von %1</translation>
     </message>
     <message>
         <source>%1 bytes, at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Byte, höchstens %2</translation>
     </message>
     <message>
         <source>the payload is not standard Base64</source>
-        <translation type="unfinished"></translation>
+        <translation>die Nutzdaten sind kein Standard-Base64</translation>
     </message>
     <message>
         <source>the signature is not standard Base64</source>
-        <translation type="unfinished"></translation>
+        <translation>die Signatur ist kein Standard-Base64</translation>
     </message>
     <message>
         <source>the signature does not verify with the key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Signatur lässt sich mit dem Schlüssel %1 nicht prüfen</translation>
     </message>
     <message>
         <source>the signature verifies with none of the keys %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Signatur lässt sich mit keinem der Schlüssel %1 prüfen</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an address</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Adresse</translation>
     </message>
     <message>
         <source>scheme %1, expected https</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema %1, erwartet https</translation>
     </message>
     <message>
         <source>scheme (none), expected https</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema (keins), erwartet https</translation>
     </message>
     <message>
         <source>no host, expected %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Host, erwartet %1</translation>
     </message>
     <message>
         <source>host %1, expected %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Host %1, erwartet %2</translation>
     </message>
     <message>
         <source>port %1, expected none or 443</source>
-        <translation type="unfinished"></translation>
+        <translation>Port %1, erwartet keiner oder 443</translation>
     </message>
     <message>
         <source>a user name, expected none</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Benutzername, erwartet keiner</translation>
     </message>
     <message>
         <source>a fragment #%1, expected none</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Fragment #%1, erwartet keins</translation>
     </message>
     <message>
         <source>a query ?%1, expected none</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Abfrage ?%1, erwartet keine</translation>
     </message>
     <message>
         <source>path %1, expected a path under %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad %1, erwartet ein Pfad unter %2</translation>
     </message>
     <message>
         <source>path %1 holds a &quot;..&quot; component</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad %1 enthält eine „..“-Komponente</translation>
     </message>
     <message>
         <source>a percent-escape in the address, expected none</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Prozent-Escape in der Adresse, erwartet keins</translation>
     </message>
     <message>
         <source>the text is not a managed app</source>
-        <translation type="unfinished"></translation>
+        <translation>der Text ist keine verwaltete App</translation>
     </message>
     <message>
         <source>the text is not a URL</source>
-        <translation type="unfinished"></translation>
+        <translation>der Text ist keine URL</translation>
     </message>
     <message numerus="yes">
         <source>%n deltas, at most %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Delta, höchstens %1</numerusform>
+            <numerusform>%n Deltas, höchstens %1</numerusform>
         </translation>
     </message>
 </context>
@@ -917,645 +917,645 @@ Exit-Status: 0, wenn alles Verlangte erledigt ist, 1, wenn etwas abgelehnt wurde
     <name>Delta</name>
     <message>
         <source>The update&apos;s delta could not be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Delta des Updates ließ sich nicht anwenden.</translation>
     </message>
     <message>
         <source>The update&apos;s delta failed its integrity check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Delta des Updates hat die Integritätsprüfung nicht bestanden.</translation>
     </message>
     <message>
         <source>the delta has %1 bytes, the catalog says %2</source>
-        <translation type="unfinished"></translation>
+        <translation>das Delta hat %1 Byte, der Katalog nennt %2</translation>
     </message>
     <message>
         <source>the delta&apos;s SHA-256 is %1, the catalog says %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die SHA-256 des Deltas ist %1, der Katalog nennt %2</translation>
     </message>
 </context>
 <context>
     <name>Download</name>
     <message>
         <source>The download could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download ließ sich nicht starten.</translation>
     </message>
     <message>
         <source>The download library libcurl could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Download-Bibliothek libcurl ließ sich nicht laden.</translation>
     </message>
     <message>
         <source>Download failed or exceeded its limit. Try checking for updates again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download ist fehlgeschlagen oder hat seine Grenze überschritten. Suchen Sie erneut nach Updates.</translation>
     </message>
     <message>
         <source>The release host %1 could not be found. Check the internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Release-Server %1 wurde nicht gefunden. Prüfen Sie die Internetverbindung.</translation>
     </message>
     <message>
         <source>The release host could not be found. Check the internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Release-Server wurde nicht gefunden. Prüfen Sie die Internetverbindung.</translation>
     </message>
     <message>
         <source>The connection to the release host %1 was refused or could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Release-Server %1 wurde abgelehnt oder kam nicht zustande.</translation>
     </message>
     <message>
         <source>The connection to the release host was refused or could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Release-Server wurde abgelehnt oder kam nicht zustande.</translation>
     </message>
     <message>
         <source>The connection to the release host %1 timed out or stalled. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Release-Server %1 hat das Zeitlimit überschritten oder stockt. Versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>The connection to the release host timed out or stalled. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Release-Server hat das Zeitlimit überschritten oder stockt. Versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>The certificate of the release host %1 could not be verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zertifikat des Release-Servers %1 ließ sich nicht prüfen.</translation>
     </message>
     <message>
         <source>The certificate of the release host could not be verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zertifikat des Release-Servers ließ sich nicht prüfen.</translation>
     </message>
     <message>
         <source>A secure connection to the release host %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine sichere Verbindung zum Release-Server %1 kam nicht zustande.</translation>
     </message>
     <message>
         <source>A secure connection to the release host could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine sichere Verbindung zum Release-Server kam nicht zustande.</translation>
     </message>
     <message>
         <source>The connection to the release host %1 was interrupted. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Release-Server %1 wurde unterbrochen. Versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The connection to the release host was interrupted. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Release-Server wurde unterbrochen. Versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Only HTTPS addresses are downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es werden nur HTTPS-Adressen heruntergeladen.</translation>
     </message>
     <message>
         <source>The download address is not a valid address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Download-Adresse ist keine gültige Adresse.</translation>
     </message>
     <message>
         <source>There is not enough memory for the download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für den Download ist nicht genug Speicher frei.</translation>
     </message>
     <message>
         <source>The download from the release host %1 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download vom Release-Server %1 ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The download from the release host failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download vom Release-Server ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>fetching %1</source>
-        <translation type="unfinished"></translation>
+        <translation>beim Abrufen von %1</translation>
     </message>
     <message>
         <source>no HTTP response</source>
-        <translation type="unfinished"></translation>
+        <translation>keine HTTP-Antwort</translation>
     </message>
     <message>
         <source>HTTP status %1, expected 200</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP-Status %1, erwartet 200</translation>
     </message>
     <message>
         <source>announced %1 bytes, at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Byte angekündigt, höchstens %2</translation>
     </message>
     <message>
         <source>more than %1 bytes arrived, at most %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr als %1 Byte kamen an, höchstens %1</translation>
     </message>
     <message>
         <source>the body is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>der Inhalt ist leer</translation>
     </message>
     <message>
         <source>The extra CA file holds no certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zusätzliche CA-Datei enthält kein Zertifikat.</translation>
     </message>
     <message>
         <source>no PEM certificate in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kein PEM-Zertifikat in %1</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>it is a device, pipe or socket</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Gerät, eine Pipe oder ein Socket</translation>
     </message>
     <message>
         <source>the document</source>
-        <translation type="unfinished"></translation>
+        <translation>das Dokument</translation>
     </message>
     <message>
         <source>null</source>
-        <translation type="unfinished"></translation>
+        <translation>null</translation>
     </message>
     <message>
         <source>a boolean</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Wahrheitswert</translation>
     </message>
     <message>
         <source>an integer</source>
-        <translation type="unfinished"></translation>
+        <translation>eine ganze Zahl</translation>
     </message>
     <message>
         <source>a number with a fraction or an exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zahl mit Nachkommastellen oder Exponent</translation>
     </message>
     <message>
         <source>a string</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zeichenkette</translation>
     </message>
     <message>
         <source>an array</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Array</translation>
     </message>
     <message>
         <source>an object</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Objekt</translation>
     </message>
     <message>
         <source>an unknown value</source>
-        <translation type="unfinished"></translation>
+        <translation>ein unbekannter Wert</translation>
     </message>
     <message>
         <source>expected %1, found %2</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet %1, gefunden %2</translation>
     </message>
     <message>
         <source>Cannot read %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lässt sich nicht lesen: %2.</translation>
     </message>
     <message>
         <source>the key appears twice in its object</source>
-        <translation type="unfinished"></translation>
+        <translation>der Schlüssel kommt in seinem Objekt zweimal vor</translation>
     </message>
     <message>
         <source>it is not JSON (syntax error at byte %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist kein JSON (Syntaxfehler bei Byte %1)</translation>
     </message>
     <message>
         <source>it holds a number out of any range</source>
-        <translation type="unfinished"></translation>
+        <translation>es enthält eine Zahl außerhalb jedes Bereichs</translation>
     </message>
     <message>
         <source>the integer %1 is outside the 64-bit signed range</source>
-        <translation type="unfinished"></translation>
+        <translation>die ganze Zahl %1 liegt außerhalb des vorzeichenbehafteten 64-Bit-Bereichs</translation>
     </message>
     <message>
         <source>the number is outside the 64-bit signed range</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zahl liegt außerhalb des vorzeichenbehafteten 64-Bit-Bereichs</translation>
     </message>
     <message>
         <source>the key is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>der Schlüssel fehlt</translation>
     </message>
     <message>
         <source>Cannot use: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendung nicht möglich: %1.</translation>
     </message>
     <message>
         <source>Cannot use %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lässt sich nicht verwenden: %2.</translation>
     </message>
     <message>
         <source>Cannot use %1 to %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lässt sich nicht für %2 verwenden: %3.</translation>
     </message>
     <message>
         <source>Cannot open: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen nicht möglich: %1.</translation>
     </message>
     <message>
         <source>Cannot open %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lässt sich nicht öffnen: %2.</translation>
     </message>
     <message>
         <source>Cannot open %1 to %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lässt sich nicht nach %2 öffnen: %3.</translation>
     </message>
     <message>
         <source>Cannot create: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlegen nicht möglich: %1.</translation>
     </message>
     <message>
         <source>Cannot create %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lässt sich nicht anlegen: %2.</translation>
     </message>
     <message>
         <source>Cannot create %1 to %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lässt sich nicht als %2 anlegen: %3.</translation>
     </message>
     <message>
         <source>Cannot create the folder: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner lässt sich nicht anlegen: %1.</translation>
     </message>
     <message>
         <source>Cannot create the folder %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 lässt sich nicht anlegen: %2.</translation>
     </message>
     <message>
         <source>Cannot create the folder %1 to %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 lässt sich nicht als %2 anlegen: %3.</translation>
     </message>
     <message>
         <source>Cannot read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen nicht möglich: %1.</translation>
     </message>
     <message>
         <source>Cannot read %1 to %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lässt sich nicht nach %2 lesen: %3.</translation>
     </message>
     <message>
         <source>Cannot read the folder: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner lässt sich nicht lesen: %1.</translation>
     </message>
     <message>
         <source>Cannot read the folder %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 lässt sich nicht lesen: %2.</translation>
     </message>
     <message>
         <source>Cannot read the folder %1 to %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 lässt sich nicht nach %2 lesen: %3.</translation>
     </message>
     <message>
         <source>Cannot write: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben nicht möglich: %1.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lässt sich nicht schreiben: %2.</translation>
     </message>
     <message>
         <source>Cannot write %1 to %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lässt sich nicht nach %2 schreiben: %3.</translation>
     </message>
     <message>
         <source>Cannot lock: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperren nicht möglich: %1.</translation>
     </message>
     <message>
         <source>Cannot lock %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lässt sich nicht sperren: %2.</translation>
     </message>
     <message>
         <source>Cannot lock %1 to %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lässt sich nicht für %2 sperren: %3.</translation>
     </message>
     <message>
         <source>Cannot set the permissions of: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berechtigungen lassen sich nicht setzen: %1.</translation>
     </message>
     <message>
         <source>Cannot set the permissions of %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berechtigungen von %1 lassen sich nicht setzen: %2.</translation>
     </message>
     <message>
         <source>Cannot set the permissions of %1 to %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berechtigungen von %1 lassen sich nicht auf %2 setzen: %3.</translation>
     </message>
     <message>
         <source>Cannot copy: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren nicht möglich: %1.</translation>
     </message>
     <message>
         <source>Cannot copy %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lässt sich nicht kopieren: %2.</translation>
     </message>
     <message>
         <source>Cannot copy %1 to %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lässt sich nicht nach %2 kopieren: %3.</translation>
     </message>
     <message>
         <source>Cannot move: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben nicht möglich: %1.</translation>
     </message>
     <message>
         <source>Cannot move %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lässt sich nicht verschieben: %2.</translation>
     </message>
     <message>
         <source>Cannot move %1 to %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lässt sich nicht nach %2 verschieben: %3.</translation>
     </message>
     <message>
         <source>Cannot exchange: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Austauschen nicht möglich: %1.</translation>
     </message>
     <message>
         <source>Cannot exchange %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lässt sich nicht austauschen: %2.</translation>
     </message>
     <message>
         <source>Cannot exchange %1 with %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lässt sich nicht mit %2 austauschen: %3.</translation>
     </message>
     <message>
         <source>Cannot remove: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen nicht möglich: %1.</translation>
     </message>
     <message>
         <source>Cannot remove %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lässt sich nicht entfernen: %2.</translation>
     </message>
     <message>
         <source>Cannot remove %1 to %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lässt sich nicht nach %2 entfernen: %3.</translation>
     </message>
     <message>
         <source>no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei existiert nicht</translation>
     </message>
     <message>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Berechtigung</translation>
     </message>
     <message>
         <source>something is already there</source>
-        <translation type="unfinished"></translation>
+        <translation>dort ist schon etwas</translation>
     </message>
     <message>
         <source>a part of its path is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Teil seines Pfads ist kein Ordner</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Ordner</translation>
     </message>
     <message>
         <source>it is a symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein symbolischer Link</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenträger ist voll</translation>
     </message>
     <message>
         <source>the disk quota is used up</source>
-        <translation type="unfinished"></translation>
+        <translation>das Speicherkontingent ist aufgebraucht</translation>
     </message>
     <message>
         <source>the disk is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenträger ist schreibgeschützt</translation>
     </message>
     <message>
         <source>the disk reported an input/output error</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenträger meldete einen Ein-/Ausgabefehler</translation>
     </message>
     <message>
         <source>the name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name ist zu lang</translation>
     </message>
     <message>
         <source>too many files are open</source>
-        <translation type="unfinished"></translation>
+        <translation>zu viele Dateien sind geöffnet</translation>
     </message>
     <message>
         <source>it is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>es wird verwendet</translation>
     </message>
     <message>
         <source>it is on another file system</source>
-        <translation type="unfinished"></translation>
+        <translation>es liegt auf einem anderen Dateisystem</translation>
     </message>
     <message>
         <source>the folder is not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner ist nicht leer</translation>
     </message>
     <message>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist zu groß</translation>
     </message>
     <message>
         <source>there is not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist nicht genug Speicher frei</translation>
     </message>
     <message>
         <source>it is temporarily unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist vorübergehend nicht verfügbar</translation>
     </message>
     <message>
         <source>The system could not complete a request: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das System konnte eine Anfrage nicht ausführen: %1.</translation>
     </message>
 </context>
 <context>
     <name>General</name>
     <message>
         <source>The operation was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
         <source>The operation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vorgang ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>There is not enough memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist nicht genug Speicher frei.</translation>
     </message>
     <message>
         <source>tesmo Apps cannot find your home folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>tesmo Apps findet Ihren Benutzerordner nicht.</translation>
     </message>
     <message>
         <source>HOME is &quot;%1&quot;, not an absolute path</source>
-        <translation type="unfinished"></translation>
+        <translation>HOME ist „%1“, kein absoluter Pfad</translation>
     </message>
     <message>
         <source>HOME is not set, and the password database names &quot;%1&quot;, not an absolute path</source>
-        <translation type="unfinished"></translation>
+        <translation>HOME ist nicht gesetzt, und die Benutzerdatenbank nennt „%1“, keinen absoluten Pfad</translation>
     </message>
     <message>
         <source>HOME is not set, and the password database names no home for user %1</source>
-        <translation type="unfinished"></translation>
+        <translation>HOME ist nicht gesetzt, und die Benutzerdatenbank nennt keinen Benutzerordner für Benutzer %1</translation>
     </message>
     <message>
         <source>the home folder would be &quot;%1&quot;, the root of the file system</source>
-        <translation type="unfinished"></translation>
+        <translation>der Benutzerordner wäre „%1“, die Wurzel des Dateisystems</translation>
     </message>
 </context>
 <context>
     <name>Install</name>
     <message>
         <source>App program cannot start. Installed app was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm der App lässt sich nicht starten. Die installierte App bleibt.</translation>
     </message>
     <message>
         <source>%1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fehlt</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Ordner</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oder %2</translation>
     </message>
     <message>
         <source>machine %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschine %1</translation>
     </message>
     <message>
         <source>%1 (64-bit, little-endian)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (64 Bit, Little-Endian)</translation>
     </message>
     <message>
         <source>%1 (64-bit, big-endian)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (64 Bit, Big-Endian)</translation>
     </message>
     <message>
         <source>%1 (32-bit, little-endian)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (32 Bit, Little-Endian)</translation>
     </message>
     <message>
         <source>%1 (32-bit, big-endian)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (32 Bit, Big-Endian)</translation>
     </message>
     <message>
         <source>%1 is a damaged ELF file, not a program</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist eine beschädigte ELF-Datei, kein Programm</translation>
     </message>
     <message>
         <source>%1 is an ELF object file, not a program</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist eine ELF-Objektdatei, kein Programm</translation>
     </message>
     <message>
         <source>%1 is an ELF core dump, not a program</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein ELF-Core-Dump, kein Programm</translation>
     </message>
     <message>
         <source>%1 is an ELF file of type %2, not a program</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist eine ELF-Datei vom Typ %2, kein Programm</translation>
     </message>
     <message>
         <source>%1 is an ELF executable for %2, expected one for %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein ELF-Programm für %2, erwartet eins für %3</translation>
     </message>
     <message>
         <source>%1 is a script whose #! line names no interpreter, not a program</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Skript, dessen #!-Zeile keinen Interpreter nennt, kein Programm</translation>
     </message>
     <message>
         <source>%1 is a script whose #! line is longer than %2 bytes, not a program</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Skript, dessen #!-Zeile länger als %2 Byte ist, kein Programm</translation>
     </message>
     <message>
         <source>%1 is a script whose #! line names &quot;%2&quot;, not an absolute interpreter path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Skript, dessen #!-Zeile „%2“ nennt, keinen absoluten Interpreterpfad</translation>
     </message>
     <message>
         <source>%1 is an empty file, not a program</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist eine leere Datei, kein Programm</translation>
     </message>
     <message>
         <source>%1 is a text file without a #! line, not a program</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist eine Textdatei ohne #!-Zeile, kein Programm</translation>
     </message>
     <message>
         <source>%1 is neither an ELF executable nor a script with a #! line, not a program</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist weder ein ELF-Programm noch ein Skript mit #!-Zeile, kein Programm</translation>
     </message>
     <message>
         <source>%1 is a symbolic link, expected a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein symbolischer Link, erwartet eine reguläre Datei</translation>
     </message>
     <message>
         <source>%1 is a folder, expected a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Ordner, erwartet eine reguläre Datei</translation>
     </message>
     <message>
         <source>%1 is a special file, expected a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist eine Spezialdatei, erwartet eine reguläre Datei</translation>
     </message>
     <message>
         <source>%1 has mode %2, expected one with the owner&apos;s execute bit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat den Modus %2, erwartet einen mit dem Ausführungsbit des Eigentümers</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lässt sich nicht lesen: %2</translation>
     </message>
     <message>
         <source>Info.plist lacks %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Info.plist fehlt %1</translation>
     </message>
     <message>
         <source>CFBundleExecutable &quot;%1&quot; is not a file name in Contents/MacOS</source>
-        <translation type="unfinished"></translation>
+        <translation>CFBundleExecutable „%1“ ist kein Dateiname in Contents/MacOS</translation>
     </message>
     <message>
         <source>Untrusted release address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht vertrauenswürdige Release-Adresse.</translation>
     </message>
     <message>
         <source>the archive has %1 bytes, the release says %2</source>
-        <translation type="unfinished"></translation>
+        <translation>das Archiv hat %1 Byte, das Release nennt %2</translation>
     </message>
     <message>
         <source>the archive&apos;s SHA-256 is %1, the release says %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die SHA-256 des Archivs ist %1, das Release nennt %2</translation>
     </message>
     <message>
         <source>Unknown</source>
         <comment>the version of a copy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Local build</source>
         <comment>the source of a copy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lokales Build</translation>
     </message>
     <message>
         <source>Download integrity check failed. Installed app was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Integritätsprüfung des Downloads ist fehlgeschlagen. Die installierte App bleibt.</translation>
     </message>
     <message>
         <source>Kept %1: %2 holds no copy of the app whose signature verifies.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bleibt: %2 enthält keine Kopie der App, deren Signatur sich prüfen lässt.</translation>
     </message>
     <message>
         <source>Another installation is in progress. Installed app was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine andere Installation läuft. Die installierte App bleibt.</translation>
     </message>
     <message>
         <source>The app folder is not a regular directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der App-Ordner ist kein gewöhnlicher Ordner.</translation>
     </message>
     <message>
         <source>A newer build is installed. Downgrades are blocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neueres Build ist installiert. Downgrades sind gesperrt.</translation>
     </message>
     <message>
         <source>An unrelated app occupies the install location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine fremde App belegt den Installationsort.</translation>
     </message>
     <message>
         <source>App identity/version differs from its signed release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identität oder Version der App weicht von ihrem signierten Release ab.</translation>
     </message>
     <message>
         <source>App signature rejected. Installed app was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>App-Signatur abgelehnt. Die installierte App bleibt.</translation>
     </message>
     <message>
         <source>Contents/Info.plist is missing or not a property list</source>
-        <translation type="unfinished"></translation>
+        <translation>Contents/Info.plist fehlt oder ist keine Property List</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot;, the release says &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 „%2“, das Release nennt „%3“</translation>
     </message>
 </context>
 <context>
@@ -1646,98 +1646,98 @@ Exit-Status: 0, wenn alles Verlangte erledigt ist, 1, wenn etwas abgelehnt wurde
     <name>Removal</name>
     <message>
         <source>%1 was moved to the Trash only in part: %2 went; %3 could not be moved and stays.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kam nur zum Teil in den Papierkorb: %2 ist dort; %3 ließ sich nicht verschieben und bleibt.</translation>
     </message>
     <message>
         <source>%1 is not installed.</source>
-        <translation type="unfinished">%1 ist nicht installiert.</translation>
+        <translation>%1 ist nicht installiert.</translation>
     </message>
     <message>
         <source>%1 could not be moved to the Trash.</source>
-        <translation type="unfinished">%1 ließ sich nicht in den Papierkorb legen.</translation>
+        <translation>%1 ließ sich nicht in den Papierkorb legen.</translation>
     </message>
     <message>
         <source>no trash folder: HOME is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Papierkorb: HOME ist nicht gesetzt</translation>
     </message>
 </context>
 <context>
     <name>Signature</name>
     <message>
         <source>success</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolg</translation>
     </message>
     <message>
         <source>service unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienst nicht verfügbar</translation>
     </message>
     <message>
         <source>bundle unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bundle nicht lesbar</translation>
     </message>
     <message>
         <source>not signed</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht signiert</translation>
     </message>
     <message>
         <source>invalid signature file</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültige Signaturdatei</translation>
     </message>
     <message>
         <source>invalid requirement</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültige Anforderung</translation>
     </message>
     <message>
         <source>invalid flags</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültige Flags</translation>
     </message>
     <message>
         <source>invalid signature</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültige Signatur</translation>
     </message>
     <message>
         <source>requirement not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Anforderung nicht erfüllt</translation>
     </message>
     <message>
         <source>invalid manifest</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültiges Manifest</translation>
     </message>
     <message>
         <source>resource added</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource hinzugefügt</translation>
     </message>
     <message>
         <source>resource missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource fehlt</translation>
     </message>
     <message>
         <source>resource modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource geändert</translation>
     </message>
     <message>
         <source>forbidden entry</source>
-        <translation type="unfinished"></translation>
+        <translation>unzulässiger Eintrag</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannt</translation>
     </message>
     <message>
         <source>The bundle&apos;s folders are nested too deeply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ordner des Bundles sind zu tief verschachtelt.</translation>
     </message>
     <message>
         <source>code signature: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Codesignatur: %1</translation>
     </message>
     <message>
         <source>signed by certificate %1, this build trusts %2</source>
-        <translation type="unfinished"></translation>
+        <translation>signiert mit Zertifikat %1, dieses Build vertraut %2</translation>
     </message>
     <message>
         <source>signed as %1, expected %2</source>
-        <translation type="unfinished"></translation>
+        <translation>signiert als %1, erwartet %2</translation>
     </message>
 </context>
 <context>
