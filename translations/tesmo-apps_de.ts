@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>it lies inside %1, which is a file</source>
-        <translation>er liegt in %1, das eine Datei ist</translation>
+        <translation>er liegt in %1, einer Datei</translation>
     </message>
     <message>
         <source>more than %1 folders, or more than %2 bytes with each folder counted as %3</source>
@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>build %1, at least 1</source>
-        <translation>Build %1, mindestens 1</translation>
+        <translation>build %1, mindestens 1</translation>
     </message>
     <message>
         <source>bytes %1, expected 1 to %2</source>
@@ -589,7 +589,7 @@
     </message>
     <message>
         <source>schema %1, expected 1</source>
-        <translation>Schema %1, erwartet 1</translation>
+        <translation>schema %1, erwartet 1</translation>
     </message>
     <message>
         <source>revision %1 is older than the trusted revision %2</source>
@@ -1489,7 +1489,7 @@ Exit-Status: 0, wenn alles Verlangte erledigt ist, 1, wenn etwas abgelehnt wurde
     </message>
     <message>
         <source>Info.plist lacks %1</source>
-        <translation>Info.plist fehlt %1</translation>
+        <translation>in Info.plist fehlt %1</translation>
     </message>
     <message>
         <source>CFBundleExecutable &quot;%1&quot; is not a file name in Contents/MacOS</source>

@@ -436,7 +436,7 @@
     <message>
         <source>Installed %1 · %2</source>
         <extracomment>%1 is the installed version, %2 where the copy came from (a short label).</extracomment>
-        <translation>Installé %1 · %2</translation>
+        <translation>Installé&#xa0;: %1 · %2</translation>
     </message>
     <message>
         <source>Not installed</source>
@@ -589,7 +589,7 @@
     </message>
     <message>
         <source>schema %1, expected 1</source>
-        <translation>schéma %1, attendu 1</translation>
+        <translation>schema %1, attendu 1</translation>
     </message>
     <message>
         <source>revision %1 is older than the trusted revision %2</source>
@@ -2005,7 +2005,7 @@ a été refusé, 2 pour une ligne de commande erronée.
     <message>
         <source>Installed %1 · update available</source>
         <extracomment>%1 is a version.</extracomment>
-        <translation>Installé %1 · mise à jour disponible</translation>
+        <translation>Installé&#xa0;: %1 · mise à jour disponible</translation>
     </message>
 </context>
 </TS>
