@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>the archive ends before its data does: it changed since it was validated</source>
-        <translation>データより先にアーカイブが終わっている。検証後にアーカイブが変更された</translation>
+        <translation>データより先にアーカイブが終わっている: 検証後にアーカイブが変更された</translation>
     </message>
     <message>
         <source>a stored entry&apos;s sizes differ</source>

@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>it lies inside %1, which is a file</source>
-        <translation>它位于 %1 之内，而那是一个文件</translation>
+        <translation>它位于文件 %1 之内</translation>
     </message>
     <message>
         <source>more than %1 folders, or more than %2 bytes with each folder counted as %3</source>
