@@ -1908,7 +1908,7 @@ Estado de salida: 0 si se hizo todo lo pedido, 1 si se rechazó algo,
     <name>VerifiedDetails</name>
     <message>
         <source>Installed copy: checking its code signature…</source>
-        <translation>Copia instalada: comprobando su firma de código…</translation>
+        <translation>Copia instalada: verificando su firma de código…</translation>
     </message>
     <message>
         <source>Installed copy: its code signature verifies now against the maker&apos;s certificate.</source>
