@@ -347,8 +347,8 @@
     <message numerus="yes">
         <source>Apps need repair in tesmo Apps</source>
         <translation>
-            <numerusform>Apps necesitan reparación en tesmo Apps</numerusform>
-            <numerusform>Apps necesitan reparación en tesmo Apps</numerusform>
+            <numerusform>Varias apps necesitan reparación en tesmo Apps</numerusform>
+            <numerusform>Varias apps necesitan reparación en tesmo Apps</numerusform>
         </translation>
     </message>
     <message>
@@ -358,8 +358,8 @@
     <message numerus="yes">
         <source>Apps were updated by tesmo Apps</source>
         <translation>
-            <numerusform>tesmo Apps actualizó apps</numerusform>
-            <numerusform>tesmo Apps actualizó apps</numerusform>
+            <numerusform>tesmo Apps actualizó varias apps</numerusform>
+            <numerusform>tesmo Apps actualizó varias apps</numerusform>
         </translation>
     </message>
     <message>
@@ -730,7 +730,7 @@
     <message>
         <source>Checked %1. Select Update or Install.</source>
         <extracomment>%1 is the date and time of the check; Update and Install are the cards&apos; buttons.</extracomment>
-        <translation>Búsqueda del %1. Seleccione «Actualizar» o «Instalar».</translation>
+        <translation>Última búsqueda: %1. Seleccione «Actualizar» o «Instalar».</translation>
     </message>
     <message>
         <source>%1 Cached apps remain available.</source>
@@ -873,7 +873,8 @@ Exit status: 0 when everything asked was done, 1 when something was refused,
 muestra la segunda columna de --list: %1):
   --list           muestra cada app, su versión instalada y lo que se le ofrece,
                    según el último catálogo verificado
-  --check          busca primero en el servidor de versiones; solo, busca y lista
+  --check          busca primero en el servidor de versiones; por sí solo, busca
+                   y lista
   --install APP    instala APP
   --update APP     actualiza APP; una copia en ejecución nunca se cierra
   --update-all     actualiza cada app instalada que tenga una actualización
@@ -1582,11 +1583,11 @@ Estado de salida: 0 si se hizo todo lo pedido, 1 si se rechazó algo,
     </message>
     <message>
         <source>The app could not close. Save and quit it, then try again.</source>
-        <translation>No se pudo cerrar la app. Guarde y salga de ella, y vuelva a intentarlo.</translation>
+        <translation>No se pudo cerrar la app. Guarde el trabajo, cierre la app y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>The app is still open. Save and quit it, then try again.</source>
-        <translation>La app sigue abierta. Guarde y salga de ella, y vuelva a intentarlo.</translation>
+        <translation>La app sigue abierta. Guarde el trabajo, cierre la app y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Installing…</source>
@@ -1790,7 +1791,7 @@ Estado de salida: 0 si se hizo todo lo pedido, 1 si se rechazó algo,
     <message>
         <source>Checked %1.</source>
         <extracomment>%1 is the date and time of the check.</extracomment>
-        <translation>Búsqueda del %1.</translation>
+        <translation>Última búsqueda: %1.</translation>
     </message>
     <message>
         <source>%1 Cached apps remain available.</source>
@@ -1895,8 +1896,8 @@ Estado de salida: 0 si se hizo todo lo pedido, 1 si se rechazó algo,
     <message numerus="yes">
         <source>Apps are ready in tesmo Apps</source>
         <translation>
-            <numerusform>Apps listas en tesmo Apps</numerusform>
-            <numerusform>Apps listas en tesmo Apps</numerusform>
+            <numerusform>Hay apps listas en tesmo Apps</numerusform>
+            <numerusform>Hay apps listas en tesmo Apps</numerusform>
         </translation>
     </message>
     <message>

@@ -347,8 +347,8 @@
     <message numerus="yes">
         <source>Apps need repair in tesmo Apps</source>
         <translation>
-            <numerusform>Apps precisam de reparo no tesmo Apps</numerusform>
-            <numerusform>Apps precisam de reparo no tesmo Apps</numerusform>
+            <numerusform>Vários apps precisam de reparo no tesmo Apps</numerusform>
+            <numerusform>Vários apps precisam de reparo no tesmo Apps</numerusform>
         </translation>
     </message>
     <message>
@@ -358,8 +358,8 @@
     <message numerus="yes">
         <source>Apps were updated by tesmo Apps</source>
         <translation>
-            <numerusform>O tesmo Apps atualizou apps</numerusform>
-            <numerusform>O tesmo Apps atualizou apps</numerusform>
+            <numerusform>O tesmo Apps atualizou vários apps</numerusform>
+            <numerusform>O tesmo Apps atualizou vários apps</numerusform>
         </translation>
     </message>
     <message>
@@ -730,7 +730,7 @@
     <message>
         <source>Checked %1. Select Update or Install.</source>
         <extracomment>%1 is the date and time of the check; Update and Install are the cards&apos; buttons.</extracomment>
-        <translation>Busca em %1. Selecione “Atualizar” ou “Instalar”.</translation>
+        <translation>Última busca: %1. Selecione “Atualizar” ou “Instalar”.</translation>
     </message>
     <message>
         <source>%1 Cached apps remain available.</source>
@@ -818,7 +818,7 @@ Options:
   --version        show the version and quit
 </source>
         <extracomment>%1 is the release host, a web address. Option names stay as they are typed.</extracomment>
-        <translation>Mostra os apps de %1, instala e atualiza-os em ~/Applications e os abre.
+        <translation>Mostra os apps de %1, os instala e atualiza em ~/Applications e os abre.
 Uma segunda execução traz a janela aberta para a frente.
 
 Opções:
@@ -1791,7 +1791,7 @@ recusado, 2 para uma linha de comando errada.
     <message>
         <source>Checked %1.</source>
         <extracomment>%1 is the date and time of the check.</extracomment>
-        <translation>Busca em %1.</translation>
+        <translation>Última busca: %1.</translation>
     </message>
     <message>
         <source>%1 Cached apps remain available.</source>
@@ -1896,8 +1896,8 @@ recusado, 2 para uma linha de comando errada.
     <message numerus="yes">
         <source>Apps are ready in tesmo Apps</source>
         <translation>
-            <numerusform>Apps estão prontos no tesmo Apps</numerusform>
-            <numerusform>Apps estão prontos no tesmo Apps</numerusform>
+            <numerusform>Há apps prontos no tesmo Apps</numerusform>
+            <numerusform>Há apps prontos no tesmo Apps</numerusform>
         </translation>
     </message>
     <message>
