@@ -18,7 +18,9 @@ namespace tesmo {
 
 namespace {
 
-const QString committingText = QStringLiteral("Finishing installation. Please wait.");
+QString committingText() {
+    return QCoreApplication::translate("App", "Finishing installation. Please wait.");
+}
 
 // How long the start waits for the installed copies to be read, so that the first view
 // shows them; a reading that takes longer shows when it ends. The preview, which shows
@@ -265,7 +267,7 @@ void App::openWebsite() {
 
 bool App::windowShouldClose() {
     if (m_jobs.committing()) {
-        m_window->setStatus(committingText);
+        m_window->setStatus(committingText());
         return false;
     }
     m_jobs.cancel();

@@ -5,6 +5,7 @@
 #include "platform/launcher_error.h"
 #include "platform/user_folders.h"
 #include "session/display.h"
+#include "session/language.h"
 #include "session/single_instance.h"
 #include "terminal/command_line.h"
 #include "terminal/terminal_main.h"
@@ -20,6 +21,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fontconfig/fontconfig.h>
 #include <optional>
 #include <string>
@@ -62,14 +64,22 @@ std::optional<std::string> environment(const char* name) {
     return std::nullopt;
 }
 
-constexpr char noDisplay[] =
-    "tesmo-apps: no display found; --snapshot PATH writes a preview image without one\n";
+// The folder of this program, before Qt can say it.
+std::filesystem::path programFolder(const char* argv0) {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return (error ? std::filesystem::absolute(argv0, error) : program).parent_path();
+}
+
+// Said when no display answers; translated before Qt starts, since it may be said while the
+// application object is being made.
+std::string noDisplay;
 
 // Qt ends the program when no platform it was given starts. While the application object
 // is made, that end is the line above and exit code 2; Qt's other messages pass as usual.
 void endWithoutDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg) {
-        std::fputs(noDisplay, stderr);
+        std::fputs(noDisplay.c_str(), stderr);
         std::_Exit(2);
     }
     std::fprintf(stderr, "%s\n",
@@ -78,20 +88,31 @@ void endWithoutDisplay(QtMsgType type, const QMessageLogContext& context, const 
 
 // The answer of a command that needs no window: its exit code, or nothing for the window
 // and the preview.
-std::optional<int> answerWithoutWindow(const Command& command, int argc, char** argv) {
+std::optional<int> answerWithoutWindow(const Command& command, int argc, char** argv,
+                                       const tesmo::Translations& translations) {
     switch (command.kind) {
     case Command::Kind::refused:
-        std::fprintf(stderr, "%s\n%s", command.problem.c_str(), tesmo::usageText().c_str());
+    case Command::Kind::help: {
+        // The translations work through an application object; the command line is read
+        // again once they are installed, so that its problem is said in the same language.
+        const QCoreApplication application(argc, argv);
+        translations.install();
+        if (command.kind == Command::Kind::help) {
+            std::fputs(tesmo::helpText(tesmo::ReleaseTrust::builtIn().host).c_str(), stdout);
+            return 0;
+        }
+        const Command said = tesmo::parseCommandLine(
+            std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+        std::fprintf(stderr, "%s\n%s", said.problem.c_str(), tesmo::usageText().c_str());
         return 2;
-    case Command::Kind::help:
-        std::fputs(tesmo::helpText(tesmo::ReleaseTrust::builtIn().host).c_str(), stdout);
-        return 0;
+    }
     case Command::Kind::version:
         std::puts("tesmo-apps " TESMO_VERSION);
         return 0;
     case Command::Kind::terminal:
         return tesmo::runTerminalCommand(argc, argv, command.terminal, settings,
-                                         tesmo::InstallerOptions{}.lockWait, instanceName);
+                                         tesmo::InstallerOptions{}.lockWait, instanceName,
+                                         translations);
     case Command::Kind::snapshot:
     case Command::Kind::run:
         return std::nullopt;
@@ -132,8 +153,11 @@ void nameApplication() {
     tesmo::App app(settings());
     app.launchPreview();
     if (!app.writeSnapshot(QString::fromLocal8Bit(path.c_str()))) {
-        std::fprintf(stderr, "tesmo-apps: cannot write the preview image to %s\n",
-                     tesmo::printableText(path).c_str());
+        //: %1 is a file's path.
+        const QString problem =
+            QCoreApplication::translate("Main", "cannot write the preview image to %1")
+                .arg(QString::fromStdString(tesmo::printableText(path)));
+        std::fprintf(stderr, "tesmo-apps: %s\n", problem.toUtf8().constData());
         std::fflush(nullptr);
         std::_Exit(1);
     }
@@ -172,7 +196,11 @@ std::optional<int> claimInstance(std::optional<tesmo::SingleInstance>& instance,
     case tesmo::SingleInstance::Role::forwarded:
         return 0;
     case tesmo::SingleInstance::Role::unanswered:
-        std::fputs("tesmo-apps: tesmo Apps is already running but does not answer\n", stderr);
+        std::fprintf(
+            stderr, "tesmo-apps: %s\n",
+            QCoreApplication::translate("Main", "tesmo Apps is already running but does not answer")
+                .toUtf8()
+                .constData());
         return 1;
     case tesmo::SingleInstance::Role::first:
     case tesmo::SingleInstance::Role::unavailable:
@@ -243,9 +271,18 @@ int runWindow(const std::string& activationToken) {
 int main(int argc, char** argv) {
     const Command command =
         tesmo::parseCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
-    if (const std::optional<int> code = answerWithoutWindow(command, argc, argv)) {
+    // The user's language, for every way this program answers.
+    const tesmo::Translations translations = tesmo::Translations::load(
+        tesmo::LocaleEnvironment::current(), tesmo::translationFolder(programFolder(argv[0])));
+    if (const std::optional<int> code = answerWithoutWindow(command, argc, argv, translations)) {
         return *code;
     }
+    noDisplay = "tesmo-apps: " +
+                translations
+                    .text("Main", QT_TRANSLATE_NOOP("Main", "no display found; --snapshot PATH "
+                                                            "writes a preview image without one"))
+                    .toStdString() +
+                "\n";
     // A later start hands its token to the running window, which comes forward with it; the
     // first one leaves it to Qt, which uses it when the window first shows.
     const std::string activationToken = command.kind == Command::Kind::run
@@ -262,7 +299,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!selectPlatform(command.kind)) {
-        std::fputs(noDisplay, stderr);
+        std::fputs(noDisplay.c_str(), stderr);
         return 2;
     }
     // Qt's first layout waits for fontconfig to read its configuration and font caches, a
@@ -274,6 +311,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     qInstallMessageHandler(nullptr);
     nameApplication();
+    translations.install();
 
     if (command.kind == Command::Kind::snapshot) {
         writePreview(command.snapshot);

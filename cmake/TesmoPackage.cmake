@@ -33,8 +33,11 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-dejavu-core | fonts-noto-mono, qt6-wayland, libcurl4 (>= 7.85.0)")
 # With these Qt platform themes the window follows the desktop's GTK theme and the dark style
 # that the desktop portal announces; without them it keeps Qt's own style.
+# Japanese, Chinese and Arabic texts need glyphs the monospaced font lacks: Qt takes them from
+# these through fontconfig. Qt's own dialog texts in the user's language come from
+# qt6-translations-l10n.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "qt6-gtk-platformtheme, qt6-xdgdesktopportal-platformtheme")
+    "qt6-gtk-platformtheme, qt6-xdgdesktopportal-platformtheme, fonts-noto-cjk, fonts-noto-core, qt6-translations-l10n")
 # The power mode is read from power-profiles-daemon when it runs.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS power-profiles-daemon)
 

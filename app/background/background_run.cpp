@@ -3,8 +3,10 @@
 #include "flow/card_state.h"
 #include "session/metered.h"
 #include "session/update_preferences.h"
+#include "view/figures.h"
 #include "view/utf8_text.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QTimer>
 
@@ -21,11 +23,16 @@ std::optional<BackgroundNotice> backgroundNotice(const std::vector<Offer>& offer
         const QString version = utf8Text(install.version);
         switch (install.outcome) {
         case AutomaticInstall::Outcome::installed:
-            sentences << QStringLiteral("%1 %2 was installed.").arg(title, version);
+            //: %1 is the app's name, %2 its version.
+            sentences << QCoreApplication::translate("BackgroundRun", "%1 %2 was installed.")
+                             .arg(title, version);
             installed = true;
             break;
         case AutomaticInstall::Outcome::running:
-            sentences << QStringLiteral("%1 is running: %1 %2 will be installed after it quits.")
+            //: %1 is the app's name, %2 its version.
+            sentences << QCoreApplication::translate(
+                             "BackgroundRun",
+                             "%1 is running: %1 %2 will be installed after it quits.")
                              .arg(title, version);
             break;
         case AutomaticInstall::Outcome::failed:
@@ -46,8 +53,10 @@ std::optional<BackgroundNotice> backgroundNotice(const std::vector<Offer>& offer
         sentences << noticeBody(rest);
     }
     for (const AppID app : damaged) {
-        sentences << QStringLiteral("%1 is damaged: it does not verify. Open tesmo Apps to "
-                                    "reinstall it.")
+        //: %1 is the app's name.
+        sentences << QCoreApplication::translate("BackgroundRun",
+                                                 "%1 is damaged: it does not verify. Open tesmo "
+                                                 "Apps to reinstall it.")
                          .arg(utf8Text(app.title()));
     }
     if (sentences.empty()) {
@@ -56,14 +65,23 @@ std::optional<BackgroundNotice> backgroundNotice(const std::vector<Offer>& offer
     const std::size_t count = told.size() + rest.size();
     QString summary;
     if (count == 0) {
-        summary = damaged.size() == 1 ? QStringLiteral("An app needs repair in tesmo Apps")
-                                      : QStringLiteral("Apps need repair in tesmo Apps");
+        summary =
+            damaged.size() == 1
+                ? QCoreApplication::translate("BackgroundRun", "An app needs repair in tesmo Apps")
+                //: The notice's title for two or more damaged apps; the count picks
+                //: the plural form and is not shown.
+                : QCoreApplication::translate("BackgroundRun", "Apps need repair in tesmo Apps",
+                                              nullptr, pluralCount(damaged.size()));
     } else if (installed) {
-        summary = count == 1 ? QStringLiteral("An app was updated by tesmo Apps")
-                             : QStringLiteral("Apps were updated by tesmo Apps");
+        summary =
+            count == 1
+                ? QCoreApplication::translate("BackgroundRun", "An app was updated by tesmo Apps")
+                //: The notice's title for two or more apps; the count picks the plural
+                //: form and is not shown.
+                : QCoreApplication::translate("BackgroundRun", "Apps were updated by tesmo Apps",
+                                              nullptr, pluralCount(count));
     } else {
-        summary = count == 1 ? QStringLiteral("An app is ready in tesmo Apps")
-                             : QStringLiteral("Apps are ready in tesmo Apps");
+        summary = readyTitle(count);
     }
     return BackgroundNotice{summary, sentences.join(QLatin1Char(' '))};
 }
@@ -92,9 +110,14 @@ void BackgroundRun::decide(PowerMode power, NetworkCost cost) {
     // The timer decides how often: the age of the last check holds nothing back here, the
     // power mode and the connection's cost do.
     if (!automaticCheckDue(std::nullopt, m_settings.clock(), power, cost)) {
-        m_commands.say(power == PowerMode::lowPower
-                           ? "The daily check was skipped: power saver mode is on."
-                           : "The daily check was skipped: the connection is metered.");
+        m_commands.say(
+            power == PowerMode::lowPower
+                ? QCoreApplication::translate(
+                      "BackgroundRun", "The daily check was skipped: power saver mode is on.")
+                      .toStdString()
+                : QCoreApplication::translate(
+                      "BackgroundRun", "The daily check was skipped: the connection is metered.")
+                      .toStdString());
         end(0);
         return;
     }

@@ -4,6 +4,7 @@
 #include "platform/user_folders.h"
 #include "session/update_preferences.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 
 #include <cerrno>
@@ -181,9 +182,13 @@ void DailyCheck::firstStart() const {
 }
 
 void addUpdateMenuItems(QMenu& menu, QAction* before, const DailyCheck& daily) {
-    auto* checkDaily = new QAction(QStringLiteral("Check for Updates Daily"), &menu);
+    //: A menu item that can be ticked.
+    auto* checkDaily =
+        new QAction(QCoreApplication::translate("DailyCheck", "Check for Updates Daily"), &menu);
     checkDaily->setCheckable(true);
-    auto* automatic = new QAction(QStringLiteral("Install Updates Automatically"), &menu);
+    //: A menu item that can be ticked.
+    auto* automatic = new QAction(
+        QCoreApplication::translate("DailyCheck", "Install Updates Automatically"), &menu);
     automatic->setCheckable(true);
     // The item says why it cannot be changed here.
     menu.setToolTipsVisible(true);
@@ -198,8 +203,9 @@ void addUpdateMenuItems(QMenu& menu, QAction* before, const DailyCheck& daily) {
                                (daily.enabled() || daily.unitFile().has_value()));
         automatic->setChecked(installUpdatesAutomatically());
         if (!runs) {
-            checkDaily->setToolTip(QStringLiteral("The daily check needs the user's systemd, "
-                                                  "which does not run in this session."));
+            checkDaily->setToolTip(QCoreApplication::translate(
+                "DailyCheck",
+                "The daily check needs the user's systemd, which does not run in this session."));
             return;
         }
         switch (choice) {
@@ -208,13 +214,15 @@ void addUpdateMenuItems(QMenu& menu, QAction* before, const DailyCheck& daily) {
             break;
         case DailyCheck::Override::masked:
             checkDaily->setToolTip(
-                QStringLiteral("The daily check is masked in systemd. \"systemctl --user unmask "
-                               "tesmo-apps-check.timer\" lets tesmo Apps turn it on."));
+                //: The quoted command stays as it is typed.
+                QCoreApplication::translate(
+                    "DailyCheck", "The daily check is masked in systemd. \"systemctl --user unmask "
+                                  "tesmo-apps-check.timer\" lets tesmo Apps turn it on."));
             break;
         case DailyCheck::Override::own:
-            checkDaily->setToolTip(
-                QStringLiteral("The daily check's timer is overridden by a unit of your own in "
-                               "systemd, which decides when it runs."));
+            checkDaily->setToolTip(QCoreApplication::translate(
+                "DailyCheck", "The daily check's timer is overridden by a unit of "
+                              "your own in systemd, which decides when it runs."));
             break;
         }
     };

@@ -1,8 +1,10 @@
 #include "background/update_notice.h"
 
 #include "flow/card_state.h"
+#include "view/figures.h"
 #include "view/utf8_text.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -59,12 +61,23 @@ newOffers(const std::optional<Catalog>& before, const Catalog& after,
 QString noticeBody(const std::vector<Offer>& offers) {
     QStringList sentences;
     for (const Offer& offer : offers) {
+        //: %1 is the app's name, %2 its version.
         sentences << (offer.kind == Offer::Kind::update
-                          ? QStringLiteral("%1 %2 is ready to update.")
-                          : QStringLiteral("%1 %2 is ready to install."))
+                          ? QCoreApplication::translate("UpdateNotice", "%1 %2 is ready to update.")
+                          //: %1 is the app's name, %2 its version.
+                          : QCoreApplication::translate("UpdateNotice",
+                                                        "%1 %2 is ready to install."))
                          .arg(utf8Text(offer.app.title()), utf8Text(offer.version));
     }
     return sentences.join(QLatin1Char(' '));
+}
+
+QString readyTitle(std::size_t count) {
+    return count == 1 ? QCoreApplication::translate("UpdateNotice", "An app is ready in tesmo Apps")
+                      //: The notice's title for two or more apps; the count picks the plural
+                      //: form and is not shown.
+                      : QCoreApplication::translate("UpdateNotice", "Apps are ready in tesmo Apps",
+                                                    nullptr, pluralCount(count));
 }
 
 DesktopNotifier::DesktopNotifier(std::function<void()> activated, QObject* parent)
@@ -86,8 +99,11 @@ void DesktopNotifier::notify(const QString& summary, const QString& body) {
     }
     QDBusMessage message =
         QDBusMessage::createMethodCall(service, objectPath, service, QStringLiteral("Notify"));
-    message << QStringLiteral("tesmo Apps") << 0u << QString() << summary << body
-            << QStringList{QStringLiteral("default"), QStringLiteral("Open tesmo Apps")}
+    message << QStringLiteral("tesmo Apps") << 0u << QString() << summary
+            << body
+            //: The notice's button.
+            << QStringList{QStringLiteral("default"),
+                           QCoreApplication::translate("UpdateNotice", "Open tesmo Apps")}
             << QVariantMap() << -1;
     auto* watcher =
         new QDBusPendingCallWatcher(bus.asyncCall(message, replyTimeoutMilliseconds), this);
@@ -156,9 +172,7 @@ void UpdateNotice::checkEnded(
         return;
     }
     m_notifiedRevision = catalog->revision;
-    m_send(offers.size() == 1 ? QStringLiteral("An app is ready in tesmo Apps")
-                              : QStringLiteral("Apps are ready in tesmo Apps"),
-           noticeBody(offers));
+    m_send(readyTitle(offers.size()), noticeBody(offers));
 }
 
 } // namespace tesmo

@@ -35,6 +35,9 @@ newOffers(const std::optional<Catalog>& before, const Catalog& after,
 // The notice's body: one sentence per offer, naming the app and version.
 QString noticeBody(const std::vector<Offer>& offers);
 
+// The notice's title when count apps are ready to install or update.
+QString readyTitle(std::size_t count);
+
 // Sends one desktop notification through org.freedesktop.Notifications on the session bus
 // and calls activated when the user activates it. Connects to the bus only when it first
 // sends; when no bus or no service answers, nothing happens.

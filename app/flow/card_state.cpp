@@ -1,9 +1,9 @@
 #include "flow/card_state.h"
 
 #include "flow/download_size.h"
-
 #include "platform/characters.h"
 #include "platform/system_info.h"
+#include "view/utf8_text.h"
 
 #include <algorithm>
 
@@ -14,21 +14,32 @@ namespace {
 // The installed version line shows at most this many characters of the provenance label.
 constexpr std::size_t sourceShown = 12;
 
-constexpr const char* noRelease = "No verified release is cached. Check for updates.";
-constexpr const char* damagedText =
-    "This copy is damaged: it does not verify. Reinstall replaces it with the verified release "
-    "and moves it to the Trash.";
+std::string text(const char* english) {
+    return QCoreApplication::translate("CardState", english).toStdString();
+}
+
+std::string noRelease() {
+    return text(
+        QT_TRANSLATE_NOOP("CardState", "No verified release is cached. Check for updates."));
+}
 
 std::string actionTooltip(AppID app) {
-    return "Download, verify and install " + app.title() +
-           " in ~/Applications. Save prompts are respected.";
+    //: %1 is the app's name.
+    return QCoreApplication::translate(
+               "CardState",
+               "Download, verify and install %1 in ~/Applications. Save prompts are respected.")
+        .arg(utf8Text(app.title()))
+        .toStdString();
 }
 
 } // namespace
 
 std::string updateOfferText(const Release& release, std::int64_t installedBuild) {
-    return "Update available: " + release.version + " \u00b7 " +
-           downloadText(release, installedBuild);
+    //: %1 is the release's version, %2 what the update downloads ("4.2 MB of 310 MB").
+    return QCoreApplication::translate("CardState", "Update available: %1 \u00b7 %2")
+        .arg(utf8Text(release.version),
+             QString::fromStdString(downloadText(release, installedBuild)))
+        .toStdString();
 }
 
 bool suitsThisSystem(const Release& release) {
@@ -75,32 +86,42 @@ CardState cardState(AppID app, const std::optional<Installed>& installed,
     }
 
     CardTexts texts;
-    texts.version = installed ? "Installed " + installed->version + " \u00b7 " +
-                                    firstCharacters(installed->source, sourceShown)
-                              : "Not installed";
-    texts.detail = release ? release->notes : noRelease;
+    //: %1 is the installed version, %2 where the copy came from (a short label).
+    texts.version = installed ? QCoreApplication::translate("CardState", "Installed %1 \u00b7 %2")
+                                    .arg(utf8Text(installed->version),
+                                         utf8Text(firstCharacters(installed->source, sourceShown)))
+                                    .toStdString()
+                              : text(QT_TRANSLATE_NOOP("CardState", "Not installed"));
+    texts.detail = release ? release->notes : noRelease();
 
     const bool idle = job == JobPresence::none;
     switch (cardAction(installed, release, signature)) {
     case CardAction::unavailable:
-        texts.actionTitle = "Unavailable";
+        //: A button's title.
+        texts.actionTitle = text(QT_TRANSLATE_NOOP("CardState", "Unavailable"));
         break;
     case CardAction::install:
-        texts.actionTitle = "Install";
+        //: A button's title.
+        texts.actionTitle = text(QT_TRANSLATE_NOOP("CardState", "Install"));
         texts.actionEnabled = idle;
         break;
     case CardAction::update:
         texts.detail = updateOfferText(*release, installed->build) +
                        (release->notes.empty() ? "" : "\n" + release->notes);
-        texts.actionTitle = "Update";
+        //: A button's title.
+        texts.actionTitle = text(QT_TRANSLATE_NOOP("CardState", "Update"));
         texts.actionEnabled = idle;
         break;
     case CardAction::upToDate:
-        texts.actionTitle = "Up to date";
+        //: A button's title.
+        texts.actionTitle = text(QT_TRANSLATE_NOOP("CardState", "Up to date"));
         break;
     case CardAction::damaged:
-        texts.detail = damagedText;
-        texts.actionTitle = "Reinstall";
+        texts.detail = text(QT_TRANSLATE_NOOP(
+            "CardState", "This copy is damaged: it does not verify. Reinstall replaces it with "
+                         "the verified release and moves it to the Trash."));
+        //: A button's title.
+        texts.actionTitle = text(QT_TRANSLATE_NOOP("CardState", "Reinstall"));
         texts.actionEnabled = idle;
         break;
     }
@@ -115,11 +136,14 @@ CardState uninspectedCardState(AppID app, const std::optional<Release>& release,
     if (active == app) {
         return state;
     }
-    state.texts = CardTexts{.version = "Reading the installed version\u2026",
-                            .detail = release ? release->notes : noRelease,
-                            .actionTitle = release ? "Checking\u2026" : "Unavailable",
-                            .actionEnabled = false,
-                            .actionTooltip = actionTooltip(app)};
+    state.texts = CardTexts{
+        .version = text(QT_TRANSLATE_NOOP("CardState", "Reading the installed version\u2026")),
+        .detail = release ? release->notes : noRelease(),
+        //: A button's title.
+        .actionTitle = release ? text(QT_TRANSLATE_NOOP("CardState", "Checking\u2026"))
+                               : text(QT_TRANSLATE_NOOP("CardState", "Unavailable")),
+        .actionEnabled = false,
+        .actionTooltip = actionTooltip(app)};
     return state;
 }
 

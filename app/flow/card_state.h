@@ -4,6 +4,8 @@
 #include "catalog/catalog.h"
 #include "installer/installer.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 #include <string>
 
@@ -42,7 +44,9 @@ CardAction cardAction(const std::optional<Installed>& installed,
                       const std::optional<Release>& release, InstalledSignature signature);
 
 // The refusal of a release that suitsThisSystem turns down, in the window and the commands.
-inline constexpr char unsupportedReleaseText[] = "This release does not support this computer.";
+// Its translation is QCoreApplication::translate("CardState", unsupportedReleaseText).
+inline constexpr const char* unsupportedReleaseText =
+    QT_TRANSLATE_NOOP("CardState", "This release does not support this computer.");
 
 // Whether this program can run the release: built for its architecture, on a system at least
 // as new as it needs.

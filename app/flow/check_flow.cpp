@@ -3,9 +3,9 @@
 #include "flow/failure_log.h"
 #include "session/metered.h"
 #include "session/update_preferences.h"
+#include "view/figures.h"
 
-#include <QDateTime>
-#include <QLocale>
+#include <QCoreApplication>
 
 namespace tesmo {
 
@@ -17,7 +17,7 @@ void CheckFlow::start() {
         return;
     }
     m_window.showChecking(true);
-    m_window.setStatus(QStringLiteral("Checking signed releases\u2026"));
+    m_window.setStatus(QCoreApplication::translate("CheckFlow", "Checking signed releases\u2026"));
     m_jobs.start([this, service = m_service](std::stop_token stop) -> Job::Delivery {
         // The delivery runs on the main thread, and only while the window's flows exist.
         try {
@@ -31,7 +31,7 @@ void CheckFlow::start() {
             };
         } catch (...) {
             return [this] {
-                fail(QStringLiteral("The update check failed."));
+                fail(QCoreApplication::translate("CheckFlow", "The update check failed."));
             };
         }
     });
@@ -42,17 +42,17 @@ void CheckFlow::finish(Catalog catalog) {
     m_needs.verified(std::move(catalog));
     const std::chrono::system_clock::time_point when = m_needs.clock();
     recordLastCheck(when);
-    const QDateTime now = QDateTime::fromMSecsSinceEpoch(
-        std::chrono::duration_cast<std::chrono::milliseconds>(when.time_since_epoch()).count(),
-        Qt::UTC);
-    m_window.setStatus(QStringLiteral("Checked ") +
-                       QLocale().toString(now.toLocalTime(), QLocale::ShortFormat) +
-                       QStringLiteral(". Select Update or Install."));
+    //: %1 is the date and time of the check; Update and Install are the cards' buttons.
+    m_window.setStatus(
+        QCoreApplication::translate("CheckFlow", "Checked %1. Select Update or Install.")
+            .arg(dateTimeText(when)));
     end();
 }
 
 void CheckFlow::fail(const QString& description) {
-    m_window.setStatus(description + QStringLiteral(" Cached apps remain available."));
+    //: %1 is the sentence that says why the check failed.
+    m_window.setStatus(QCoreApplication::translate("CheckFlow", "%1 Cached apps remain available.")
+                           .arg(description));
     end();
 }
 

@@ -1,25 +1,20 @@
 #include "flow/download_size.h"
 
-#include <QLocale>
+#include "view/figures.h"
+
+#include <QCoreApplication>
 
 namespace tesmo {
-
-std::string dataSizeText(std::int64_t bytes) {
-    double units = static_cast<double>(bytes);
-    while (units >= 1000) {
-        units /= 1000;
-    }
-    // 99.96 would round to "100.0": from there on the whole number says as much.
-    const int decimals = bytes >= 1000 && units < 99.95 ? 1 : 0;
-    return QLocale().formattedDataSize(bytes, decimals, QLocale::DataSizeSIFormat).toStdString();
-}
 
 std::string downloadText(const Release& release, std::optional<std::int64_t> installedBuild) {
     const ReleaseDelta* delta = installedBuild ? release.deltaFrom(*installedBuild) : nullptr;
     if (delta == nullptr) {
-        return dataSizeText(release.bytes);
+        return dataSizeText(release.bytes).toStdString();
     }
-    return dataSizeText(delta->bytes) + " of " + dataSizeText(release.bytes);
+    //: %1 is the size of the delta, %2 the size of the whole archive it stands in for.
+    return QCoreApplication::translate("DownloadSize", "%1 of %2")
+        .arg(dataSizeText(delta->bytes), dataSizeText(release.bytes))
+        .toStdString();
 }
 
 } // namespace tesmo

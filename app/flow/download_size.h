@@ -8,10 +8,6 @@
 
 namespace tesmo {
 
-// A number of bytes as a person reads it, in decimal units and the user's locale: one decimal
-// below a hundred units ("4.2 MB"), none from there on ("310 MB").
-std::string dataSizeText(std::int64_t bytes);
-
 // What installing release downloads over the copy of installedBuild: the delta and the whole
 // archive when a delta from that build is offered ("4.2 MB of 310 MB"), otherwise the archive
 // ("310 MB").

@@ -1,7 +1,6 @@
 #include "flow/install_flow.h"
 
 #include "flow/card_state.h"
-#include "flow/download_size.h"
 #include "flow/failure_log.h"
 #include "platform/app_launcher.h"
 #include "platform/cancelled.h"
@@ -10,14 +9,16 @@
 #include "platform/uuid.h"
 #include "view/utf8_text.h"
 
+#include "view/figures.h"
+
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <atomic>
 
 namespace tesmo {
 
 namespace {
-
-const QString cancelledText = QStringLiteral("Update cancelled. Installed app was kept.");
 
 // Why bundle's program could not be started, for the log.
 std::string openFailure(const OpenResult& result, const std::filesystem::path& bundle) {
@@ -88,7 +89,7 @@ void InstallFlow::press(Card* card, const std::optional<Release>& release) {
         }
         m_jobs.cancel();
         card->action()->setEnabled(false);
-        card->detail()->setText(QStringLiteral("Cancelling\u2026"));
+        card->detail()->setText(QCoreApplication::translate("InstallFlow", "Cancelling\u2026"));
         // A pause of the wait for running copies ends early when the job is cancelled.
         if (m_pause.isActive()) {
             m_pause.stop();
@@ -103,18 +104,20 @@ void InstallFlow::press(Card* card, const std::optional<Release>& release) {
         return;
     }
     if (!suitsThisSystem(*release)) {
-        card->detail()->setText(QString::fromUtf8(unsupportedReleaseText));
+        card->detail()->setText(QCoreApplication::translate("CardState", unsupportedReleaseText));
         return;
     }
 
     m_revision = newUUIDText();
     const std::string token = m_revision;
     m_active = card->app();
-    card->setActionTitle(QStringLiteral("Cancel"));
+    //: A button's title: stops the download.
+    card->setActionTitle(QCoreApplication::translate("InstallFlow", "Cancel"));
     card->action()->setEnabled(true);
     card->progress()->setRange(0, 0);
     card->progress()->show();
-    card->detail()->setText(QStringLiteral("Downloading verified release\u2026"));
+    card->detail()->setText(
+        QCoreApplication::translate("InstallFlow", "Downloading verified release\u2026"));
     m_install = Install{card, *release, token, std::nullopt, nullptr, {}, {}};
 
     // The reporter reaches the flow only through the mailbox, which delivers nothing once the
@@ -166,11 +169,14 @@ void InstallFlow::applyProgress(const std::string& token, AppID app, std::int64_
         const std::int64_t done = std::clamp<std::int64_t>(received, 0, total);
         bar->setValue(static_cast<int>(done * Card::progressMaximum / total));
     }
-    std::string text = "Downloading \u00b7 " + dataSizeText(received);
-    if (total > 0) {
-        text += " of " + dataSizeText(total);
-    }
-    card->detail()->setText(QString::fromStdString(text));
+    card->detail()->setText(
+        total > 0
+            //: %1 is the size received so far, %2 the size of the whole download.
+            ? QCoreApplication::translate("InstallFlow", "Downloading \u00b7 %1 of %2")
+                  .arg(dataSizeText(received), dataSizeText(total))
+            //: %1 is the size received so far.
+            : QCoreApplication::translate("InstallFlow", "Downloading \u00b7 %1")
+                  .arg(dataSizeText(received)));
 }
 
 void InstallFlow::afterPrepare(std::shared_ptr<OwnedPrepared> prepared) {
@@ -216,8 +222,9 @@ void InstallFlow::closeRunningCopies() {
     }
     for (const RunningApp& copy : copies) {
         if (!copy.terminate()) {
-            end(Ending::failed, QStringLiteral("The app could not close. Save and quit "
-                                               "it, then try again."));
+            end(Ending::failed,
+                QCoreApplication::translate(
+                    "InstallFlow", "The app could not close. Save and quit it, then try again."));
             return;
         }
     }
@@ -244,7 +251,8 @@ void InstallFlow::waitForCopies() {
             return;
         }
         end(Ending::failed,
-            QStringLiteral("The app is still open. Save and quit it, then try again."));
+            QCoreApplication::translate(
+                "InstallFlow", "The app is still open. Save and quit it, then try again."));
         return;
     }
     commit();
@@ -262,8 +270,10 @@ void InstallFlow::commit() {
     m_jobs.setCommitting(true);
     Card* card = m_install->card;
     card->action()->setEnabled(false);
-    card->setActionTitle(QStringLiteral("Installing\u2026"));
-    card->detail()->setText(QStringLiteral("Verifying and installing\u2026"));
+    //: A button's title while the installation runs.
+    card->setActionTitle(QCoreApplication::translate("InstallFlow", "Installing\u2026"));
+    card->detail()->setText(
+        QCoreApplication::translate("InstallFlow", "Verifying and installing\u2026"));
 
     // A task of its own, whose stop source nobody holds: cancelling the job does not stop
     // the transaction, and closing and quitting are refused until it ends.
@@ -315,7 +325,8 @@ void InstallFlow::moveToTrash(Card* card) {
     const std::string token = m_revision;
     m_active = app;
     card->action()->setEnabled(false);
-    card->detail()->setText(QStringLiteral("Moving to the Trash\u2026"));
+    card->detail()->setText(
+        QCoreApplication::translate("InstallFlow", "Moving to the Trash\u2026"));
     Install removal;
     removal.card = card;
     removal.token = token;
@@ -374,16 +385,21 @@ void InstallFlow::end(Ending ending, const QString& description) {
     const bool removal = install.purpose == Purpose::removal;
     switch (ending) {
     case Ending::succeeded:
-        m_outcome = Outcome{install.card->app(), !removal,
-                            title + (removal ? QStringLiteral(" moved to the Trash.")
-                                             : QStringLiteral(" installed.")),
-                            false};
+        m_outcome =
+            Outcome{install.card->app(), !removal,
+                    //: %1 is the app's name.
+                    (removal ? QCoreApplication::translate("InstallFlow", "%1 moved to the Trash.")
+                             //: %1 is the app's name.
+                             : QCoreApplication::translate("InstallFlow", "%1 installed."))
+                        .arg(title),
+                    false};
         m_window.setStatus(m_outcome->sentence);
         break;
     case Ending::cancelled:
         // A removal that the user called off leaves the window as it was.
         if (!removal) {
-            m_window.setStatus(cancelledText);
+            m_window.setStatus(QCoreApplication::translate(
+                "InstallFlow", "Update cancelled. Installed app was kept."));
         }
         break;
     case Ending::failed:
@@ -424,8 +440,12 @@ void InstallFlow::open(Card* card) {
     if (result.started() || result.outcome == OpenOutcome::alreadyRunning) {
         return;
     }
-    m_window.setStatus(describeAndLogFailure(LauncherError(
-        card->app().title() + " could not be opened.", openFailure(result, installed->url))));
+    //: %1 is the app's name.
+    m_window.setStatus(describeAndLogFailure(
+        LauncherError(QCoreApplication::translate("InstallFlow", "%1 could not be opened.")
+                          .arg(utf8Text(card->app().title()))
+                          .toStdString(),
+                      openFailure(result, installed->url))));
 }
 
 } // namespace tesmo

@@ -1,10 +1,11 @@
 #include "flow/verified_details.h"
 
 #include "flow/card_state.h"
+#include "view/figures.h"
 #include "view/utf8_text.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
-#include <QLocale>
 
 namespace tesmo {
 
@@ -13,14 +14,16 @@ namespace {
 QString signatureLine(InstalledSignature signature) {
     switch (signature) {
     case InstalledSignature::checking:
-        return QStringLiteral("Installed copy: checking its code signature\u2026");
+        return QCoreApplication::translate("VerifiedDetails",
+                                           "Installed copy: checking its code signature\u2026");
     case InstalledSignature::verified:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "VerifiedDetails",
             "Installed copy: its code signature verifies now against the maker's certificate.");
     case InstalledSignature::rejected:
-        return QStringLiteral(
-            "Installed copy: its code signature does not verify against the maker's "
-            "certificate.");
+        return QCoreApplication::translate(
+            "VerifiedDetails", "Installed copy: its code signature does not verify against the "
+                               "maker's certificate.");
     }
     return {};
 }
@@ -31,27 +34,32 @@ QString verifiedDetails(const std::optional<Catalog>& catalog,
                         const std::optional<Release>& release,
                         const std::optional<Installed>& installed, InstalledSignature signature,
                         const std::string& host) {
-    const QLocale locale;
     QStringList lines;
     if (catalog) {
-        const QDateTime expires = QDateTime::fromSecsSinceEpoch(catalog->expires, Qt::UTC);
-        lines << QStringLiteral("Signed catalog revision %1, valid until %2.")
-                     .arg(catalog->revision)
-                     .arg(locale.toString(expires.toLocalTime(), QLocale::ShortFormat));
+        //: %1 is the catalog's revision number, %2 the date and time it expires.
+        lines << QCoreApplication::translate("VerifiedDetails",
+                                             "Signed catalog revision %1, valid until %2.")
+                     .arg(QString::number(catalog->revision),
+                          dateTimeText(QDateTime::fromSecsSinceEpoch(catalog->expires, Qt::UTC)));
     } else {
-        lines << QStringLiteral("No verified catalog is cached.");
+        lines << QCoreApplication::translate("VerifiedDetails", "No verified catalog is cached.");
     }
     if (release) {
-        lines << QStringLiteral("Release %1, build %2, %3 bytes.")
-                     .arg(utf8Text(release->version))
-                     .arg(release->build)
-                     .arg(locale.toString(static_cast<qlonglong>(release->bytes)));
-        lines << QStringLiteral("SHA-256 %1").arg(utf8Text(release->sha256).toLower());
-        lines << QStringLiteral("From %1").arg(utf8Text(host));
+        //: %1 is a version, %2 a build number, %3 the number of bytes of its archive.
+        lines << QCoreApplication::translate("VerifiedDetails", "Release %1, build %2, %3 bytes.",
+                                             nullptr, pluralCount(release->bytes))
+                     .arg(utf8Text(release->version), QString::number(release->build),
+                          numberText(release->bytes));
+        lines << QCoreApplication::translate("VerifiedDetails", "SHA-256 %1")
+                     .arg(utf8Text(release->sha256).toLower());
+        //: %1 is the release host, a web address.
+        lines << QCoreApplication::translate("VerifiedDetails", "From %1").arg(utf8Text(host));
     } else if (catalog) {
-        lines << QStringLiteral("The catalog lists no release of this app.");
+        lines << QCoreApplication::translate("VerifiedDetails",
+                                             "The catalog lists no release of this app.");
     }
-    lines << (installed ? signatureLine(signature) : QStringLiteral("Not installed."));
+    lines << (installed ? signatureLine(signature)
+                        : QCoreApplication::translate("VerifiedDetails", "Not installed."));
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -1,6 +1,9 @@
 #include "terminal/command_line.h"
 
 #include "platform/characters.h"
+#include "view/utf8_text.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -67,10 +70,16 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
             version = true;
         } else if (argument->size() > 1 && argument->front() == '-') {
             return command(Command::Kind::refused, {},
-                           "tesmo-apps: unknown option '" + printableText(*argument) + "'");
+                           "tesmo-apps: " +
+                               QCoreApplication::translate("CommandLine", "unknown option '%1'")
+                                   .arg(utf8Text(printableText(*argument)))
+                                   .toStdString());
         } else {
             return command(Command::Kind::refused, {},
-                           "tesmo-apps: unexpected argument '" + printableText(*argument) + "'");
+                           "tesmo-apps: " + QCoreApplication::translate("CommandLine",
+                                                                        "unexpected argument '%1'")
+                                                .arg(utf8Text(printableText(*argument)))
+                                                .toStdString());
         }
     }
     if (std::optional<std::string> path = snapshotPath(arguments)) {
@@ -86,22 +95,34 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string usageText() {
-    return "Usage: tesmo-apps [--snapshot PATH]\n" + terminalUsageText() +
-           "       tesmo-apps --help | --version\n";
+    //: The option names and the words in capitals stay as they are typed; the later lines
+    //: line up under the first program name.
+    return QCoreApplication::translate(
+               "CommandLine",
+               "Usage: tesmo-apps [--snapshot PATH]\n"
+               "       tesmo-apps [--check] --list | --install APP | --update APP | --update-all\n"
+               "       tesmo-apps --remove APP | --background\n"
+               "       tesmo-apps --help | --version\n")
+        .toStdString();
 }
 
 std::string helpText(std::string_view releaseHost) {
-    return usageText() + "\n" + "Shows the apps from " + std::string(releaseHost) +
-           ", installs and updates them in ~/Applications and opens them.\n"
-           "A second start brings the running window to the front.\n"
-           "\n"
-           "Options:\n"
-           "  --snapshot PATH  write a preview image of the window to PATH as PNG and quit;\n"
-           "                   needs no display, makes no network request and no install\n"
-           "  -h, --help       show this help and quit\n"
-           "  --version        show the version and quit\n"
-           "\n" +
-           terminalHelpText();
+    //: %1 is the release host, a web address. Option names stay as they are typed.
+    return usageText() + "\n" +
+           QCoreApplication::translate(
+               "CommandLine",
+               "Shows the apps from %1, installs and updates them in ~/Applications and opens "
+               "them.\n"
+               "A second start brings the running window to the front.\n"
+               "\n"
+               "Options:\n"
+               "  --snapshot PATH  write a preview image of the window to PATH as PNG and quit;\n"
+               "                   needs no display, makes no network request and no install\n"
+               "  -h, --help       show this help and quit\n"
+               "  --version        show the version and quit\n")
+               .arg(utf8Text(releaseHost))
+               .toStdString() +
+           "\n" + terminalHelpText();
 }
 
 } // namespace tesmo

@@ -10,9 +10,10 @@
 #include "platform/scope_exit.h"
 #include "platform/trash.h"
 #include "session/update_preferences.h"
+#include "view/figures.h"
+#include "view/utf8_text.h"
 
-#include <QDateTime>
-#include <QLocale>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cerrno>
@@ -27,9 +28,23 @@ namespace tesmo {
 
 namespace {
 
-constexpr char noReleaseText[] = "No verified release is cached. Check for updates.";
-constexpr char cancelledText[] = "Update cancelled. Installed app was kept.";
-constexpr char waitingText[] = "Waiting for another installation to finish\u2026\n";
+// The translation of english, a text of this file marked with QT_TRANSLATE_NOOP, with its
+// placeholders %1, %2, ... filled in one pass by values (UTF-8): a value that holds "%2"
+// stays as it is.
+template <typename... Values>
+std::string translated(const char* english, const Values&... values) {
+    const QString text = QCoreApplication::translate("TerminalCommands", english);
+    if constexpr (sizeof...(values) == 0) {
+        return text.toStdString();
+    } else {
+        return text.arg(utf8Text(std::string_view(values))...).toStdString();
+    }
+}
+
+constexpr const char* noReleaseText =
+    QT_TRANSLATE_NOOP("TerminalCommands", "No verified release is cached. Check for updates.");
+constexpr const char* cancelledText =
+    QT_TRANSLATE_NOOP("TerminalCommands", "Update cancelled. Installed app was kept.");
 // An installed version is read from the app's own files: the list shows at most this many
 // characters of it.
 constexpr std::size_t versionShown = 24;
@@ -49,19 +64,29 @@ std::string offerText(CardAction action, const std::optional<Release>& release,
                       std::optional<std::int64_t> installedBuild, const std::string& damage) {
     switch (action) {
     case CardAction::install:
-        return "install available: " + printableText(release->version) + " \u00b7 " +
-               downloadText(*release, std::nullopt);
+        //: A column of --list; %1 is a version, %2 what installing it downloads ("310 MB").
+        return translated(QT_TRANSLATE_NOOP("TerminalCommands", "install available: %1 \u00b7 %2"),
+                          printableText(release->version), downloadText(*release, std::nullopt));
     case CardAction::update:
-        return "update available: " + printableText(release->version) + " \u00b7 " +
-               downloadText(*release, installedBuild);
+        //: A column of --list; %1 is a version, %2 what the update downloads ("4.2 MB of 310 MB").
+        return translated(QT_TRANSLATE_NOOP("TerminalCommands", "update available: %1 \u00b7 %2"),
+                          printableText(release->version), downloadText(*release, installedBuild));
     case CardAction::upToDate:
-        return "up to date";
+        //: A column of --list.
+        return translated(QT_TRANSLATE_NOOP("TerminalCommands", "up to date"));
     case CardAction::damaged:
-        return "damaged: does not verify (" + printableText(damage) + ")";
+        //: A column of --list; %1 is the reason, as the system or the verifier says it.
+        return translated(QT_TRANSLATE_NOOP("TerminalCommands", "damaged: does not verify (%1)"),
+                          printableText(damage));
     case CardAction::unavailable:
         break;
     }
-    return "no verified release is cached";
+    //: A column of --list.
+    return translated(QT_TRANSLATE_NOOP("TerminalCommands", "no verified release is cached"));
+}
+
+std::string dataSize(std::int64_t bytes) {
+    return dataSizeText(bytes).toStdString();
 }
 
 // Holds back the signals that end a program from the terminal while the installation
@@ -89,7 +114,11 @@ private:
 std::function<void()> toldOnce(std::FILE* err) {
     return [err, told = std::make_shared<bool>(false)] {
         if (!std::exchange(*told, true)) {
-            std::fputs(waitingText, err);
+            std::fputs(
+                translated(QT_TRANSLATE_NOOP("TerminalCommands",
+                                             "Waiting for another installation to finish\u2026\n"))
+                    .c_str(),
+                err);
             std::fflush(err);
         }
     };
@@ -152,22 +181,24 @@ int TerminalCommands::run(const TerminalRequest& request) {
 }
 
 std::optional<Catalog> TerminalCommands::check() {
-    showProgress("Checking signed releases\u2026");
+    showProgress(
+        translated(QT_TRANSLATE_NOOP("TerminalCommands", "Checking signed releases\u2026")));
     try {
         Catalog catalog = m_service.check({});
         const std::chrono::system_clock::time_point when = m_clock();
         recordLastCheck(when);
-        const QDateTime date = QDateTime::fromMSecsSinceEpoch(
-            std::chrono::duration_cast<std::chrono::milliseconds>(when.time_since_epoch()).count(),
-            Qt::UTC);
         clearProgress();
-        say("Checked " +
-            QLocale().toString(date.toLocalTime(), QLocale::ShortFormat).toStdString() + ".");
+        //: %1 is the date and time of the check.
+        say(translated(QT_TRANSLATE_NOOP("TerminalCommands", "Checked %1."),
+                       dateTimeText(when).toStdString()));
         return catalog;
     } catch (const std::exception& error) {
         clearProgress();
         const FailureDescription description = describeFailure(error);
-        refuse(description.sentence + " Cached apps remain available.", description.detail);
+        //: %1 is the sentence that says why the check failed.
+        refuse(translated(QT_TRANSLATE_NOOP("TerminalCommands", "%1 Cached apps remain available."),
+                          description.sentence),
+               description.detail);
     }
     return std::nullopt;
 }
@@ -200,7 +231,7 @@ void TerminalCommands::list(const std::optional<Catalog>& catalog) const {
         const CardAction offered = action(installed, release, &damage);
         Line line{app.title(), app.rawValue(),
                   installed ? printableText(firstCharacters(installed->version, versionShown))
-                            : "not installed",
+                            : translated(QT_TRANSLATE_NOOP("TerminalCommands", "not installed")),
                   offerText(offered, release,
                             installed ? std::optional(installed->build) : std::nullopt, damage)};
         titleWidth = std::max(titleWidth, columns(line.title));
@@ -222,22 +253,27 @@ int TerminalCommands::installOrUpdate(const TerminalRequest& request,
     const bool update = request.action == TerminalRequest::Action::update;
     switch (action(installed, release)) {
     case CardAction::unavailable:
-        refuse(noReleaseText);
+        refuse(translated(noReleaseText));
         return 1;
     case CardAction::install:
         if (update) {
-            refuse(app.title() + " is not installed.");
+            refuse(translated(QT_TRANSLATE_NOOP("TerminalCommands", "%1 is not installed."),
+                              app.title()));
             return 1;
         }
         break;
     case CardAction::update:
         if (!update) {
-            say(app.title() + " is already installed.");
+            say(translated(QT_TRANSLATE_NOOP("TerminalCommands", "%1 is already installed."),
+                           app.title()));
             return 0;
         }
         break;
     case CardAction::upToDate:
-        say(app.title() + (update ? " is up to date." : " is already installed."));
+        say(update ? translated(QT_TRANSLATE_NOOP("TerminalCommands", "%1 is up to date."),
+                                app.title())
+                   : translated(QT_TRANSLATE_NOOP("TerminalCommands", "%1 is already installed."),
+                                app.title()));
         return 0;
     case CardAction::damaged:
         // Asked for by name: the verified release takes its place.
@@ -248,7 +284,7 @@ int TerminalCommands::installOrUpdate(const TerminalRequest& request,
 
 int TerminalCommands::updateAll(const std::optional<Catalog>& catalog) {
     if (!catalog) {
-        refuse(noReleaseText);
+        refuse(translated(noReleaseText));
         return 1;
     }
     bool refused = false;
@@ -273,7 +309,7 @@ int TerminalCommands::updateAll(const std::optional<Catalog>& catalog) {
         }
     }
     if (!any) {
-        say("Everything is up to date.");
+        say(translated(QT_TRANSLATE_NOOP("TerminalCommands", "Everything is up to date.")));
     }
     return refused ? 1 : 0;
 }
@@ -294,8 +330,13 @@ CardAction TerminalCommands::action(const std::optional<Installed>& installed,
 }
 
 std::string TerminalCommands::damagedText(AppID app) {
-    return app.title() + " is damaged: it does not verify. --install " + app.rawValue() +
-           " replaces it with the verified release.";
+    //: %1 is the app's name, %2 its id, which stays as typed after --install.
+    return translated(
+        QT_TRANSLATE_NOOP(
+            "TerminalCommands",
+            "%1 is damaged: it does not verify. --install %2 replaces it with the verified "
+            "release."),
+        app.title(), app.rawValue());
 }
 
 bool TerminalCommands::running(AppID app) {
@@ -305,10 +346,11 @@ bool TerminalCommands::running(AppID app) {
 bool TerminalCommands::install(AppID app, const Release& release) {
     const std::string title = app.title();
     if (!suitsThisSystem(release)) {
-        refuse(unsupportedReleaseText);
+        refuse(QCoreApplication::translate("CardState", unsupportedReleaseText).toStdString());
         return false;
     }
-    const std::string runningText = title + " is running. Quit it to update.";
+    const std::string runningText = translated(
+        QT_TRANSLATE_NOOP("TerminalCommands", "%1 is running. Quit it to update."), title);
     const std::optional<Installed> before = m_installer.installed(app);
     if (running(app)) {
         refuse(runningText);
@@ -316,22 +358,30 @@ bool TerminalCommands::install(AppID app, const Release& release) {
     }
     std::optional<Prepared> prepared;
     try {
-        showProgress("Downloading " + title + "\u2026");
+        showProgress(
+            translated(QT_TRANSLATE_NOOP("TerminalCommands", "Downloading %1\u2026"), title));
         prepared = m_installer.prepare(
             release,
             [this, &title](std::int64_t received, std::int64_t total) {
-                std::string text = "Downloading " + title + " \u00b7 " + dataSizeText(received);
-                if (total > 0) {
-                    const std::int64_t done = std::clamp<std::int64_t>(received, 0, total);
-                    text += " of " + dataSizeText(total) + " (" +
-                            std::to_string(done * 100 / total) + "%)";
+                if (total <= 0) {
+                    //: %1 is the app's name, %2 the size received so far.
+                    showProgress(translated(
+                        QT_TRANSLATE_NOOP("TerminalCommands", "Downloading %1 \u00b7 %2"), title,
+                        dataSize(received)));
+                    return;
                 }
-                showProgress(text);
+                const std::int64_t done = std::clamp<std::int64_t>(received, 0, total);
+                //: %1 is the app's name, %2 the size received, %3 the whole size, %4 the
+                //: share received in percent.
+                showProgress(translated(
+                    QT_TRANSLATE_NOOP("TerminalCommands", "Downloading %1 \u00b7 %2 of %3 (%4%)"),
+                    title, dataSize(received), dataSize(total),
+                    numberText(done * 100 / total).toStdString()));
             },
             {});
     } catch (const Cancelled&) {
         clearProgress();
-        refuse(cancelledText);
+        refuse(translated(cancelledText));
         return false;
     } catch (const std::exception& error) {
         clearProgress();
@@ -346,7 +396,8 @@ bool TerminalCommands::install(AppID app, const Release& release) {
         refuse(runningText);
         return false;
     }
-    showProgress("Verifying and installing\u2026");
+    showProgress(
+        translated(QT_TRANSLATE_NOOP("TerminalCommands", "Verifying and installing\u2026")));
     // A damaged copy that goes to the Trash is no version this one updates from.
     bool damagedReplaced = false;
     try {
@@ -369,12 +420,16 @@ bool TerminalCommands::install(AppID app, const Release& release) {
     clearProgress();
     keepDesktopEntry(app, m_installer.installLocation(app));
     const std::string version = printableText(release.version);
+    //: %1 is the app's name, %2 the version it had, %3 the version it has now.
     say(before && !damagedReplaced
-            ? title + " updated from " +
-                  printableText(firstCharacters(before->version, versionShown)) + " to " + version +
-                  "."
-            : title + " " + version + " installed.");
-    say("Downloaded " + downloadText(release, prepared->deltaFrom) + ".");
+            ? translated(QT_TRANSLATE_NOOP("TerminalCommands", "%1 updated from %2 to %3."), title,
+                         printableText(firstCharacters(before->version, versionShown)), version)
+            //: %1 is the app's name, %2 its version.
+            : translated(QT_TRANSLATE_NOOP("TerminalCommands", "%1 %2 installed."), title,
+                         version));
+    //: %1 is what the install or update downloaded ("4.2 MB of 310 MB").
+    say(translated(QT_TRANSLATE_NOOP("TerminalCommands", "Downloaded %1."),
+                   downloadText(release, prepared->deltaFrom)));
     changed();
     return true;
 }
@@ -382,15 +437,20 @@ bool TerminalCommands::install(AppID app, const Release& release) {
 bool TerminalCommands::remove(AppID app) {
     const std::string title = app.title();
     if (!m_installer.installed(app)) {
-        refuse(title + " is not installed.");
+        refuse(translated(QT_TRANSLATE_NOOP("TerminalCommands", "%1 is not installed."), title));
         return false;
     }
     if (m_userData.empty()) {
-        refuse(title + " could not be moved to the Trash.", "no data folder: HOME is not set");
+        refuse(
+            translated(QT_TRANSLATE_NOOP("TerminalCommands", "%1 could not be moved to the Trash."),
+                       title),
+            translated(QT_TRANSLATE_NOOP("TerminalCommands", "no data folder: HOME is not set")));
         return false;
     }
     if (running(app)) {
-        refuse(title + " is running. Quit it to move it to the Trash.");
+        refuse(translated(QT_TRANSLATE_NOOP("TerminalCommands",
+                                            "%1 is running. Quit it to move it to the Trash."),
+                          title));
         return false;
     }
     try {
@@ -409,7 +469,7 @@ bool TerminalCommands::remove(AppID app) {
         return false;
     }
     keepDesktopEntry(app, std::nullopt);
-    say(title + " moved to the Trash.");
+    say(translated(QT_TRANSLATE_NOOP("TerminalCommands", "%1 moved to the Trash."), title));
     changed();
     return true;
 }
@@ -484,9 +544,14 @@ void TerminalCommands::write(std::FILE* stream, std::string_view text) const {
     failed = true;
     std::clearerr(stream);
     if (stream != m_output.err) {
-        write(m_output.err, "tesmo-apps: the output cannot be written (" +
-                                std::string(std::strerror(error != 0 ? error : EIO)) +
-                                "); the commands go on without it.\n");
+        //: %1 is the system's own reason, such as "No space left on device".
+        write(m_output.err,
+              "tesmo-apps: " +
+                  translated(
+                      QT_TRANSLATE_NOOP(
+                          "TerminalCommands",
+                          "the output cannot be written (%1); the commands go on without it.\n"),
+                      std::strerror(error != 0 ? error : EIO)));
     }
 }
 

@@ -17,7 +17,8 @@ namespace tesmo {
 
 int runTerminalCommand(int argc, char** argv, const TerminalRequest& request,
                        const std::function<AppSettings()>& settings,
-                       std::chrono::milliseconds lockWait, const QString& instanceName) {
+                       std::chrono::milliseconds lockWait, const QString& instanceName,
+                       const Translations& translations) {
     // A reader that goes away (`| head -1`) must not end an installation half way: a write to
     // a closed pipe fails instead, and the commands go on without their output.
     std::signal(SIGPIPE, SIG_IGN);
@@ -32,6 +33,7 @@ int runTerminalCommand(int argc, char** argv, const TerminalRequest& request,
     QCoreApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("tesmo"));
     QCoreApplication::setApplicationName(QStringLiteral("tesmo Apps"));
+    translations.install();
     const AppSettings appSettings = settings();
     TerminalCommands commands(appSettings, TerminalOutput::standard(), lockWait);
     // The window's cards show the change at once, not only when it next becomes active. A

@@ -1,6 +1,9 @@
 #include "terminal/terminal_request.h"
 
 #include "platform/characters.h"
+#include "view/utf8_text.h"
+
+#include <QCoreApplication>
 
 #include <array>
 
@@ -34,6 +37,10 @@ std::string appNames() {
         }
     }
     return names;
+}
+
+std::string translated(const QString& text) {
+    return text.toStdString();
 }
 
 TerminalParse refused(std::string problem) {
@@ -70,57 +77,67 @@ TerminalParse parseTerminalRequest(const std::vector<std::string>& arguments) {
             }
         }
         if (option == nullptr) {
-            return refused(argument->size() > 1 && argument->front() == '-'
-                               ? "unknown option '" + *argument + "' with a command"
-                               : "unexpected argument '" + *argument + "'");
+            return refused(translated(
+                (argument->size() > 1 && argument->front() == '-'
+                     ? QCoreApplication::translate("CommandLine",
+                                                   "unknown option '%1' with a command")
+                     : QCoreApplication::translate("CommandLine", "unexpected argument '%1'"))
+                    .arg(utf8Text(printableText(*argument)))));
         }
         if (chosen != nullptr) {
-            return refused(std::string(chosen->name) + " and " + option->name +
-                           " cannot be combined");
+            //: %1 and %2 are two options of the command line, such as --list and --remove.
+            return refused(translated(
+                QCoreApplication::translate("CommandLine", "%1 and %2 cannot be combined")
+                    .arg(QString::fromLatin1(chosen->name), QString::fromLatin1(option->name))));
         }
         chosen = option;
         request.action = option->action;
         if (option->takesApp) {
             if (std::next(argument) == arguments.end()) {
-                return refused(std::string(option->name) + " needs an app: " + appNames());
+                //: %1 is an option such as --install, %2 the list of the apps' ids.
+                return refused(
+                    translated(QCoreApplication::translate("CommandLine", "%1 needs an app: %2")
+                                   .arg(QString::fromLatin1(option->name), utf8Text(appNames()))));
             }
             ++argument;
             const std::optional<AppID> app = AppID::fromRawValue(*argument);
             if (!app || *app == AppID::launcher) {
-                return refused("unknown app '" + *argument + "'; apps: " + appNames());
+                return refused(translated(
+                    QCoreApplication::translate("CommandLine", "unknown app '%1'; apps: %2")
+                        .arg(utf8Text(printableText(*argument)), utf8Text(appNames()))));
             }
             request.app = app;
         }
     }
     if (request.check && request.action == TerminalRequest::Action::background) {
-        return refused("--background checks by itself; it takes no --check");
+        return refused(translated(QCoreApplication::translate(
+            "CommandLine", "--background checks by itself; it takes no --check")));
     }
     return {request, {}};
 }
 
-std::string terminalUsageText() {
-    return "       tesmo-apps [--check] --list | --install APP | --update APP | --update-all\n"
-           "       tesmo-apps --remove APP | --background\n";
-}
-
 std::string terminalHelpText() {
-    return "Commands (no display needed; APP is an app's id, as the second column of --list\n"
-           "shows it: " +
-           appNames() +
-           "):\n"
-           "  --list           show each app, its installed version and what it is offered,\n"
-           "                   from the last verified catalog\n"
-           "  --check          check the release host first; alone, check and list\n"
-           "  --install APP    install APP\n"
-           "  --update APP     update APP; a running copy is never closed\n"
-           "  --update-all     update every installed app that has an update\n"
-           "                   (these three check first when no verified catalog is cached)\n"
-           "  --remove APP     move APP to the Trash; its data stays\n"
-           "  --background     the daily check: skipped on a metered connection or in power\n"
-           "                   saver mode; notifies what is new and, when chosen in the window,\n"
-           "                   installs updates of apps that are not running\n"
-           "Exit status: 0 when everything asked was done, 1 when something was refused,\n"
-           "2 for a wrong command line.\n";
+    //: %1 is the list of the apps' ids. Option names and APP stay as they are typed; the
+    //: descriptions line up in their column.
+    return translated(
+        QCoreApplication::translate(
+            "CommandLine",
+            "Commands (no display needed; APP is an app's id, as the second column of --list\n"
+            "shows it: %1):\n"
+            "  --list           show each app, its installed version and what it is offered,\n"
+            "                   from the last verified catalog\n"
+            "  --check          check the release host first; alone, check and list\n"
+            "  --install APP    install APP\n"
+            "  --update APP     update APP; a running copy is never closed\n"
+            "  --update-all     update every installed app that has an update\n"
+            "                   (these three check first when no verified catalog is cached)\n"
+            "  --remove APP     move APP to the Trash; its data stays\n"
+            "  --background     the daily check: skipped on a metered connection or in power\n"
+            "                   saver mode; notifies what is new and, when chosen in the window,\n"
+            "                   installs updates of apps that are not running\n"
+            "Exit status: 0 when everything asked was done, 1 when something was refused,\n"
+            "2 for a wrong command line.\n")
+            .arg(utf8Text(appNames())));
 }
 
 } // namespace tesmo

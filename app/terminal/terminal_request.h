@@ -32,8 +32,7 @@ struct TerminalParse {
 };
 TerminalParse parseTerminalRequest(const std::vector<std::string>& arguments);
 
-// The usage lines of the terminal's commands, and the lines of their help.
-std::string terminalUsageText();
+// The lines of the terminal's commands in the help.
 std::string terminalHelpText();
 
 } // namespace tesmo

@@ -1,8 +1,10 @@
 #include "view/card.h"
 
+#include "view/page.h"
 #include "view/palette.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -21,25 +23,34 @@ QPushButton* button(const QString& title, QWidget* parent) {
 } // namespace
 
 QString actionAccessibleName(const QString& actionTitle, const QString& appTitle) {
+    // The titles as the install flow and the card's state give them.
     struct Phrase {
         QString title;
-        QString before;
-        QString after;
+        QString name;
     };
     const Phrase phrases[] = {
-        {QStringLiteral("Cancel"), QStringLiteral("Cancel installing "), QString()},
-        {QStringLiteral("Installing\u2026"), QStringLiteral("Installing "),
-         QStringLiteral("\u2026")},
-        {QStringLiteral("Up to date"), QString(), QStringLiteral(" is up to date")},
-        {QStringLiteral("Unavailable"), QString(), QStringLiteral(" is unavailable")},
+        {QCoreApplication::translate("InstallFlow", "Cancel"),
+         //: %1 is the app's name.
+         QCoreApplication::translate("Card", "Cancel installing %1")},
+        {QCoreApplication::translate("InstallFlow", "Installing\u2026"),
+         //: %1 is the app's name.
+         QCoreApplication::translate("Card", "Installing %1\u2026")},
+        {QCoreApplication::translate("CardState", "Up to date"),
+         //: %1 is the app's name.
+         QCoreApplication::translate("Card", "%1 is up to date")},
+        {QCoreApplication::translate("CardState", "Unavailable"),
+         //: %1 is the app's name.
+         QCoreApplication::translate("Card", "%1 is unavailable")},
     };
     for (const Phrase& phrase : phrases) {
         if (actionTitle == phrase.title) {
-            return phrase.before + appTitle + phrase.after;
+            return phrase.name.arg(appTitle);
         }
     }
     // "Install" and "Update" are verbs already.
-    return actionTitle + QLatin1Char(' ') + appTitle;
+    //: The accessible name of a card's button: %1 is its title, a verb such as "Install",
+    //: %2 the app's name.
+    return QCoreApplication::translate("Card", "%1 %2").arg(actionTitle, appTitle);
 }
 
 Card::Card(AppID app, QWidget* parent) : QWidget(parent), m_app(app) {
@@ -47,21 +58,25 @@ Card::Card(AppID app, QWidget* parent) : QWidget(parent), m_app(app) {
     // Added in this order, so later ones lie above earlier ones.
     m_title = label(title, 18, Palette::ink, this);
     m_summary = label(QString::fromStdString(app.summary()), 12, Palette::muted, this);
-    m_version = label(QStringLiteral("Checking installed version\u2026"), 12, Palette::muted, this);
+    m_version = label(QCoreApplication::translate("Card", "Checking installed version\u2026"), 12,
+                      Palette::muted, this);
     m_detail = label(QString(), 12, Palette::muted, this);
     m_detail->setMaximumLines(2);
     m_action = button(QString(), this);
-    setActionTitle(QStringLiteral("Install"));
-    m_open = button(QStringLiteral("Open"), this);
-    m_open->setAccessibleName(QStringLiteral("Open ") + title);
+    setActionTitle(QCoreApplication::translate("CardState", "Install"));
+    //: A button's title.
+    m_open = button(QCoreApplication::translate("Card", "Open"), this);
+    //: %1 is the app's name.
+    m_open->setAccessibleName(QCoreApplication::translate("Card", "Open %1").arg(title));
     m_progress = new QProgressBar(this);
     m_progress->setRange(0, progressMaximum);
     m_progress->setValue(0);
     m_progress->setTextVisible(false);
-    m_progress->setAccessibleName(title + QStringLiteral(" download"));
+    //: The accessible name of the progress bar; %1 is the app's name.
+    m_progress->setAccessibleName(QCoreApplication::translate("Card", "%1 download").arg(title));
     m_progress->hide();
     m_menu = new QMenu(this);
-    m_moveToTrash = m_menu->addAction(QStringLiteral("Move to Trash\u2026"));
+    m_moveToTrash = m_menu->addAction(QCoreApplication::translate("Card", "Move to Trash\u2026"));
 
     setAccessibleName(title);
     describe();
@@ -82,13 +97,13 @@ void Card::describe() {
 
 void Card::layout() {
     const int w = width();
-    m_title->setGeometry(20, 18, w - 40, 26);
-    m_summary->setGeometry(20, 51, w - 40, 20);
-    m_version->setGeometry(20, 83, w - 40, 20);
-    m_detail->setGeometry(20, 110, w - 40, 38);
-    m_progress->setGeometry(20, 163, w - 260, 16);
-    m_action->setGeometry(w - 128, 153, 108, 32);
-    m_open->setGeometry(w - 226, 153, 90, 32);
+    placeInParent(m_title, QRect(20, 18, w - 40, 26));
+    placeInParent(m_summary, QRect(20, 51, w - 40, 20));
+    placeInParent(m_version, QRect(20, 83, w - 40, 20));
+    placeInParent(m_detail, QRect(20, 110, w - 40, 38));
+    placeInParent(m_progress, QRect(20, 163, w - 260, 16));
+    placeInParent(m_action, QRect(w - 128, 153, 108, 32));
+    placeInParent(m_open, QRect(w - 226, 153, 90, 32));
 }
 
 void Card::paintEvent(QPaintEvent*) {

@@ -1,6 +1,7 @@
 #include "view/close_alert.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace tesmo {
@@ -16,7 +17,8 @@ std::unique_ptr<QMessageBox> makeQuestion(QWidget* parent, const QString& text,
     alert->setText(text);
     alert->setInformativeText(informativeText);
     QPushButton* yes = alert->addButton(accept, QMessageBox::AcceptRole);
-    QPushButton* cancel = alert->addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    QPushButton* cancel = alert->addButton(QCoreApplication::translate("CloseAlert", "Cancel"),
+                                           QMessageBox::RejectRole);
     alert->setDefaultButton(acceptIsDefault ? yes : cancel);
     alert->setEscapeButton(cancel);
     return alert;
@@ -27,23 +29,32 @@ std::unique_ptr<QMessageBox> makeQuestion(QWidget* parent, const QString& text,
 std::unique_ptr<QMessageBox> makeCloseAlert(QWidget* parent, const QString& title,
                                             CloseReason reason) {
     if (reason == CloseReason::removal) {
+        //: %1 is the app's name.
         return makeQuestion(
-            parent, QStringLiteral("Close ") + title + QStringLiteral(" and move it to the Trash?"),
-            QStringLiteral("Save any open work in the app\u2019s own prompt."),
-            QStringLiteral("Close and move to Trash"), true);
+            parent,
+            QCoreApplication::translate("CloseAlert", "Close %1 and move it to the Trash?")
+                .arg(title),
+            QCoreApplication::translate("CloseAlert",
+                                        "Save any open work in the app\u2019s own prompt."),
+            QCoreApplication::translate("CloseAlert", "Close and move to Trash"), true);
     }
-    return makeQuestion(parent, QStringLiteral("Close ") + title + QStringLiteral(" and update?"),
-                        QStringLiteral("Save any open work in the app\u2019s own prompt. It "
-                                       "will reopen after installation."),
-                        QStringLiteral("Close and update"), true);
+    //: %1 is the app's name.
+    return makeQuestion(
+        parent, QCoreApplication::translate("CloseAlert", "Close %1 and update?").arg(title),
+        QCoreApplication::translate("CloseAlert", "Save any open work in the app\u2019s own "
+                                                  "prompt. It will reopen after installation."),
+        QCoreApplication::translate("CloseAlert", "Close and update"), true);
 }
 
 std::unique_ptr<QMessageBox> makeRemovalConfirmation(QWidget* parent, const QString& title) {
     // Nothing is lost by a slip of the Return key: the default answer keeps the app.
-    return makeQuestion(parent, QStringLiteral("Move ") + title + QStringLiteral(" to the Trash?"),
-                        QStringLiteral("Its data and settings stay where they are. The app can "
-                                       "be put back from the Trash or installed again."),
-                        QStringLiteral("Move to Trash"), false);
+    //: %1 is the app's name.
+    return makeQuestion(
+        parent, QCoreApplication::translate("CloseAlert", "Move %1 to the Trash?").arg(title),
+        QCoreApplication::translate("CloseAlert",
+                                    "Its data and settings stay where they are. The app can be put "
+                                    "back from the Trash or installed again."),
+        QCoreApplication::translate("CloseAlert", "Move to Trash"), false);
 }
 
 bool runCloseAlert(QMessageBox& alert) {

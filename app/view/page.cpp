@@ -4,6 +4,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
 
 namespace tesmo {
 
@@ -34,6 +35,13 @@ void Page::changeEvent(QEvent* event) {
         update();
     }
     QWidget::changeEvent(event);
+}
+
+void placeInParent(QWidget* widget, const QRect& leftToRight) {
+    const QWidget* parent = widget->parentWidget();
+    widget->setGeometry(parent == nullptr ? leftToRight
+                                          : QStyle::visualRect(parent->layoutDirection(),
+                                                               parent->rect(), leftToRight));
 }
 
 } // namespace tesmo

@@ -17,4 +17,8 @@ protected:
     void changeEvent(QEvent* event) override;
 };
 
+// Places widget at leftToRight, a rectangle of its parent as a left-to-right layout has it:
+// mirrored in the parent when the layout runs from right to left (Arabic).
+void placeInParent(QWidget* widget, const QRect& leftToRight);
+
 } // namespace tesmo

@@ -5,6 +5,7 @@
 #include "view/utf8_text.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QImage>
 #include <QKeySequence>
 #include <QLayout>
@@ -24,7 +25,10 @@ namespace {
 
 constexpr int pageWidth = 760;
 constexpr int pageHeight = 600;
-const QString checkTitle = QStringLiteral("Check for updates");
+QString checkTitle() {
+    //: The button that checks the release host now.
+    return QCoreApplication::translate("Window", "Check for updates");
+}
 
 // A flat button draws no bezel, and the style then shows no focus either: the keyboard's
 // place is drawn here with the style's own focus frame.
@@ -52,14 +56,18 @@ Window::Window(const std::string& host) : m_host(utf8Text(host)) {
     installAccessibleViews();
     m_page = new Page;
     m_heading = label(m_host + QStringLiteral(" / apps"), 20, Palette::ink);
-    m_subtitle = label(QStringLiteral("computer friend"), 12, Palette::muted);
-    m_status = label(QStringLiteral("Installed apps work offline."), 12, Palette::muted);
+    //: The maker's motto under the heading.
+    m_subtitle =
+        label(QCoreApplication::translate("Window", "computer friend"), 12, Palette::muted);
+    m_status = label(QCoreApplication::translate("Window", "Installed apps work offline."), 12,
+                     Palette::muted);
     // Its changes are announced: it says how a check or an installation ended.
     m_status->setAccessibleRole(QAccessible::StatusBar);
-    m_check = new QPushButton(checkTitle);
+    m_check = new QPushButton(checkTitle());
     m_website = new FlatButton(m_host + QStringLiteral(" \u2197"));
-    m_website->setAccessibleName(QStringLiteral("Open ") + m_host +
-                                 QStringLiteral(" in the browser"));
+    //: %1 is the maker's web address.
+    m_website->setAccessibleName(
+        QCoreApplication::translate("Window", "Open %1 in the browser").arg(m_host));
     for (AppID app : AppID::allCases) {
         // The launcher never replaces itself from its own window.
         if (app != AppID::launcher) {
@@ -83,18 +91,18 @@ void Window::placeControls() {
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     m_page->setFixedSize(pageWidth, pageHeight);
 
-    m_heading->setGeometry(28, 26, 480, 30);
-    m_subtitle->setGeometry(28, 61, 380, 20);
-    m_check->setGeometry(568, 27, 164, 32);
+    placeInParent(m_heading, QRect(28, 26, 480, 30));
+    placeInParent(m_subtitle, QRect(28, 61, 380, 20));
+    placeInParent(m_check, QRect(568, 27, 164, 32));
     m_check->setFont(monospacedFont(12));
-    m_website->setGeometry(570, 64, 160, 22);
+    placeInParent(m_website, QRect(570, 64, 160, 22));
     m_website->setFont(defaultFont(13));
-    m_status->setGeometry(28, 552, 704, 38);
+    placeInParent(m_status, QRect(28, 552, 704, 38));
     m_status->setMaximumLines(2);
 
     for (std::size_t i = 0; i < m_cards.size(); ++i) {
         Card* card = m_cards[i];
-        card->setGeometry(28, 110 + 214 * static_cast<int>(i), 704, 198);
+        placeInParent(card, QRect(28, 110 + 214 * static_cast<int>(i), 704, 198));
         card->layout();
     }
     orderKeyboardFocus();
@@ -118,10 +126,13 @@ void Window::orderKeyboardFocus() {
 
 void Window::buildMenu() {
     m_menu = menuBar()->addMenu(QStringLiteral("tesmo Apps"));
-    m_checkAction = m_menu->addAction(QStringLiteral("Check for Updates\u2026"));
+    //: A menu item.
+    m_checkAction =
+        m_menu->addAction(QCoreApplication::translate("Window", "Check for Updates\u2026"));
     m_checkAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     m_menu->addSeparator();
-    m_quitAction = m_menu->addAction(QStringLiteral("Quit tesmo Apps"));
+    //: A menu item; "tesmo Apps" is the program's name.
+    m_quitAction = m_menu->addAction(QCoreApplication::translate("Window", "Quit tesmo Apps"));
     m_quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     m_quitAction->setMenuRole(QAction::QuitRole);
 }
@@ -147,9 +158,12 @@ void Window::showChecking(bool checking) {
     if (checking) {
         m_checkHeldFocus = focusWidget() == m_check;
     }
-    m_check->setText(checking ? QStringLiteral("Checking\u2026") : checkTitle);
-    m_check->setAccessibleName(checking ? QStringLiteral("Checking for updates\u2026")
-                                        : checkTitle);
+    //: The check button's title while a check runs.
+    m_check->setText(checking ? QCoreApplication::translate("Window", "Checking\u2026")
+                              : checkTitle());
+    m_check->setAccessibleName(
+        checking ? QCoreApplication::translate("Window", "Checking for updates\u2026")
+                 : checkTitle());
 }
 
 void Window::showCard(Card* card, const CardState& state) {
@@ -180,15 +194,21 @@ bool Window::holds(const Card* card) const {
 }
 
 bool Window::writeSnapshot(const QString& path) {
-    const QString releases = QStringLiteral("Verified releases from ") + m_host;
-    setStatus(QStringLiteral("Preview. No network requests or installs."));
+    //: %1 is the maker's web address.
+    const QString releases =
+        QCoreApplication::translate("Window", "Verified releases from %1").arg(m_host);
+    setStatus(QCoreApplication::translate("Window", "Preview. No network requests or installs."));
     for (std::size_t i = 0; i < m_cards.size(); ++i) {
         Card* card = m_cards[i];
         const bool first = i == 0;
-        card->version()->setText(first ? QStringLiteral("Installed 0.1.0 \u00b7 update available")
-                                       : QStringLiteral("Not installed"));
+        //: %1 is a version.
+        card->version()->setText(
+            first ? QCoreApplication::translate("Window", "Installed %1 \u00b7 update available")
+                        .arg(QStringLiteral("0.1.0"))
+                  : QCoreApplication::translate("CardState", "Not installed"));
         card->detail()->setText(releases);
-        card->setActionTitle(first ? QStringLiteral("Update") : QStringLiteral("Install"));
+        card->setActionTitle(first ? QCoreApplication::translate("CardState", "Update")
+                                   : QCoreApplication::translate("CardState", "Install"));
         card->action()->setEnabled(true);
     }
 

@@ -7,6 +7,7 @@
 #include "platform/file_io.h"
 #include "platform/file_system.h"
 #include "platform/launcher_error.h"
+#include "platform/localized.h"
 #include "platform/system_error.h"
 
 #include <algorithm>
@@ -18,17 +19,49 @@ namespace tesmo {
 
 namespace {
 
-const char* const truncatedArchive = "Truncated app archive.";
-const char* const invalidDirectory = "Invalid ZIP directory.";
-const char* const unsupportedDirectory = "Unsupported or excessive ZIP directory.";
-const char* const invalidEntry = "Invalid ZIP entry.";
-const char* const unsafePath = "Unsafe or duplicate ZIP path.";
-const char* const specialFile = "Links and special files are not supported in app archives.";
-const char* const tooLarge = "Expanded app exceeds its disk limit.";
-const char* const invalidLocalHeader = "Invalid local ZIP header.";
-const char* const inconsistentHeaders = "Inconsistent ZIP headers.";
-const char* const inconsistentData = "Inconsistent ZIP path or data.";
-const char* const unexpectedEntries = "Unexpected ZIP entries.";
+std::string truncatedArchive() {
+    return localized("Archive", "Truncated app archive.");
+}
+
+std::string invalidDirectory() {
+    return localized("Archive", "Invalid ZIP directory.");
+}
+
+std::string unsupportedDirectory() {
+    return localized("Archive", "Unsupported or excessive ZIP directory.");
+}
+
+std::string invalidEntry() {
+    return localized("Archive", "Invalid ZIP entry.");
+}
+
+std::string unsafePath() {
+    return localized("Archive", "Unsafe or duplicate ZIP path.");
+}
+
+std::string specialFile() {
+    return localized("Archive", "Links and special files are not supported in app archives.");
+}
+
+std::string tooLarge() {
+    return localized("Archive", "Expanded app exceeds its disk limit.");
+}
+
+std::string invalidLocalHeader() {
+    return localized("Archive", "Invalid local ZIP header.");
+}
+
+std::string inconsistentHeaders() {
+    return localized("Archive", "Inconsistent ZIP headers.");
+}
+
+std::string inconsistentData() {
+    return localized("Archive", "Inconsistent ZIP path or data.");
+}
+
+std::string unexpectedEntries() {
+    return localized("Archive", "Unexpected ZIP entries.");
+}
 
 // The end record and its comment lie within this many bytes of the end of the file.
 constexpr std::uint64_t maximumTail = zip::endRecordSize + 65'535;
@@ -38,12 +71,12 @@ constexpr std::uint64_t likelyLocalExtra = 64;
 // The local headers are read through a window of this many bytes (see Validation::local).
 constexpr std::uint64_t windowSize = 128 * 1024;
 
-[[noreturn]] void refuse(const char* message, std::string detail) {
-    throw LauncherError(message, std::move(detail));
+[[noreturn]] void refuse(std::string message, std::string detail) {
+    throw LauncherError(std::move(message), std::move(detail));
 }
 
-[[noreturn]] void refuseEntry(const char* message, std::string_view name, std::string_view rule) {
-    throw LauncherError(message, entryDetail(name, rule));
+[[noreturn]] void refuseEntry(std::string message, std::string_view name, std::string_view rule) {
+    throw LauncherError(std::move(message), entryDetail(name, rule));
 }
 
 std::string number(std::uint64_t value) {
@@ -109,10 +142,16 @@ struct EntrySpan {
     const ArchiveEntry* entry = nullptr;
 };
 
+// The two headers that name an entry.
+enum class Header {
+    central,
+    local,
+};
+
 // Refuses a Unicode Path or Unicode Comment extra field whose text is not the header's own:
 // readers that honour these fields would otherwise list other names than those checked here.
 void checkUnicodeFields(std::string_view extra, std::string_view name, std::string_view comment,
-                        std::string_view entry, const char* where) {
+                        std::string_view entry, Header where) {
     const Fields fields(reinterpret_cast<const unsigned char*>(extra.data()));
     // A field that runs past the end, and what follows it, is passed over, as readers do.
     for (std::uint64_t at = 0; at + zip::extraHeaderSize <= extra.size();) {
@@ -128,10 +167,18 @@ void checkUnicodeFields(std::string_view extra, std::string_view name, std::stri
             if (size < zip::unicodeExtraTextOffset || extra[data] != 1 ||
                 extra.substr(data + zip::unicodeExtraTextOffset,
                              size - zip::unicodeExtraTextOffset) != own) {
-                refuseEntry(inconsistentData, entry,
-                            std::string("the Unicode ") + (path ? "Path" : "Comment") +
-                                " extra field of the " + where + " header differs from its " +
-                                (path ? "name" : "comment"));
+                refuseEntry(inconsistentData(), entry,
+                            path
+                                ? where == Header::central
+                                      ? localized("Archive", "the Unicode Path extra field of the "
+                                                             "central header differs from its name")
+                                      : localized("Archive", "the Unicode Path extra field of the "
+                                                             "local header differs from its name")
+                            : where == Header::central
+                                ? localized("Archive", "the Unicode Comment extra field of the "
+                                                       "central header differs from its comment")
+                                : localized("Archive", "the Unicode Comment extra field of the "
+                                                       "local header differs from its comment"));
             }
         }
         at = data + size;
@@ -154,10 +201,10 @@ public:
         const auto [found, added] = m_kinds.try_emplace(path, folder ? named : file);
         if (!added) {
             if (found->second != implied || !folder) {
-                refuseEntry(unsafePath, name,
+                refuseEntry(unsafePath(), name,
                             (found->second == file) != folder
-                                ? "the path is given twice"
-                                : "the path is both a file and a folder");
+                                ? localized("Archive", "the path is given twice")
+                                : localized("Archive", "the path is both a file and a folder"));
             }
             found->second = named; // counted when it was implied, and so are its parents
             return;
@@ -169,8 +216,9 @@ public:
             const auto [above, isNew] = m_kinds.try_emplace(made, implied);
             if (!isNew) {
                 if (above->second == file) {
-                    refuseEntry(unsafePath, name,
-                                "it lies inside " + quotedEntryName(made) + ", which is a file");
+                    refuseEntry(unsafePath(), name,
+                                filled(localized("Archive", "it lies inside %1, which is a file"),
+                                       {quotedEntryName(made)}));
                 }
                 break; // a folder already there has its parents too
             }
@@ -185,10 +233,12 @@ private:
         ++m_folders;
         expanded += Archive::folderCost;
         if (m_folders > Archive::maximumFolders || expanded > Archive::maximumExpandedSize) {
-            refuseEntry(tooLarge, name,
-                        "more than " + number(Archive::maximumFolders) + " folders, or more than " +
-                            number(Archive::maximumExpandedSize) +
-                            " bytes with each folder counted as " + number(Archive::folderCost));
+            refuseEntry(
+                tooLarge(), name,
+                filled(localized("Archive", "more than %1 folders, or more than %2 bytes with each "
+                                            "folder counted as %3"),
+                       {number(Archive::maximumFolders), number(Archive::maximumExpandedSize),
+                        number(Archive::folderCost)}));
         }
     }
 
@@ -226,9 +276,9 @@ public:
             const bool folder = checkType(record, entry.name);
             expanded += record.uncompressedSize;
             if (expanded > Archive::maximumExpandedSize) {
-                refuseEntry(tooLarge, entry.name,
-                            "the expanded size passes " + number(Archive::maximumExpandedSize) +
-                                " bytes");
+                refuseEntry(tooLarge(), entry.name,
+                            filled(localized("Archive", "the expanded size passes %1 bytes"),
+                                   {number(Archive::maximumExpandedSize)}));
             }
             tree.add(entry.name, folder, expanded);
             if (folder && record.uncompressedSize != 0 && folderWithData == nullptr) {
@@ -238,13 +288,14 @@ public:
             cursor += record.size;
         }
         if (cursor != directory.size()) {
-            refuse(unexpectedEntries, number(directory.size() - cursor) +
-                                          " bytes of the directory follow its " +
-                                          number(m_end.total) + " records");
+            refuse(unexpectedEntries(),
+                   filled(localized("Archive", "%1 bytes of the directory follow its %2 records"),
+                          {number(directory.size() - cursor), number(m_end.total)}));
         }
         if (folderWithData != nullptr) {
-            refuseEntry(inconsistentData, folderWithData->name,
-                        "a folder declares data, which extraction cannot write");
+            refuseEntry(
+                inconsistentData(), folderWithData->name,
+                localized("Archive", "a folder declares data, which extraction cannot write"));
         }
         checkLayout();
         return std::move(m_entries);
@@ -291,7 +342,9 @@ private:
     // the first signature from the end, would find that other one.
     EndRecord findEndRecord() {
         if (m_size < zip::endRecordSize) {
-            refuse(truncatedArchive, number(m_size) + " bytes, fewer than an end record");
+            refuse(truncatedArchive(),
+                   filled(localized("Archive", "%1 bytes, fewer than an end record"),
+                          {number(m_size)}));
         }
         const std::uint64_t tailStart = m_size - std::min(m_size, maximumTail);
         const std::vector<unsigned char> tail = read(tailStart, m_size - tailStart);
@@ -308,13 +361,18 @@ private:
             }
         }
         if (found > tail.size()) {
-            refuse(invalidDirectory, "no end record ends exactly at the end of the file");
+            refuse(invalidDirectory(),
+                   localized("Archive", "no end record ends exactly at the end of the file"));
         }
         for (std::uint64_t i = found + zip::endRecordSize; i + 4 <= tail.size(); ++i) {
             if (fields.u32(i) == zip::endSignature) {
-                refuse(invalidDirectory,
-                       "the archive comment holds another end record signature at offset " +
-                           number(tailStart + i));
+                refuse(
+                    invalidDirectory(),
+                    filled(
+                        localized(
+                            "Archive",
+                            "the archive comment holds another end record signature at offset %1"),
+                        {number(tailStart + i)}));
             }
         }
         EndRecord end;
@@ -331,28 +389,31 @@ private:
 
     static void checkEndRecord(const EndRecord& end) {
         if (end.disk != 0 || end.directoryDisk != 0) {
-            refuse(unsupportedDirectory, "the archive spans several disks");
+            refuse(unsupportedDirectory(), localized("Archive", "the archive spans several disks"));
         }
         if (end.total < 1 || end.total > Archive::maximumEntries) {
-            refuse(unsupportedDirectory,
-                   number(end.total) + " entries, not 1 to " + number(Archive::maximumEntries));
+            refuse(unsupportedDirectory(),
+                   filled(localized("Archive", "%1 entries, not 1 to %2"),
+                          {number(end.total), number(Archive::maximumEntries)}));
         }
         if (end.recordsOnDisk != end.total) {
-            refuse(unsupportedDirectory, "the end record counts " + number(end.recordsOnDisk) +
-                                             " records on this disk and " + number(end.total) +
-                                             " in all");
+            refuse(unsupportedDirectory(),
+                   filled(localized("Archive",
+                                    "the end record counts %1 records on this disk and %2 in all"),
+                          {number(end.recordsOnDisk), number(end.total)}));
         }
         if (end.directorySize > Archive::maximumDirectorySize) {
-            refuse(unsupportedDirectory, "a directory of " + number(end.directorySize) +
-                                             " bytes, more than " +
-                                             number(Archive::maximumDirectorySize));
+            refuse(unsupportedDirectory(),
+                   filled(localized("Archive", "a directory of %1 bytes, more than %2"),
+                          {number(end.directorySize), number(Archive::maximumDirectorySize)}));
         }
         // Bytes between the two would be a place for a second directory that other readers
         // find and this one does not.
         if (end.directoryOffset + end.directorySize != end.position) {
-            refuse(unsupportedDirectory, "the directory ends at offset " +
-                                             number(end.directoryOffset + end.directorySize) +
-                                             ", the end record begins at " + number(end.position));
+            refuse(unsupportedDirectory(),
+                   filled(localized("Archive",
+                                    "the directory ends at offset %1, the end record begins at %2"),
+                          {number(end.directoryOffset + end.directorySize), number(end.position)}));
         }
     }
 
@@ -366,8 +427,9 @@ private:
         const std::uint64_t length = directory.size();
         if (cursor + zip::centralHeaderSize > length ||
             fields.u32(cursor + zip::central::signature) != zip::centralSignature) {
-            refuse(invalidEntry,
-                   "no central record at offset " + number(cursor) + " of the directory");
+            refuse(invalidEntry(),
+                   filled(localized("Archive", "no central record at offset %1 of the directory"),
+                          {number(cursor)}));
         }
         const auto at = [&](std::uint64_t field) {
             return cursor + field;
@@ -378,8 +440,11 @@ private:
         CentralRecord record;
         record.size = zip::centralHeaderSize + nameLength + extraLength + commentLength;
         if (cursor + record.size > length) {
-            refuse(unsafePath, "the central record at offset " + number(cursor) +
-                                   " of the directory runs past its end");
+            refuse(unsafePath(),
+                   filled(localized(
+                              "Archive",
+                              "the central record at offset %1 of the directory runs past its end"),
+                          {number(cursor)}));
         }
         record.flags = fields.u16(at(zip::central::flags));
         record.method = fields.u16(at(zip::central::method));
@@ -399,24 +464,28 @@ private:
     // The entry's name in composed form, once its record and name are proved safe.
     std::string checkedName(const CentralRecord& record) const {
         if ((record.flags & zip::encryptedFlag) != 0) {
-            refuseEntry(unsafePath, record.name, "it is encrypted");
+            refuseEntry(unsafePath(), record.name, localized("Archive", "it is encrypted"));
         }
         if (record.method != zip::stored && record.method != zip::deflated) {
-            refuseEntry(unsafePath, record.name,
-                        "compression method " + number(record.method) +
-                            " is neither stored (0) nor deflated (8)");
+            refuseEntry(
+                unsafePath(), record.name,
+                filled(localized("Archive",
+                                 "compression method %1 is neither stored (0) nor deflated (8)"),
+                       {number(record.method)}));
         }
         if (record.diskStart != 0) {
-            refuseEntry(unsafePath, record.name, "it starts on another disk");
+            refuseEntry(unsafePath(), record.name,
+                        localized("Archive", "it starts on another disk"));
         }
         if (!isUTF8(record.name)) {
-            refuseEntry(unsafePath, record.name, "the name is not UTF-8");
+            refuseEntry(unsafePath(), record.name, localized("Archive", "the name is not UTF-8"));
         }
         if (!Archive::safePath(record.name, m_root)) {
-            refuseEntry(unsafePath, record.name,
-                        "the name is not a plain path of at most " +
-                            number(Archive::maximumNameBytes) + " bytes inside " +
-                            quotedEntryName(m_root));
+            refuseEntry(
+                unsafePath(), record.name,
+                filled(localized("Archive",
+                                 "the name is not a plain path of at most %1 bytes inside %2"),
+                       {number(Archive::maximumNameBytes), quotedEntryName(m_root)}));
         }
         return composed(record.name);
     }
@@ -425,12 +494,14 @@ private:
     static bool checkType(const CentralRecord& record, std::string_view name) {
         const std::uint32_t type = record.mode & zip::modeTypeMask;
         if (type != 0 && type != zip::regularFileType && type != zip::folderType) {
-            refuseEntry(specialFile, name,
-                        "its Unix mode " + modeText(record.mode) +
-                            " is neither a file nor a folder");
+            refuseEntry(
+                specialFile(), name,
+                filled(localized("Archive", "its Unix mode %1 is neither a file nor a folder"),
+                       {modeText(record.mode)}));
         }
         if (name.ends_with('/') && type == zip::regularFileType) {
-            refuseEntry(unsafePath, name, "a name that ends in \"/\" has the mode of a file");
+            refuseEntry(unsafePath(), name,
+                        localized("Archive", "a name that ends in \"/\" has the mode of a file"));
         }
         return name.ends_with('/') || type == zip::folderType;
     }
@@ -447,9 +518,11 @@ private:
         const std::uint64_t directoryOffset = m_end.directoryOffset;
         const std::uint64_t offset = record.localHeaderOffset;
         if (offset + zip::localHeaderSize >= directoryOffset) {
-            refuseEntry(invalidLocalHeader, entry.name,
-                        "its local header at offset " + number(offset) +
-                            " does not end before the directory");
+            refuseEntry(
+                invalidLocalHeader(), entry.name,
+                filled(localized("Archive",
+                                 "its local header at offset %1 does not end before the directory"),
+                       {number(offset)}));
         }
         // The header, the name and a likely extra field, never reaching into the directory;
         // a short name then fails below. Reading on past a short entry finds the next header.
@@ -464,27 +537,30 @@ private:
         };
         const std::string_view localName = localNameIn(local);
         if (!isUTF8(localName) || (localName != record.name && composed(localName) != entry.name)) {
-            refuseEntry(inconsistentData, entry.name,
-                        "the local name " + quotedEntryName(localName) +
-                            " differs from the central one");
+            refuseEntry(
+                inconsistentData(), entry.name,
+                filled(localized("Archive", "the local name %1 differs from the central one"),
+                       {quotedEntryName(localName)}));
         }
         const std::uint64_t dataOffset = offset + zip::localHeaderSize + nameLength + extraLength;
         if (dataOffset + record.compressedSize > directoryOffset) {
-            refuseEntry(inconsistentData, entry.name,
-                        "its data would reach into the directory at offset " +
-                            number(directoryOffset));
+            refuseEntry(
+                inconsistentData(), entry.name,
+                filled(localized("Archive", "its data would reach into the directory at offset %1"),
+                       {number(directoryOffset)}));
         }
         // A longer extra field is read whole: it ends before the data, before the directory.
         const std::uint64_t extraStart = zip::localHeaderSize + nameLength;
         if (local.size() < extraStart + extraLength) {
             local = this->local(offset, extraStart + extraLength, ahead);
             if (local.size() < extraStart + extraLength) {
-                refuseEntry(inconsistentHeaders, entry.name, "the archive ended while read");
+                refuseEntry(inconsistentHeaders(), entry.name,
+                            localized("Archive", "the archive ended while read"));
             }
         }
-        checkUnicodeFields(record.extra, record.name, record.comment, entry.name, "central");
+        checkUnicodeFields(record.extra, record.name, record.comment, entry.name, Header::central);
         checkUnicodeFields(local.substr(extraStart, extraLength), localNameIn(local),
-                           record.comment, entry.name, "local");
+                           record.comment, entry.name, Header::local);
 
         const std::uint64_t dataEnd = dataOffset + record.compressedSize;
         const std::uint64_t end = (record.flags & zip::dataDescriptorFlag) != 0
@@ -507,22 +583,26 @@ private:
                                  const Fields& fields, std::uint64_t length) {
         if (length < zip::localHeaderSize ||
             fields.u32(zip::local::signature) != zip::localSignature) {
-            refuseEntry(inconsistentHeaders, name,
-                        "no local header at offset " + number(record.localHeaderOffset));
+            refuseEntry(inconsistentHeaders(), name,
+                        filled(localized("Archive", "no local header at offset %1"),
+                               {number(record.localHeaderOffset)}));
         }
-        const auto differs = [&](const char* what, std::uint64_t local, std::uint64_t central) {
-            refuseEntry(inconsistentHeaders, name,
-                        std::string("the local ") + what + " " + number(local) +
-                            " differs from the central " + number(central));
+        const auto differs = [&](const std::string& pattern, std::uint64_t local,
+                                 std::uint64_t central) {
+            refuseEntry(inconsistentHeaders(), name,
+                        filled(pattern, {number(local), number(central)}));
         };
         if (fields.u16(zip::local::flags) != record.flags) {
-            differs("flags", fields.u16(zip::local::flags), record.flags);
+            differs(localized("Archive", "the local flags %1 differs from the central %2"),
+                    fields.u16(zip::local::flags), record.flags);
         }
         if (fields.u16(zip::local::method) != record.method) {
-            differs("method", fields.u16(zip::local::method), record.method);
+            differs(localized("Archive", "the local method %1 differs from the central %2"),
+                    fields.u16(zip::local::method), record.method);
         }
         if (fields.u16(zip::local::nameLength) != record.name.size()) {
-            differs("name length", fields.u16(zip::local::nameLength), record.name.size());
+            differs(localized("Archive", "the local name length %1 differs from the central %2"),
+                    fields.u16(zip::local::nameLength), record.name.size());
         }
         const bool descriptor = (record.flags & zip::dataDescriptorFlag) != 0;
         const auto agrees = [&](std::uint32_t local, std::uint64_t central) {
@@ -530,17 +610,20 @@ private:
         };
         const std::uint32_t crc = fields.u32(zip::local::crc32);
         if (!agrees(crc, record.crc32)) {
-            refuseEntry(inconsistentHeaders, name,
-                        "the local CRC-32 " + crcText(crc) + " differs from the central " +
-                            crcText(record.crc32));
+            refuseEntry(
+                inconsistentHeaders(), name,
+                filled(localized("Archive", "the local CRC-32 %1 differs from the central %2"),
+                       {crcText(crc), crcText(record.crc32)}));
         }
         if (!agrees(fields.u32(zip::local::compressedSize), record.compressedSize)) {
-            differs("compressed size", fields.u32(zip::local::compressedSize),
-                    record.compressedSize);
+            differs(
+                localized("Archive", "the local compressed size %1 differs from the central %2"),
+                fields.u32(zip::local::compressedSize), record.compressedSize);
         }
         if (!agrees(fields.u32(zip::local::uncompressedSize), record.uncompressedSize)) {
-            differs("uncompressed size", fields.u32(zip::local::uncompressedSize),
-                    record.uncompressedSize);
+            differs(
+                localized("Archive", "the local uncompressed size %1 differs from the central %2"),
+                fields.u32(zip::local::uncompressedSize), record.uncompressedSize);
         }
     }
 
@@ -563,10 +646,10 @@ private:
         if (repeats(0)) {
             return dataEnd + zip::descriptorSize;
         }
-        refuseEntry(inconsistentHeaders, name,
-                    "no data descriptor with the central CRC-32 and sizes follows its data at "
-                    "offset " +
-                        number(dataEnd));
+        refuseEntry(inconsistentHeaders(), name,
+                    filled(localized("Archive", "no data descriptor with the central CRC-32 and "
+                                                "sizes follows its data at offset %1"),
+                           {number(dataEnd)}));
     }
 
     // The entries, each with its data descriptor, follow one another from the start of the
@@ -578,22 +661,27 @@ private:
         std::uint64_t expected = 0;
         for (const EntrySpan& span : m_spans) {
             if (span.start < expected) {
-                refuseEntry(inconsistentData, span.entry->name,
-                            "its local header at offset " + number(span.start) +
-                                " lies inside the entry before it, which ends at " +
-                                number(expected));
+                refuseEntry(inconsistentData(), span.entry->name,
+                            filled(localized("Archive", "its local header at offset %1 lies inside "
+                                                        "the entry before it, which ends at %2"),
+                                   {number(span.start), number(expected)}));
             }
             if (span.start > expected) {
-                refuseEntry(unexpectedEntries, span.entry->name,
-                            number(span.start - expected) + " bytes at offset " + number(expected) +
-                                " before its local header belong to no entry");
+                refuseEntry(
+                    unexpectedEntries(), span.entry->name,
+                    filled(localized(
+                               "Archive",
+                               "%1 bytes at offset %2 before its local header belong to no entry"),
+                           {number(span.start - expected), number(expected)}));
             }
             expected = span.end;
         }
         if (expected != m_end.directoryOffset) {
-            refuse(unexpectedEntries, number(m_end.directoryOffset - expected) +
-                                          " bytes at offset " + number(expected) +
-                                          " before the directory belong to no entry");
+            refuse(
+                unexpectedEntries(),
+                filled(localized("Archive",
+                                 "%1 bytes at offset %2 before the directory belong to no entry"),
+                       {number(m_end.directoryOffset - expected), number(expected)}));
         }
     }
 

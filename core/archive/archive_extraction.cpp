@@ -7,6 +7,7 @@
 #include "platform/file_io.h"
 #include "platform/file_system.h"
 #include "platform/launcher_error.h"
+#include "platform/localized.h"
 #include "platform/sha256.h"
 #include "platform/system_error.h"
 #include "platform/worker_pool.h"
@@ -26,11 +27,13 @@ namespace tesmo {
 
 namespace {
 
-const char* const extractionFailure = "Could not extract this app.";
+std::string extractionFailure() {
+    return localized("Archive", "Could not extract this app.");
+}
 
 // Fails extraction for a reason that concerns the entry or path name.
 [[noreturn]] void fail(std::string_view name, std::string_view rule) {
-    throw LauncherError(extractionFailure, entryDetail(name, rule));
+    throw LauncherError(extractionFailure(), entryDetail(name, rule));
 }
 
 // Whether a failed call says something about the entries (what is or is not at a name, two
@@ -42,7 +45,7 @@ bool aboutTheEntries(std::error_code code) {
 
 // The same for a failed system call, with the step and errno's own words.
 [[noreturn]] void fail(std::string_view name, std::string_view step, std::error_code code) {
-    fail(name, std::string(step) + ": " + rawReason(code));
+    fail(name, filled(localized("Archive", "%1: %2"), {step, rawReason(code)}));
 }
 
 // The same for the system call operation on name that just failed.
@@ -81,7 +84,8 @@ bool isFolderEntry(const ArchiveEntry& entry) {
     const std::uint32_t type = entry.mode & zip::modeTypeMask;
     if (entry.name.ends_with('/')) {
         if (type == zip::regularFileType) {
-            fail(entry.name, "a name that ends in \"/\" cannot be written as a file");
+            fail(entry.name,
+                 localized("Archive", "a name that ends in \"/\" cannot be written as a file"));
         }
         return true;
     }
@@ -110,7 +114,7 @@ std::vector<Node> makeTree(const std::vector<ArchiveEntry>& entries) {
         const bool folder = isFolderEntry(entry);
         // A folder produces no data, so it cannot match a declared size above 0.
         if (folder && entry.uncompressedSize != 0) {
-            fail(entry.name, "a folder cannot hold data");
+            fail(entry.name, localized("Archive", "a folder cannot hold data"));
         }
         std::string_view path = entry.name;
         if (path.ends_with('/')) {
@@ -126,8 +130,8 @@ std::vector<Node> makeTree(const std::vector<ArchiveEntry>& entries) {
             if (found != byPath.end()) {
                 Node& node = nodes[found->second];
                 if (!node.folder || (last && (!folder || node.entry != nullptr))) {
-                    fail(entry.name, "the path is both a file and a folder, lies inside a file, "
-                                     "or is given twice");
+                    fail(entry.name, localized("Archive", "the path is both a file and a folder, "
+                                                          "lies inside a file, or is given twice"));
                 }
                 if (last) {
                     node.entry = &entry;
@@ -162,7 +166,8 @@ public:
     EntryWriter(int archive, const std::filesystem::path& path, DigestRecord* record)
         : m_archive(archive), m_path(path), m_record(record) {
         if (::inflateInit2(&m_stream, -MAX_WBITS) != Z_OK || !m_decompressor) {
-            throw LauncherError(extractionFailure, "the decompressors could not start");
+            throw LauncherError(extractionFailure(),
+                                localized("Archive", "the decompressors could not start"));
         }
         if (m_record != nullptr) {
             m_hash.emplace();
@@ -179,16 +184,19 @@ public:
                                   : fitsInMemory(entry) ? inflateWhole(fd, entry)
                                                         : inflateDeflated(fd, entry);
         if (crc != entry.crc32) {
-            fail(entry.name, "the data's CRC-32 is " + crcText(crc) + ", the entry says " +
-                                 crcText(entry.crc32));
+            fail(entry.name,
+                 filled(localized("Archive", "the data's CRC-32 is %1, the entry says %2"),
+                        {crcText(crc), crcText(entry.crc32)}));
         }
         if (::fchmod(fd, fileMode(entry)) != 0) {
-            failCall(entry.name, "setting its mode", FileOperation::setPermissions);
+            failCall(entry.name, localized("Archive", "setting its mode"),
+                     FileOperation::setPermissions);
         }
         if (m_record != nullptr) {
             // Taken after the last change the file gets from us.
             const struct stat status =
-                attempt(entry.name, "reading its status", [&] { return statusOf(fd, entry.name); });
+                attempt(entry.name, localized("Archive", "reading its status"),
+                        [&] { return statusOf(fd, entry.name); });
             m_record->note(status, m_hash->finish());
         }
     }
@@ -219,7 +227,8 @@ private:
         if (m_hash) {
             m_hash->update(bytes, count);
         }
-        attempt(entry.name, "writing it", [&] { writeAll(fd, bytes, count, entry.name); });
+        attempt(entry.name, localized("Archive", "writing it"),
+                [&] { writeAll(fd, bytes, count, entry.name); });
         return libdeflate_crc32(crc, bytes, count);
     }
 
@@ -227,18 +236,20 @@ private:
     // changed since it was validated.
     void readArchive(const ArchiveEntry& entry, std::uint64_t offset, unsigned char* buffer,
                      std::size_t count) {
-        const std::size_t read = attempt(entry.name, "reading the archive", [&] {
-            return readAll(m_archive, buffer, count, m_path, offset);
-        });
+        const std::size_t read =
+            attempt(entry.name, localized("Archive", "reading the archive"),
+                    [&] { return readAll(m_archive, buffer, count, m_path, offset); });
         if (read != count) {
-            fail(entry.name, "the archive ends before its data does: it changed since it was "
-                             "validated");
+            fail(entry.name,
+                 localized(
+                     "Archive",
+                     "the archive ends before its data does: it changed since it was validated"));
         }
     }
 
     std::uint32_t copyStored(int fd, const ArchiveEntry& entry) {
         if (entry.compressedSize != entry.uncompressedSize) {
-            fail(entry.name, "a stored entry's sizes differ");
+            fail(entry.name, localized("Archive", "a stored entry's sizes differ"));
         }
         std::uint32_t crc = 0;
         for (std::uint64_t done = 0; done < entry.uncompressedSize;) {
@@ -261,15 +272,17 @@ private:
         // the declared size fails.
         if (libdeflate_deflate_decompress(m_decompressor.get(), input, compressed, output, size,
                                           nullptr) != LIBDEFLATE_SUCCESS) {
-            fail(entry.name, "the data is not a deflate stream of the declared " +
-                                 std::to_string(size) + " bytes");
+            fail(entry.name,
+                 filled(localized("Archive",
+                                  "the data is not a deflate stream of the declared %1 bytes"),
+                        {std::to_string(size)}));
         }
         return emit(fd, 0, output, size, entry);
     }
 
     std::uint32_t inflateDeflated(int fd, const ArchiveEntry& entry) {
         if (::inflateReset(&m_stream) != Z_OK) {
-            fail(entry.name, "the decompressor could not start");
+            fail(entry.name, localized("Archive", "the decompressor could not start"));
         }
         std::uint32_t crc = 0;
         std::uint64_t read = 0;
@@ -288,13 +301,15 @@ private:
             m_stream.avail_out = static_cast<uInt>(outputSize);
             const int status = ::inflate(&m_stream, Z_NO_FLUSH);
             if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) {
-                fail(entry.name, "the data is not a deflate stream");
+                fail(entry.name, localized("Archive", "the data is not a deflate stream"));
             }
             const std::size_t have = outputSize - m_stream.avail_out;
             // The declared size bounds what is written, whatever the stream holds.
             if (have > entry.uncompressedSize - produced) {
-                fail(entry.name, "the data inflates to more than the declared " +
-                                     std::to_string(entry.uncompressedSize) + " bytes");
+                fail(entry.name,
+                     filled(localized("Archive",
+                                      "the data inflates to more than the declared %1 bytes"),
+                            {std::to_string(entry.uncompressedSize)}));
             }
             crc = emit(fd, crc, m_output.get(), have, entry);
             produced += have;
@@ -303,13 +318,13 @@ private:
             }
             // No progress and nothing left to give: the stream was cut off.
             if (status == Z_BUF_ERROR && m_stream.avail_in == 0 && read == entry.compressedSize) {
-                fail(entry.name, "the data's deflate stream is cut short");
+                fail(entry.name, localized("Archive", "the data's deflate stream is cut short"));
             }
         }
         if (produced != entry.uncompressedSize) {
-            fail(entry.name, "the data inflates to " + std::to_string(produced) +
-                                 " bytes, not the declared " +
-                                 std::to_string(entry.uncompressedSize));
+            fail(entry.name,
+                 filled(localized("Archive", "the data inflates to %1 bytes, not the declared %2"),
+                        {std::to_string(produced), std::to_string(entry.uncompressedSize)}));
         }
         return crc;
     }
@@ -394,15 +409,15 @@ private:
             const std::size_t length = path.size();
             path += (length == 0 ? "" : "/") + name;
             if (item.folder) {
-                const FileDescriptor inner = attempt(path, "creating the folder", [&] {
-                    return createFolderAt(folder, name.c_str(), path);
-                });
+                const FileDescriptor inner =
+                    attempt(path, localized("Archive", "creating the folder"),
+                            [&] { return createFolderAt(folder, name.c_str(), path); });
                 if (!walk(inner.get(), item, path, handle)) {
                     return false;
                 }
             } else {
                 FileJob job;
-                job.file = attempt(path, "creating the file",
+                job.file = attempt(path, localized("Archive", "creating the file"),
                                    [&] { return createFileAt(folder, name.c_str(), 0600, path); });
                 job.entry = item.entry;
                 if (!handle(std::move(job))) {
@@ -418,16 +433,17 @@ private:
         const std::string name(node.name);
         const std::size_t length = path.size();
         path += (length == 0 ? "" : "/") + name;
-        const FileDescriptor folder = attempt(path, "opening the folder", [&] {
-            return openAt(parent, name.c_str(), FileKind::folder, path);
-        });
+        const FileDescriptor folder =
+            attempt(path, localized("Archive", "opening the folder"),
+                    [&] { return openAt(parent, name.c_str(), FileKind::folder, path); });
         for (const std::uint32_t child : node.children) {
             if (m_nodes[child].folder) {
                 applyFolderModes(folder.get(), m_nodes[child], path);
             }
         }
         if (::fchmod(folder.get(), folderMode(node)) != 0) {
-            failCall(path, "setting the folder's mode", FileOperation::setPermissions);
+            failCall(path, localized("Archive", "setting the folder's mode"),
+                     FileOperation::setPermissions);
         }
         path.resize(length);
     }
@@ -447,10 +463,10 @@ void Archive::extract(const std::filesystem::path& archive,
         Extractor extractor(archive, entries, record);
         extractor.run(workspace);
     } catch (const LauncherError& error) {
-        if (error.message() == extractionFailure) {
+        if (error.message() == extractionFailure()) {
             throw;
         }
-        throw LauncherError(extractionFailure, error.message() + " " + error.detail());
+        throw LauncherError(extractionFailure(), error.message() + " " + error.detail());
     }
     // Any other failure (opening the archive or the workspace, the disk, memory) is the
     // system's, not the archive's, and goes on as itself.

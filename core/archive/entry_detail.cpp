@@ -1,6 +1,7 @@
 #include "archive/entry_detail.h"
 
 #include "platform/archive_text.h"
+#include "platform/localized.h"
 
 #include <cstdio>
 
@@ -50,7 +51,7 @@ std::string quotedEntryName(std::string_view name) {
 }
 
 std::string entryDetail(std::string_view name, std::string_view rule) {
-    return "entry " + quotedEntryName(name) + ": " + std::string(rule);
+    return filled(localized("Archive", "entry %1: %2"), {quotedEntryName(name), rule});
 }
 
 std::string crcText(std::uint32_t value) {

@@ -1,6 +1,7 @@
 #include "catalog/app_id.h"
 
 #include "catalog/release_trust.h"
+#include "platform/localized.h"
 
 namespace tesmo {
 
@@ -55,6 +56,18 @@ std::filesystem::path AppID::installPath() const {
 }
 std::string AppID::summary() const {
     return std::string(properties(m_case).summary);
+}
+std::string AppID::localizedSummary() const {
+    // The table's texts once more, where the translation tools read them.
+    switch (m_case) {
+    case dovrelMail:
+        return localized("Catalog", "Mail and calendars. Native speed, classic controls.");
+    case lettrova:
+        return localized("Catalog", "Themed Lettrova fork. Separate from the official app.");
+    case launcher:
+        return localized("Catalog", "Install, open and update your tesmo apps.");
+    }
+    return summary();
 }
 
 std::string AppID::requirement() const {

@@ -30,7 +30,10 @@ public:
     // Where a release is installed, relative to the install root: the file name, except
     // for the word processor, which lives in a folder of its own as "tesmo/Lettrova.app".
     std::filesystem::path installPath() const;
+    // The summary in English, as files outside the program keep it (a desktop entry), and in
+    // the user's language, as the window shows it.
     std::string summary() const;
+    std::string localizedSummary() const;
     // The code-signing requirement an installed copy must meet, with the built-in certificate.
     std::string requirement() const;
     std::string requirement(std::string_view certificate) const;

@@ -6,10 +6,12 @@
 #include "platform/characters.h"
 #include "platform/ed25519.h"
 #include "platform/launcher_error.h"
+#include "platform/localized.h"
 #include "platform/own_files.h"
 #include "platform/uri_reference.h"
 
 #include <algorithm>
+#include <climits>
 #include <limits>
 #include <optional>
 
@@ -24,11 +26,22 @@ constexpr std::size_t maximumNotesCharacters = 4'096;
 constexpr std::int64_t maximumArchiveBytes = std::int64_t{1} << 30;
 constexpr std::string_view releaseArea = "/apps/releases/";
 
-const char* const tooLarge = "The update catalog is too large.";
-const char* const signatureRejected = "Update signature rejected. Installed apps were kept.";
-const char* const catalogRefused =
-    "This catalog is expired, older than a trusted catalog, or invalid.";
-const char* const releaseRefused = "Invalid app release metadata.";
+std::string tooLarge() {
+    return localized("Catalog", "The update catalog is too large.");
+}
+
+std::string signatureRejected() {
+    return localized("Catalog", "Update signature rejected. Installed apps were kept.");
+}
+
+std::string catalogRefused() {
+    return localized("Catalog",
+                     "This catalog is expired, older than a trusted catalog, or invalid.");
+}
+
+std::string releaseRefused() {
+    return localized("Catalog", "Invalid app release metadata.");
+}
 
 // Exactly 64 ASCII hexadecimal digits. Each ASCII digit or letter is a grapheme cluster of
 // its own, so checking bytes is checking characters: a full-width digit or a digit with a
@@ -59,9 +72,20 @@ std::int64_t distance(std::int64_t later, std::int64_t earlier) {
 std::string span(std::int64_t seconds) {
     constexpr std::int64_t day = 86'400;
     if (seconds != 0 && seconds % day == 0) {
-        return number(seconds / day) + (seconds == day ? " day" : " days");
+        // Beyond what a count holds, the number is told as it is.
+        if (seconds / day > INT_MAX) {
+            return filled(localized("Catalog", "%1 days"), {number(seconds / day)});
+        }
+        const auto days = static_cast<int>(seconds / day);
+        return days == 1 ? localized("Catalog", "%n day", nullptr, days)
+                         : localized("Catalog", "%n days", nullptr, days);
     }
-    return number(seconds) + (seconds == 1 ? " second" : " seconds");
+    if (seconds > INT_MAX) {
+        return filled(localized("Catalog", "%1 seconds"), {number(seconds)});
+    }
+    const auto count = static_cast<int>(seconds);
+    return count == 1 ? localized("Catalog", "%n second", nullptr, count)
+                      : localized("Catalog", "%n seconds", nullptr, count);
 }
 
 // The text rule of one field: "version longer than 64 characters".
@@ -71,13 +95,14 @@ std::optional<std::string> characterRule(const char* name, const std::string& te
     if (count <= limit) {
         return std::nullopt;
     }
-    return std::string(name) + " longer than " + std::to_string(limit) + " characters";
+    return filled(localized("Catalog", "%1 longer than %2 characters"),
+                  {name, std::to_string(limit)});
 }
 
 // Which release rule the release breaks, in the launcher's order, or nothing.
 std::optional<std::string> releaseRefusal(const Release& release, std::string_view host) {
     if (release.build < 1) {
-        return "build " + number(release.build) + ", at least 1";
+        return filled(localized("Catalog", "build %1, at least 1"), {number(release.build)});
     }
     if (auto broken = characterRule("version", release.version, maximumLabelCharacters)) {
         return broken;
@@ -89,20 +114,22 @@ std::optional<std::string> releaseRefusal(const Release& release, std::string_vi
         return broken;
     }
     if (release.bytes < 1 || release.bytes > maximumArchiveBytes) {
-        return "bytes " + number(release.bytes) + ", expected 1 to " + number(maximumArchiveBytes);
+        return filled(localized("Catalog", "bytes %1, expected 1 to %2"),
+                      {number(release.bytes), number(maximumArchiveBytes)});
     }
     if (!isDigest(release.sha256)) {
-        return "sha256 is not 64 hexadecimal digits";
+        return localized("Catalog", "sha256 is not 64 hexadecimal digits");
     }
     if (auto broken = Catalog::releaseURLRefusal(release.url, host)) {
         return broken;
     }
     if (release.architectures.empty()) {
-        return "architectures is empty, expected arm64 or x86_64";
+        return localized("Catalog", "architectures is empty, expected arm64 or x86_64");
     }
     for (const std::string& name : release.architectures) {
         if (!isArchitecture(name)) {
-            return "architecture \"" + name + "\", expected arm64 or x86_64";
+            return filled(localized("Catalog", "architecture \"%1\", expected arm64 or x86_64"),
+                          {name});
         }
     }
     return std::nullopt;
@@ -113,24 +140,28 @@ std::optional<std::string> releaseRefusal(const Release& release, std::string_vi
 std::optional<std::string> deltasRefusal(const Release& release, std::string_view host) {
     for (std::size_t i = 0; i < release.deltas.size(); ++i) {
         const ReleaseDelta& delta = release.deltas[i];
-        const std::string which = "delta from build " + number(delta.fromBuild) + ": ";
+        const auto which = [&delta](const std::string& rule) {
+            return filled(localized("Catalog", "delta from build %1: %2"),
+                          {number(delta.fromBuild), rule});
+        };
         if (delta.fromBuild < 1 || delta.fromBuild >= release.build) {
-            return which + "expected a build from 1 to " + number(release.build - 1);
+            return which(filled(localized("Catalog", "expected a build from 1 to %1"),
+                                {number(release.build - 1)}));
         }
         for (std::size_t j = 0; j < i; ++j) {
             if (release.deltas[j].fromBuild == delta.fromBuild) {
-                return which + "given twice";
+                return which(localized("Catalog", "given twice"));
             }
         }
         if (delta.bytes < 1 || delta.bytes > maximumArchiveBytes) {
-            return which + "bytes " + number(delta.bytes) + ", expected 1 to " +
-                   number(maximumArchiveBytes);
+            return which(filled(localized("Catalog", "bytes %1, expected 1 to %2"),
+                                {number(delta.bytes), number(maximumArchiveBytes)}));
         }
         if (!isDigest(delta.sha256)) {
-            return which + "sha256 is not 64 hexadecimal digits";
+            return which(localized("Catalog", "sha256 is not 64 hexadecimal digits"));
         }
         if (auto broken = Catalog::releaseURLRefusal(delta.url, host)) {
-            return which + *broken;
+            return which(*broken);
         }
     }
     return std::nullopt;
@@ -145,33 +176,45 @@ void logDroppedDeltas(AppID app, std::string_view reason) {
 std::optional<std::string> catalogRefusal(const Catalog& catalog, std::int64_t seconds,
                                           std::int64_t minimum) {
     if (catalog.schema != 1) {
-        return "schema " + number(catalog.schema) + ", expected 1";
+        return filled(localized("Catalog", "schema %1, expected 1"), {number(catalog.schema)});
     }
     if (catalog.revision < minimum) {
-        return "revision " + number(catalog.revision) + " is older than the trusted revision " +
-               number(minimum);
+        return filled(localized("Catalog", "revision %1 is older than the trusted revision %2"),
+                      {number(catalog.revision), number(minimum)});
     }
     if (catalog.expires <= seconds) {
-        return catalog.expires == seconds
-                   ? std::string("expired this second")
-                   : "expired " + span(distance(seconds, catalog.expires)) + " ago";
+        return catalog.expires == seconds ? localized("Catalog", "expired this second")
+                                          : filled(localized("Catalog", "expired %1 ago"),
+                                                   {span(distance(seconds, catalog.expires))});
     }
     if (catalog.expires > seconds + maximumLifetime) {
         // Read in days, as the limit is: a part of a day counts as a day begun.
         const std::int64_t ahead = distance(catalog.expires, seconds);
         const std::int64_t days = ahead / 86'400 + (ahead % 86'400 != 0 ? 1 : 0);
-        return "expires in " + number(days) + " days, at most " + number(maximumLifetime / 86'400);
+        const std::string most = number(maximumLifetime / 86'400);
+        if (days > INT_MAX) {
+            return filled(localized("Catalog", "expires in %1 days, at most %2"),
+                          {number(days), most});
+        }
+        // The count is a plain name: the translation tools read no cast in its place.
+        const auto count = static_cast<int>(days);
+        return filled(localized("Catalog", "expires in %n days, at most %1", nullptr, count),
+                      {most});
     }
     if (catalog.releases.size() > maximumReleases) {
-        return std::to_string(catalog.releases.size()) + " releases, at most " +
-               std::to_string(maximumReleases);
+        // The catalog's size bounds the count of its releases far below the largest count.
+        const auto count = static_cast<int>(catalog.releases.size());
+        return filled(localized("Catalog", "%n releases, at most %1", nullptr, count),
+                      {std::to_string(maximumReleases)});
     }
     for (std::size_t i = 0; i < catalog.releases.size(); ++i) {
         const AppID app = catalog.releases[i].app;
         const auto count = std::count_if(catalog.releases.begin(), catalog.releases.end(),
                                          [app](const Release& other) { return other.app == app; });
         if (count > 1) {
-            return std::string(count == 2 ? "two" : "three") + " releases of " + app.rawValue();
+            return filled(count == 2 ? localized("Catalog", "two releases of %1")
+                                     : localized("Catalog", "three releases of %1"),
+                          {app.rawValue()});
         }
     }
     return std::nullopt;
@@ -207,16 +250,18 @@ Catalog Catalog::verify(std::string_view data, const CatalogKeys& keys,
                         std::chrono::system_clock::time_point now, std::int64_t minimum,
                         std::string_view host) {
     if (data.size() > maximumSize) {
-        throw LauncherError(tooLarge, std::to_string(data.size()) + " bytes, at most " +
-                                          std::to_string(maximumSize));
+        throw LauncherError(tooLarge(),
+                            filled(localized("Catalog", "%1 bytes, at most %2"),
+                                   {std::to_string(data.size()), std::to_string(maximumSize)}));
     }
     const Envelope envelope = readEnvelope(data);
     const auto payload = decodeBase64(envelope.payload);
     const auto signature = decodeBase64(envelope.signature);
     if (!payload || !signature) {
-        throw LauncherError(signatureRejected,
-                            std::string(!payload ? "the payload" : "the signature") +
-                                " is not standard Base64");
+        throw LauncherError(signatureRejected(),
+                            !payload
+                                ? localized("Catalog", "the payload is not standard Base64")
+                                : localized("Catalog", "the signature is not standard Base64"));
     }
     // A key that is not usable verifies nothing; the others may still accept the catalog.
     const bool signedByTrustedKey =
@@ -230,10 +275,13 @@ Catalog Catalog::verify(std::string_view data, const CatalogKeys& keys,
         for (const std::string& key : keys) {
             trusted += (trusted.empty() ? "" : ", ") + key;
         }
-        throw LauncherError(signatureRejected,
-                            keys.size() == 1
-                                ? "the signature does not verify with the key " + trusted
-                                : "the signature verifies with none of the keys " + trusted);
+        throw LauncherError(
+            signatureRejected(),
+            keys.size() == 1
+                ? filled(localized("Catalog", "the signature does not verify with the key %1"),
+                         {trusted})
+                : filled(localized("Catalog", "the signature verifies with none of the keys %1"),
+                         {trusted}));
     }
     // Only the bytes whose signature was just tested are read.
     std::vector<DroppedDeltas> dropped;
@@ -243,11 +291,12 @@ Catalog Catalog::verify(std::string_view data, const CatalogKeys& keys,
     const std::int64_t seconds =
         std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
     if (auto broken = catalogRefusal(catalog, seconds, minimum)) {
-        throw LauncherError(catalogRefused, *broken);
+        throw LauncherError(catalogRefused(), *broken);
     }
     for (const Release& release : catalog.releases) {
         if (auto broken = releaseRefusal(release, host)) {
-            throw LauncherError(releaseRefused, release.app.rawValue() + ": " + *broken);
+            throw LauncherError(releaseRefused(), filled(localized("Catalog", "%1: %2"),
+                                                         {release.app.rawValue(), *broken}));
         }
     }
     for (const DroppedDeltas& unreadable : dropped) {
@@ -287,46 +336,48 @@ std::optional<std::string> Catalog::releaseURLRefusal(std::string_view url) {
 }
 
 std::optional<std::string> Catalog::releaseURLRefusal(std::string_view url, std::string_view host) {
-    const std::string expectedHost = "expected " + std::string(host);
     const auto uri = URIReference::parse(url);
     if (!uri) {
-        return "\"" + std::string(url) + "\" is not an address";
+        return filled(localized("Catalog", "\"%1\" is not an address"), {url});
     }
     if (uri->scheme != "https") {
-        return "scheme " + uri->scheme.value_or("(none)") + ", expected https";
+        return uri->scheme
+                   ? filled(localized("Catalog", "scheme %1, expected https"), {*uri->scheme})
+                   : localized("Catalog", "scheme (none), expected https");
     }
     if (!uri->host || uri->host->empty()) {
-        return "no host, " + expectedHost;
+        return filled(localized("Catalog", "no host, expected %1"), {host});
     }
     if (*uri->host != host) {
-        return "host " + *uri->host + ", " + expectedHost;
+        return filled(localized("Catalog", "host %1, expected %2"), {*uri->host, host});
     }
     // An empty port is no port (RFC 3986, section 6.2.3).
     if (uri->port && !uri->port->empty() && !isPort443(*uri->port)) {
-        return "port " + *uri->port + ", expected none or 443";
+        return filled(localized("Catalog", "port %1, expected none or 443"), {*uri->port});
     }
     // Any user information, even an empty one, names a user.
     if (uri->userInfo) {
-        return "a user name, expected none";
+        return localized("Catalog", "a user name, expected none");
     }
     if (uri->fragment) {
-        return "a fragment #" + *uri->fragment + ", expected none";
+        return filled(localized("Catalog", "a fragment #%1, expected none"), {*uri->fragment});
     }
     if (uri->query) {
-        return "a query ?" + *uri->query + ", expected none";
+        return filled(localized("Catalog", "a query ?%1, expected none"), {*uri->query});
     }
     std::string_view path = uri->path;
     if (path.ends_with('/')) {
         path.remove_suffix(1);
     }
     if (!path.starts_with(releaseArea)) {
-        return "path " + uri->path + ", expected a path under " + std::string(releaseArea);
+        return filled(localized("Catalog", "path %1, expected a path under %2"),
+                      {uri->path, releaseArea});
     }
     if (hasParentComponent(uri->path)) {
-        return "path " + uri->path + " holds a \"..\" component";
+        return filled(localized("Catalog", "path %1 holds a \"..\" component"), {uri->path});
     }
     if (url.find('%') != std::string_view::npos) {
-        return "a percent-escape in the address, expected none";
+        return localized("Catalog", "a percent-escape in the address, expected none");
     }
     return std::nullopt;
 }

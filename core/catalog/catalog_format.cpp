@@ -2,6 +2,7 @@
 
 #include "platform/base64.h"
 #include "platform/json_reader.h"
+#include "platform/localized.h"
 #include "platform/uri_reference.h"
 
 namespace tesmo {
@@ -12,7 +13,8 @@ AppID readApp(const JsonObjectReader& object) {
     const std::string text = object.string("app");
     const auto app = AppID::fromRawValue(text);
     if (!app) {
-        throw JsonReadError(memberPath(object.path(), "app"), "the text is not a managed app");
+        throw JsonReadError(memberPath(object.path(), "app"),
+                            localized("Catalog", "the text is not a managed app"));
     }
     return *app;
 }
@@ -20,7 +22,8 @@ AppID readApp(const JsonObjectReader& object) {
 std::string readURL(const JsonObjectReader& object) {
     std::string text = object.string("url");
     if (!URIReference::parse(text)) {
-        throw JsonReadError(memberPath(object.path(), "url"), "the text is not a URL");
+        throw JsonReadError(memberPath(object.path(), "url"),
+                            localized("Catalog", "the text is not a URL"));
     }
     return text;
 }
@@ -45,9 +48,12 @@ std::vector<ReleaseDelta> readDeltas(const nlohmann::json& value, const JsonObje
     try {
         const nlohmann::json& member = value["deltas"];
         if (member.is_array() && member.size() > Catalog::maximumDeltas) {
-            throw JsonReadError(memberPath(object.path(), "deltas"),
-                                std::to_string(member.size()) + " deltas, at most " +
-                                    std::to_string(Catalog::maximumDeltas));
+            // The catalog's size bounds the count far below the largest count.
+            const auto count = static_cast<int>(member.size());
+            throw JsonReadError(
+                memberPath(object.path(), "deltas"),
+                filled(localized("Catalog", "%n deltas, at most %1", nullptr, count),
+                       {std::to_string(Catalog::maximumDeltas)}));
         }
         return object.array("deltas", readDelta);
     } catch (const JsonReadError& error) {

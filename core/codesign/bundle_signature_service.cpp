@@ -7,6 +7,7 @@
 #include "platform/digest_record.h"
 #include "platform/file_descriptor.h"
 #include "platform/file_system.h"
+#include "platform/localized.h"
 #include "platform/read_file.h"
 #include "platform/sha256.h"
 #include "platform/worker_pool.h"
@@ -350,38 +351,38 @@ std::optional<SignedIdentity> signedIdentity(const StaticCode& code) {
     return SignedIdentity{upperHex(*signer), manifest ? manifest->identifier : std::string()};
 }
 
-std::string_view toString(SignatureStatus status) {
+std::string toString(SignatureStatus status) {
     switch (status) {
     case SignatureStatus::success:
-        return "success";
+        return localized("Signature", "success");
     case SignatureStatus::serviceUnavailable:
-        return "service unavailable";
+        return localized("Signature", "service unavailable");
     case SignatureStatus::bundleUnreadable:
-        return "bundle unreadable";
+        return localized("Signature", "bundle unreadable");
     case SignatureStatus::notSigned:
-        return "not signed";
+        return localized("Signature", "not signed");
     case SignatureStatus::invalidSignatureFile:
-        return "invalid signature file";
+        return localized("Signature", "invalid signature file");
     case SignatureStatus::invalidRequirement:
-        return "invalid requirement";
+        return localized("Signature", "invalid requirement");
     case SignatureStatus::invalidFlags:
-        return "invalid flags";
+        return localized("Signature", "invalid flags");
     case SignatureStatus::invalidSignature:
-        return "invalid signature";
+        return localized("Signature", "invalid signature");
     case SignatureStatus::requirementNotMet:
-        return "requirement not met";
+        return localized("Signature", "requirement not met");
     case SignatureStatus::invalidManifest:
-        return "invalid manifest";
+        return localized("Signature", "invalid manifest");
     case SignatureStatus::resourceAdded:
-        return "resource added";
+        return localized("Signature", "resource added");
     case SignatureStatus::resourceMissing:
-        return "resource missing";
+        return localized("Signature", "resource missing");
     case SignatureStatus::resourceModified:
-        return "resource modified";
+        return localized("Signature", "resource modified");
     case SignatureStatus::forbiddenEntry:
-        return "forbidden entry";
+        return localized("Signature", "forbidden entry");
     }
-    return "unknown";
+    return localized("Signature", "unknown");
 }
 
 } // namespace tesmo::codesign

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/launcher_error.h"
+#include "platform/localized.h"
 
 #include <cstddef>
 #include <functional>
@@ -17,7 +18,8 @@ inline constexpr std::size_t maximumDepth = 256;
 // as it is and the signature check as a forbidden entry.
 class NestedTooDeeply : public LauncherError {
 public:
-    NestedTooDeeply() : LauncherError("The bundle's folders are nested too deeply.") {}
+    NestedTooDeeply()
+        : LauncherError(localized("Signature", "The bundle's folders are nested too deeply.")) {}
 };
 
 // One entry met by walkBundle. status is the entry's own (a link is not followed); parent is

@@ -31,7 +31,8 @@ enum class SignatureStatus : int {
     forbiddenEntry,       // a symbolic link or special file
 };
 
-std::string_view toString(SignatureStatus status);
+// The status in plain words, in the user's language ("requirement not met").
+std::string toString(SignatureStatus status);
 
 // Validation flags, as the callers name them; validation is always complete, whatever
 // the flags say.

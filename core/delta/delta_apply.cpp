@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 namespace {
 
 [[noreturn]] void refuse(std::string detail) {
-    throw LauncherError(deltaFailure, std::move(detail));
+    throw LauncherError(deltaFailureSentence(), std::move(detail));
 }
 
 // Opens the regular file at relative below the folder open at root, never through a link at

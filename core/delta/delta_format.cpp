@@ -5,6 +5,7 @@
 #include "platform/archive_text.h"
 #include "platform/json_reader.h"
 #include "platform/launcher_error.h"
+#include "platform/localized.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -12,12 +13,16 @@
 
 namespace tesmo {
 
+std::string deltaFailureSentence() {
+    return localized("Delta", "The update's delta could not be applied.");
+}
+
 namespace {
 
 constexpr std::int64_t format = 1;
 
 [[noreturn]] void refuse(std::string detail) {
-    throw LauncherError(deltaFailure, "the manifest " + std::move(detail));
+    throw LauncherError(deltaFailureSentence(), "the manifest " + std::move(detail));
 }
 
 // A path below the bundle's folder, as archive names are: no "." or "..", no empty part, no

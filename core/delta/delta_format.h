@@ -16,6 +16,8 @@ inline constexpr std::string_view deltaPayloadFolder = "payload";
 
 // The sentence of every failure of a delta: the caller logs it and installs the full archive.
 inline constexpr const char* deltaFailure = "The update's delta could not be applied.";
+// The same sentence in the user's language, as it is thrown.
+std::string deltaFailureSentence();
 
 // Where an entry's bytes come from.
 enum class DeltaSource {

@@ -15,7 +15,7 @@ namespace tesmo {
 namespace {
 
 [[noreturn]] void refuse(const std::string& detail) {
-    throw LauncherError(deltaFailure, "a patch " + detail);
+    throw LauncherError(deltaFailureSentence(), "a patch " + detail);
 }
 
 unsigned windowLogOf(std::uint64_t window) {

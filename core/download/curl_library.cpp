@@ -1,6 +1,7 @@
 #include "download/curl_library.h"
 
 #include "download/downloader.h"
+#include "platform/localized.h"
 
 #include <string>
 
@@ -8,7 +9,7 @@ namespace tesmo {
 
 void CurlLibrary::start() const {
     if (const CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT); code != CURLE_OK) {
-        throw TransportError("The download could not be started.",
+        throw TransportError(localized("Download", "The download could not be started."),
                              "libcurl error " + std::to_string(static_cast<int>(code)) + " (" +
                                  curl_easy_strerror(code) + ")");
     }

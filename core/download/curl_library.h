@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/localized.h"
 #include "platform/opened_library.h"
 
 #include <curl/curl.h>
 #include <openssl/ssl.h>
+#include <string>
 
 // The functions of libcurl that the downloader calls, each named as in its header. The one
 // function of libssl used, on the context that libcurl hands to a callback, comes from the
@@ -41,7 +43,9 @@ namespace tesmo {
 // curl_global_init to the end.
 struct CurlLibrary {
     static constexpr char soname[] = TESMO_CURL_SONAME;
-    static constexpr char unloadable[] = "The download library libcurl could not be loaded.";
+    static std::string unloadable() {
+        return localized("Download", "The download library libcurl could not be loaded.");
+    }
     TESMO_OPENED_FUNCTIONS(TESMO_CURL_FUNCTIONS)
     // Sets up libcurl's global state, once, before its first transfer.
     void start() const;

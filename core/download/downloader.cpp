@@ -7,6 +7,7 @@
 #include "platform/file_io.h"
 #include "platform/file_system.h"
 #include "platform/launcher_error.h"
+#include "platform/localized.h"
 #include "platform/openssl_pointers.h"
 #include "platform/read_file.h"
 #include "platform/scope_exit.h"
@@ -36,8 +37,10 @@ namespace tesmo {
 
 namespace {
 
-const char* const failedMessage =
-    "Download failed or exceeded its limit. Try checking for updates again.";
+std::string failedMessage() {
+    return localized("Download",
+                     "Download failed or exceeded its limit. Try checking for updates again.");
+}
 
 // At most one progress report in this interval; the first data is always reported.
 constexpr std::chrono::milliseconds reportInterval{150};
@@ -60,28 +63,39 @@ std::string curlDetail(CURLcode code, const char* message) {
 
 // libcurl could not even set up the transfer: nothing was sent.
 TransportError setupFailure(const std::string& detail) {
-    return TransportError("The download could not be started.", detail);
+    return TransportError(localized("Download", "The download could not be started."), detail);
 }
 
 // A failed transfer as a sentence of what happened and, where it helps, what to do;
 // libcurl's own words and code stay in the detail.
 TransportError transportFailure(CURLcode code, const char* message, const std::string& source) {
     const auto address = URIReference::parse(source);
-    const std::string name =
-        address && address->host && !address->host->empty() ? " " + *address->host : "";
-    const std::string host = "the release host" + name;
+    const std::string host = address && address->host ? *address->host : std::string();
+    // Each sentence in two forms, with the host's name and without, so that a language
+    // puts the name where it belongs.
+    const auto said = [&](std::string withHost, std::string withoutHost) {
+        return host.empty() ? std::move(withoutHost) : filled(withHost, {host});
+    };
     std::string sentence;
     switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
-        sentence =
-            "The release host" + name + " could not be found. Check the internet connection.";
+        sentence = said(localized("Download", "The release host %1 could not be found. Check the "
+                                              "internet connection."),
+                        localized("Download", "The release host could not be found. Check the "
+                                              "internet connection."));
         break;
     case CURLE_COULDNT_CONNECT:
-        sentence = "The connection to " + host + " was refused or could not be made.";
+        sentence = said(localized("Download", "The connection to the release host %1 was refused "
+                                              "or could not be made."),
+                        localized("Download", "The connection to the release host was refused or "
+                                              "could not be made."));
         break;
     case CURLE_OPERATION_TIMEDOUT:
-        sentence = "The connection to " + host + " timed out or stalled. Try again later.";
+        sentence = said(localized("Download", "The connection to the release host %1 timed out or "
+                                              "stalled. Try again later."),
+                        localized("Download", "The connection to the release host timed out or "
+                                              "stalled. Try again later."));
         break;
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CACERT_BADFILE:
@@ -89,14 +103,18 @@ TransportError transportFailure(CURLcode code, const char* message, const std::s
     case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
     case CURLE_SSL_INVALIDCERTSTATUS:
     case CURLE_SSL_CERTPROBLEM:
-        sentence = "The certificate of " + host + " could not be verified.";
+        sentence = said(
+            localized("Download", "The certificate of the release host %1 could not be verified."),
+            localized("Download", "The certificate of the release host could not be verified."));
         break;
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_SSL_CIPHER:
     case CURLE_SSL_ENGINE_NOTFOUND:
     case CURLE_SSL_ENGINE_SETFAILED:
     case CURLE_SSL_ENGINE_INITFAILED:
-        sentence = "A secure connection to " + host + " could not be made.";
+        sentence = said(
+            localized("Download", "A secure connection to the release host %1 could not be made."),
+            localized("Download", "A secure connection to the release host could not be made."));
         break;
     case CURLE_SEND_ERROR:
     case CURLE_RECV_ERROR:
@@ -104,22 +122,27 @@ TransportError transportFailure(CURLcode code, const char* message, const std::s
     case CURLE_GOT_NOTHING:
     case CURLE_HTTP2:
     case CURLE_HTTP2_STREAM:
-        sentence = "The connection to " + host + " was interrupted. Try again.";
+        sentence = said(localized("Download", "The connection to the release host %1 was "
+                                              "interrupted. Try again."),
+                        localized("Download", "The connection to the release host was "
+                                              "interrupted. Try again."));
         break;
     case CURLE_UNSUPPORTED_PROTOCOL:
-        sentence = "Only HTTPS addresses are downloaded.";
+        sentence = localized("Download", "Only HTTPS addresses are downloaded.");
         break;
     case CURLE_URL_MALFORMAT:
-        sentence = "The download address is not a valid address.";
+        sentence = localized("Download", "The download address is not a valid address.");
         break;
     case CURLE_OUT_OF_MEMORY:
-        sentence = "There is not enough memory for the download.";
+        sentence = localized("Download", "There is not enough memory for the download.");
         break;
     default:
-        sentence = "The download from " + host + " failed.";
+        sentence = said(localized("Download", "The download from the release host %1 failed."),
+                        localized("Download", "The download from the release host failed."));
         break;
     }
-    return TransportError(sentence, curlDetail(code, message) + "\nfetching " + source);
+    return TransportError(sentence, curlDetail(code, message) + "\n" +
+                                        filled(localized("Download", "fetching %1"), {source}));
 }
 
 // The generic refusal, with what the server answered or how it went past the limit. size is
@@ -131,18 +154,19 @@ LauncherError downloadFailed(CURL* easy, std::optional<std::int64_t> size, std::
     libcurl().curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
     std::string detail;
     if (status != 200) {
-        detail = status == 0 ? "no HTTP response"
-                             : "HTTP status " + std::to_string(status) + ", expected 200";
+        detail = status == 0 ? localized("Download", "no HTTP response")
+                             : filled(localized("Download", "HTTP status %1, expected 200"),
+                                      {std::to_string(status)});
     } else if (announced > limit) {
-        detail =
-            "announced " + std::to_string(announced) + " bytes, at most " + std::to_string(limit);
+        detail = filled(localized("Download", "announced %1 bytes, at most %2"),
+                        {std::to_string(announced), std::to_string(limit)});
     } else if (!size || *size > limit) {
-        detail = "more than " + std::to_string(limit) + " bytes arrived, at most " +
-                 std::to_string(limit);
+        detail = filled(localized("Download", "more than %1 bytes arrived, at most %1"),
+                        {std::to_string(limit)});
     } else if (*size < 1) {
-        detail = "the body is empty";
+        detail = localized("Download", "the body is empty");
     }
-    return LauncherError(failedMessage, detail);
+    return LauncherError(failedMessage(), detail);
 }
 
 struct EasyCleanup {
@@ -291,8 +315,9 @@ public:
             }
         }
         if (m_certificates.empty()) {
-            throw TransportError("The extra CA file holds no certificate.",
-                                 "no PEM certificate in " + file.string());
+            throw TransportError(
+                localized("Download", "The extra CA file holds no certificate."),
+                filled(localized("Download", "no PEM certificate in %1"), {file.string()}));
         }
     }
 

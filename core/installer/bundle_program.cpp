@@ -4,6 +4,7 @@
 #include "platform/file_io.h"
 #include "platform/file_system.h"
 #include "platform/launcher_error.h"
+#include "platform/localized.h"
 #include "platform/system_error.h"
 
 #include <algorithm>
@@ -19,7 +20,9 @@ namespace tesmo {
 
 namespace {
 
-constexpr const char* programFailure = "App program cannot start. Installed app was kept.";
+std::string programFailure() {
+    return localized("Install", "App program cannot start. Installed app was kept.");
+}
 
 // The kernel reads this much of a program to decide how to run it; a "#!" line longer than
 // that cannot name its interpreter whole.
@@ -32,9 +35,9 @@ std::string folderRefusal(const std::string& path, const FileError& error) {
         throw error;
     }
     if (error.code() == std::errc::no_such_file_or_directory) {
-        return path + " is missing";
+        return filled(localized("Install", "%1 is missing"), {path});
     }
-    return path + " is not a folder";
+    return filled(localized("Install", "%1 is not a folder"), {path});
 }
 
 std::string octal(mode_t mode) {
@@ -44,9 +47,15 @@ std::string octal(mode_t mode) {
 }
 
 std::string listed(const std::vector<std::string>& architectures) {
-    std::string names;
-    for (std::size_t i = 0; i < architectures.size(); ++i) {
-        names += (i == 0 ? "" : i + 1 == architectures.size() ? " or " : ", ") + architectures[i];
+    if (architectures.empty()) {
+        return {};
+    }
+    std::string names = architectures.front();
+    for (std::size_t i = 1; i + 1 < architectures.size(); ++i) {
+        names += ", " + architectures[i];
+    }
+    if (architectures.size() > 1) {
+        names = filled(localized("Install", "%1 or %2"), {names, architectures.back()});
     }
     return names;
 }
@@ -73,10 +82,13 @@ std::string elfArchitecture(const unsigned char* head) {
                        : machine == EM_PPC64   ? "ppc64"
                        : machine == EM_S390    ? "s390"
                                                : nullptr;
-    std::string described = name ? name : "machine " + std::to_string(machine);
-    described += wide ? " (64-bit" : " (32-bit";
-    described += little ? ", little-endian)" : ", big-endian)";
-    return described;
+    const std::string described =
+        name ? name : filled(localized("Install", "machine %1"), {std::to_string(machine)});
+    const std::string pattern = wide ? little ? localized("Install", "%1 (64-bit, little-endian)")
+                                              : localized("Install", "%1 (64-bit, big-endian)")
+                                : little ? localized("Install", "%1 (32-bit, little-endian)")
+                                         : localized("Install", "%1 (32-bit, big-endian)");
+    return filled(pattern, {described});
 }
 
 // What an ELF file is, when it is not a program for one of architectures.
@@ -85,26 +97,27 @@ std::optional<std::string> elfRefusal(const std::string& program, const unsigned
                                       const std::vector<std::string>& architectures) {
     if (size < 20 || (head[EI_CLASS] != ELFCLASS32 && head[EI_CLASS] != ELFCLASS64) ||
         (head[EI_DATA] != ELFDATA2LSB && head[EI_DATA] != ELFDATA2MSB)) {
-        return program + " is a damaged ELF file, not a program";
+        return filled(localized("Install", "%1 is a damaged ELF file, not a program"), {program});
     }
     const bool little = head[EI_DATA] == ELFDATA2LSB;
     const unsigned typeLow = little ? head[16] : head[17];
     const unsigned typeHigh = little ? head[17] : head[16];
     const unsigned type = typeLow | (typeHigh << 8);
     if (type == ET_REL) {
-        return program + " is an ELF object file, not a program";
+        return filled(localized("Install", "%1 is an ELF object file, not a program"), {program});
     }
     if (type == ET_CORE) {
-        return program + " is an ELF core dump, not a program";
+        return filled(localized("Install", "%1 is an ELF core dump, not a program"), {program});
     }
     if (type != ET_EXEC && type != ET_DYN) {
-        return program + " is an ELF file of type " + std::to_string(type) + ", not a program";
+        return filled(localized("Install", "%1 is an ELF file of type %2, not a program"),
+                      {program, std::to_string(type)});
     }
     const std::string architecture = elfArchitecture(head);
     if (std::find(architectures.begin(), architectures.end(), architecture) ==
         architectures.end()) {
-        return program + " is an ELF executable for " + architecture + ", expected one for " +
-               listed(architectures);
+        return filled(localized("Install", "%1 is an ELF executable for %2, expected one for %3"),
+                      {program, architecture, listed(architectures)});
     }
     return std::nullopt;
 }
@@ -116,16 +129,23 @@ std::optional<std::string> scriptRefusal(const std::string& program, std::string
     const std::size_t end = start == std::string_view::npos ? std::string_view::npos
                                                             : head.find_first_of(" \t\n", start);
     if (start == std::string_view::npos || head[start] == '\n') {
-        return program + " is a script whose #! line names no interpreter, not a program";
+        return filled(localized("Install",
+                                "%1 is a script whose #! line names no interpreter, not a program"),
+                      {program});
     }
     if (end == std::string_view::npos && !whole) {
-        return program + " is a script whose #! line is longer than " +
-               std::to_string(programHeadSize) + " bytes, not a program";
+        return filled(
+            localized("Install",
+                      "%1 is a script whose #! line is longer than %2 bytes, not a program"),
+            {program, std::to_string(programHeadSize)});
     }
     const std::string_view interpreter = head.substr(start, end - start);
     if (interpreter.front() != '/') {
-        return program + " is a script whose #! line names \"" + std::string(interpreter) +
-               "\", not an absolute interpreter path";
+        return filled(
+            localized(
+                "Install",
+                "%1 is a script whose #! line names \"%2\", not an absolute interpreter path"),
+            {program, interpreter});
     }
     return std::nullopt;
 }
@@ -135,7 +155,7 @@ std::optional<std::string> contentRefusal(const std::string& program, std::strin
                                           bool whole,
                                           const std::vector<std::string>& architectures) {
     if (head.empty()) {
-        return program + " is an empty file, not a program";
+        return filled(localized("Install", "%1 is an empty file, not a program"), {program});
     }
     if (head.starts_with(ELFMAG)) {
         return elfRefusal(program, reinterpret_cast<const unsigned char*>(head.data()), head.size(),
@@ -145,9 +165,13 @@ std::optional<std::string> contentRefusal(const std::string& program, std::strin
         return scriptRefusal(program, head, whole);
     }
     if (head.find('\0') == std::string_view::npos) {
-        return program + " is a text file without a #! line, not a program";
+        return filled(localized("Install", "%1 is a text file without a #! line, not a program"),
+                      {program});
     }
-    return program + " is neither an ELF executable nor a script with a #! line, not a program";
+    return filled(
+        localized("Install",
+                  "%1 is neither an ELF executable nor a script with a #! line, not a program"),
+        {program});
 }
 
 // Why the entry name of the folder open at programs cannot be run, if it cannot.
@@ -158,23 +182,26 @@ std::optional<std::string> programRefusal(int programs, const std::string& name,
     struct stat status {};
     if (::fstatat(programs, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno == ENOENT) {
-            return program + " is missing";
+            return filled(localized("Install", "%1 is missing"), {program});
         }
         throwSystemError(FileOperation::readStatus, bundle / program);
     }
     if (S_ISLNK(status.st_mode)) {
-        return program + " is a symbolic link, expected a regular file";
+        return filled(localized("Install", "%1 is a symbolic link, expected a regular file"),
+                      {program});
     }
     if (S_ISDIR(status.st_mode)) {
-        return program + " is a folder, expected a regular file";
+        return filled(localized("Install", "%1 is a folder, expected a regular file"), {program});
     }
     if (!S_ISREG(status.st_mode)) {
-        return program + " is a special file, expected a regular file";
+        return filled(localized("Install", "%1 is a special file, expected a regular file"),
+                      {program});
     }
     // The app is started as the user who owns the installed copy, so the owner's bit counts.
     if ((status.st_mode & S_IXUSR) == 0) {
-        return program + " has mode " + octal(status.st_mode) +
-               ", expected one with the owner's execute bit";
+        return filled(
+            localized("Install", "%1 has mode %2, expected one with the owner's execute bit"),
+            {program, octal(status.st_mode)});
     }
     std::array<char, programHeadSize> head{};
     std::size_t size = 0;
@@ -187,7 +214,8 @@ std::optional<std::string> programRefusal(int programs, const std::string& name,
         if (!isAbsentOrOtherKind(error.code())) {
             throw;
         }
-        return program + " cannot be read: " + std::strerror(error.code().value());
+        return filled(localized("Install", "%1 cannot be read: %2"),
+                      {program, std::strerror(error.code().value())});
     }
     return contentRefusal(program, std::string_view(head.data(), size), size < head.size(),
                           architectures);
@@ -200,11 +228,13 @@ std::optional<std::string> bundleProgramRefusal(const std::filesystem::path& bun
                                                 const std::vector<std::string>& architectures) {
     const std::optional<std::string> name = info.text("CFBundleExecutable");
     if (!name) {
-        return "Info.plist lacks CFBundleExecutable";
+        return filled(localized("Install", "Info.plist lacks %1"), {"CFBundleExecutable"});
     }
     if (name->empty() || *name == "." || *name == ".." ||
         name->find_first_of(std::string("/\0", 2)) != std::string::npos) {
-        return "CFBundleExecutable \"" + *name + "\" is not a file name in Contents/MacOS";
+        return filled(
+            localized("Install", "CFBundleExecutable \"%1\" is not a file name in Contents/MacOS"),
+            {*name});
     }
     // Each folder on the way is opened without following a link, so the refusal names the
     // first one that is not a folder.
@@ -226,7 +256,7 @@ std::optional<std::string> bundleProgramRefusal(const std::filesystem::path& bun
 void checkBundleProgram(const std::filesystem::path& bundle, const PropertyList& info,
                         const std::vector<std::string>& architectures) {
     if (std::optional<std::string> refused = bundleProgramRefusal(bundle, info, architectures)) {
-        throw LauncherError(programFailure, *refused);
+        throw LauncherError(programFailure(), *refused);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/failure_description.h"
 #include "platform/file_system.h"
 #include "platform/launcher_error.h"
+#include "platform/localized.h"
 #include "platform/own_files.h"
 #include "platform/sha256.h"
 
@@ -17,7 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const deltaIntegrityFailure = "The update's delta failed its integrity check.";
+std::string deltaIntegrityFailure() {
+    return localized("Delta", "The update's delta failed its integrity check.");
+}
 
 } // namespace
 
@@ -32,7 +35,7 @@ std::optional<Prepared> Installer::prepareFromDelta(const Release& release,
     fs::path directory;
     try {
         if (auto broken = Catalog::releaseURLRefusal(delta->url, m_options.trust.host)) {
-            throw LauncherError("Untrusted release address.", *broken);
+            throw LauncherError(localized("Install", "Untrusted release address."), *broken);
         }
         auto [made, hold] = workspace();
         directory = made;
@@ -58,7 +61,7 @@ std::optional<Prepared> Installer::prepareFromDelta(const Release& release,
             throwIfStopRequested(stop);
             try {
                 checkDownloadIntegrity(partial->path(), delta->bytes, delta->sha256,
-                                       deltaIntegrityFailure, "the delta", "the catalog");
+                                       deltaIntegrityFailure(), DownloadedFile::delta);
                 app = applyDelta(partial->path(), target, directory, digests.get(), stop);
             } catch (...) {
                 partial->remove();
@@ -69,8 +72,8 @@ std::optional<Prepared> Installer::prepareFromDelta(const Release& release,
             const fs::path file = directory / "delta.zip";
             Downloader(m_options.transport).fetch(delta->url, file, delta->bytes, progress, stop);
             throwIfStopRequested(stop);
-            checkDownloadIntegrity(file, delta->bytes, delta->sha256, deltaIntegrityFailure,
-                                   "the delta", "the catalog");
+            checkDownloadIntegrity(file, delta->bytes, delta->sha256, deltaIntegrityFailure(),
+                                   DownloadedFile::delta);
             app = applyDelta(file, target, directory, digests.get(), stop);
             removeFile(file);
         }

@@ -1,6 +1,7 @@
 #include "installer/installer.h"
 
 #include "platform/decimal.h"
+#include "platform/localized.h"
 #include "platform/property_list.h"
 
 #include <vector>
@@ -45,9 +46,13 @@ std::optional<Installed> Installer::installed(AppID app) const {
             continue;
         }
         const std::optional<std::string> build = info->text("TesmoBuild");
-        return Installed{bundle, info->text("CFBundleShortVersionString").value_or("Unknown"),
-                         build ? buildNumber(*build) : 0,
-                         info->text("TesmoSource").value_or("Local build")};
+        return Installed{
+            bundle,
+            info->text("CFBundleShortVersionString")
+                .value_or(localized("Install", "Unknown", "the version of a copy")),
+            build ? buildNumber(*build) : 0,
+            info->text("TesmoSource")
+                .value_or(localized("Install", "Local build", "the source of a copy"))};
     }
     return std::nullopt;
 }

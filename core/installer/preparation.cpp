@@ -8,6 +8,7 @@
 #include "platform/digest_record.h"
 #include "platform/file_system.h"
 #include "platform/launcher_error.h"
+#include "platform/localized.h"
 #include "platform/lock_file.h"
 #include "platform/own_files.h"
 #include "platform/remove_tree.h"
@@ -27,7 +28,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const integrityFailure = "Download integrity check failed. Installed app was kept.";
+std::string integrityFailure() {
+    return localized("Install", "Download integrity check failed. Installed app was kept.");
+}
 
 // Runs body, whose record then holds the workspace's lock; on any failure removes the
 // workspace before the failure goes on unchanged.
@@ -122,7 +125,7 @@ void Installer::removeStaleWorkspaces() const noexcept {
 Prepared Installer::prepare(const Release& release, const DownloadProgress& progress,
                             std::stop_token stop) const {
     if (auto broken = Catalog::releaseURLRefusal(release.url, m_options.trust.host)) {
-        throw LauncherError("Untrusted release address.", *broken);
+        throw LauncherError(localized("Install", "Untrusted release address."), *broken);
     }
     if (std::optional<Prepared> prepared = prepareFromDelta(release, progress, stop)) {
         return std::move(*prepared);
@@ -201,8 +204,8 @@ Prepared Installer::prepareLocal(const fs::path& archive, const Release& release
 
 Prepared Installer::unpack(const fs::path& archive, const fs::path& directory,
                            const Release& release) const {
-    checkDownloadIntegrity(archive, release.bytes, release.sha256, integrityFailure, "the archive",
-                           "the release");
+    checkDownloadIntegrity(archive, release.bytes, release.sha256, integrityFailure(),
+                           DownloadedFile::archive);
     const std::string root = release.app.fileName();
     const auto entries = Archive::validate(archive, root);
     auto digests = std::make_shared<DigestRecord>();

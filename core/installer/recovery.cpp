@@ -3,6 +3,7 @@
 #include "installer/root_lock.h"
 #include "platform/file_system.h"
 #include "platform/launcher_error.h"
+#include "platform/localized.h"
 #include "platform/own_files.h"
 #include "platform/system_error.h"
 
@@ -108,8 +109,9 @@ void Installer::recoverLocked(const RecoveryReport& report) const {
             } catch (const LauncherError&) {
             }
             if (!verified) {
-                throw LauncherError("Kept " + name + ": " + target.string() +
-                                    " holds no copy of the app whose signature verifies.");
+                throw LauncherError(filled(localized("Install", "Kept %1: %2 holds no copy of the "
+                                                                "app whose signature verifies."),
+                                           {name, target.string()}));
             }
             files.removeTree(copy);
             done("removed replaced copy " + name);

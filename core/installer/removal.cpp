@@ -4,6 +4,7 @@
 #include "platform/failure_description.h"
 #include "platform/file_system.h"
 #include "platform/launcher_error.h"
+#include "platform/localized.h"
 #include "platform/system_error.h"
 
 #include <algorithm>
@@ -48,8 +49,9 @@ std::string partlyMoved(AppID app, const fs::path& root, const std::vector<fs::p
     for (const fs::path& copy : moved) {
         went += (went.empty() ? "" : ", ") + shownLocation(root, copy);
     }
-    return app.title() + " was moved to the Trash only in part: " + went + " went; " +
-           shownLocation(root, kept) + " could not be moved and stays.";
+    return filled(localized("Removal", "%1 was moved to the Trash only in part: %2 went; %3 "
+                                       "could not be moved and stays."),
+                  {app.title(), went, shownLocation(root, kept)});
 }
 
 // A folder of the root that held copies (the maker's "tesmo") goes with its last app: an
@@ -67,7 +69,8 @@ void removeEmptyAppFolders(const fs::path& root, const std::vector<fs::path>& mo
 
 std::vector<fs::path> Installer::moveToTrash(AppID app, const Trash& trash,
                                              std::chrono::system_clock::time_point now) const {
-    const LauncherError notInstalled(app.title() + " is not installed.");
+    const LauncherError notInstalled(
+        filled(localized("Removal", "%1 is not installed."), {app.title()}));
     if (!somethingAt(m_root)) {
         throw notInstalled;
     }
@@ -104,8 +107,9 @@ std::vector<fs::path> Installer::moveToTrash(AppID app, const Trash& trash,
     } catch (const LauncherError&) {
         throw;
     } catch (const std::exception& error) {
-        throw LauncherError(app.title() + " could not be moved to the Trash.",
-                            describeFailure(error).detail);
+        throw LauncherError(
+            filled(localized("Removal", "%1 could not be moved to the Trash."), {app.title()}),
+            describeFailure(error).detail);
     }
     return moved;
 }
@@ -121,7 +125,9 @@ bool Installer::moveDamagedToTrash(const Release& release, const Trash* trash,
                                    std::chrono::system_clock::time_point now) const {
     const AppID app = release.app;
     const auto failed = [&app](const std::string& detail) {
-        return LauncherError(app.title() + " could not be moved to the Trash.", detail);
+        return LauncherError(
+            filled(localized("Removal", "%1 could not be moved to the Trash."), {app.title()}),
+            detail);
     };
     if (!somethingAt(m_root)) {
         return false;
@@ -137,7 +143,7 @@ bool Installer::moveDamagedToTrash(const Release& release, const Trash* trash,
             return false;
         }
         if (trash == nullptr) {
-            throw failed("no trash folder: HOME is not set");
+            throw failed(localized("Removal", "no trash folder: HOME is not set"));
         }
         trash->moveIn(copy->url, now);
     } catch (const LauncherError&) {

@@ -11,6 +11,7 @@
 
 namespace tesmo {
 
+// The sentence of a root that stays locked, in English; RootLock says it in the user's language.
 inline constexpr std::string_view installationBusy =
     "Another installation is in progress. Installed app was kept.";
 

@@ -4,6 +4,7 @@
 #include "installer/root_lock.h"
 #include "platform/file_system.h"
 #include "platform/launcher_error.h"
+#include "platform/localized.h"
 #include "platform/property_list.h"
 #include "platform/scope_exit.h"
 #include "platform/system_error.h"
@@ -73,7 +74,7 @@ std::optional<LegacyCopy> genuineLegacyCopy(const fs::path& root, AppID app,
 void refuseForeignAppFolder(const fs::path& root, const fs::path& appFolder) {
     if (appFolder != root && somethingAt(appFolder) &&
         linkType(appFolder) != fs::file_type::directory) {
-        throw LauncherError("The app folder is not a regular directory.");
+        throw LauncherError(localized("Install", "The app folder is not a regular directory."));
     }
 }
 
@@ -82,13 +83,15 @@ void refuseDowngrade(const Release& release, const std::optional<Installed>& cur
     const std::int64_t installedBuild = current ? current->build : 0;
     const std::int64_t legacyBuild = legacy ? legacy->build : 0;
     if (release.build < std::max(legacyBuild, installedBuild)) {
-        throw LauncherError("A newer build is installed. Downgrades are blocked.");
+        throw LauncherError(
+            localized("Install", "A newer build is installed. Downgrades are blocked."));
     }
 }
 
 void refuseOccupant(const fs::path& target, AppID app) {
     if (somethingAt(target) && (!isCopyOf(bundleInfo(target), app) || isLink(target))) {
-        throw LauncherError("An unrelated app occupies the install location.");
+        throw LauncherError(
+            localized("Install", "An unrelated app occupies the install location."));
     }
 }
 

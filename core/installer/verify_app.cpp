@@ -2,6 +2,7 @@
 #include "installer/bundle_program.h"
 #include "installer/installer.h"
 #include "platform/launcher_error.h"
+#include "platform/localized.h"
 #include "platform/property_list.h"
 #include "platform/system_info.h"
 
@@ -12,11 +13,16 @@ namespace tesmo {
 
 namespace {
 
-constexpr const char* identityFailure = "App identity/version differs from its signed release.";
-constexpr const char* signatureFailure = "App signature rejected. Installed app was kept.";
+std::string identityFailure() {
+    return localized("Install", "App identity/version differs from its signed release.");
+}
+
+std::string signatureFailure() {
+    return localized("Install", "App signature rejected. Installed app was kept.");
+}
 
 std::string statusText(codesign::SignatureStatus status) {
-    return "code signature: " + std::string(codesign::toString(status));
+    return filled(localized("Signature", "code signature: %1"), {codesign::toString(status)});
 }
 
 // Why a bundle's signature does not meet the requirement, with the signer and identifier it
@@ -28,10 +34,12 @@ std::string requirementDetail(const codesign::StaticCode& code, AppID app,
     std::transform(trusted.begin(), trusted.end(), trusted.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     if (signer && signer->certificate != trusted) {
-        return "signed by certificate " + signer->certificate + ", this build trusts " + trusted;
+        return filled(localized("Signature", "signed by certificate %1, this build trusts %2"),
+                      {signer->certificate, trusted});
     }
     if (signer && signer->identifier != app.bundle()) {
-        return "signed as " + signer->identifier + ", expected " + app.bundle();
+        return filled(localized("Signature", "signed as %1, expected %2"),
+                      {signer->identifier, app.bundle()});
     }
     return statusText(codesign::SignatureStatus::requirementNotMet);
 }
@@ -76,7 +84,7 @@ std::optional<std::string> signatureRefusal(const std::filesystem::path& bundle,
 void checkSignature(const std::filesystem::path& bundle, AppID app, std::string_view certificate,
                     const codesign::CodeSignatureService* service) {
     if (auto refused = signatureRefusal(bundle, app, certificate, service)) {
-        throw LauncherError(signatureFailure, *refused);
+        throw LauncherError(signatureFailure(), *refused);
     }
 }
 
@@ -90,8 +98,9 @@ void verifyApp(const std::filesystem::path& app, const Release& release,
                ProgramArchitecture architecture) {
     const std::optional<PropertyList> info = PropertyList::read(app / "Contents/Info.plist");
     if (!info) {
-        throw LauncherError(identityFailure,
-                            "Contents/Info.plist is missing or not a property list");
+        throw LauncherError(identityFailure(),
+                            localized("Install", "Contents/Info.plist is missing "
+                                                 "or not a property list"));
     }
     // Texts are compared, not numbers: "042" and "+42" are not the build 42.
     const std::pair<const char*, std::string> expected[] = {
@@ -103,11 +112,13 @@ void verifyApp(const std::filesystem::path& app, const Release& release,
     for (const auto& [key, value] : expected) {
         const std::optional<std::string> found = info->text(key);
         if (!found) {
-            throw LauncherError(identityFailure, std::string("Info.plist lacks ") + key);
+            throw LauncherError(identityFailure(),
+                                filled(localized("Install", "Info.plist lacks %1"), {key}));
         }
         if (*found != value) {
-            throw LauncherError(identityFailure, std::string(key) + " \"" + *found +
-                                                     "\", the release says \"" + value + "\"");
+            throw LauncherError(identityFailure(),
+                                filled(localized("Install", "%1 \"%2\", the release says \"%3\""),
+                                       {key, *found, value}));
         }
     }
     // A release whose program cannot start would replace a working app with one that does

@@ -3,10 +3,12 @@
 #include "platform/characters.h"
 #include "platform/error_detail.h"
 #include "platform/launcher_error.h"
+#include "platform/localized.h"
 #include "platform/system_error.h"
 
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -20,7 +22,7 @@ std::string asSentence(std::string text) {
         text.pop_back();
     }
     if (text.empty()) {
-        return "The operation failed.";
+        return localized("General", "The operation failed.");
     }
     if (text.back() != '.' && text.back() != '!' && text.back() != '?') {
         text += '.';
@@ -40,22 +42,18 @@ FailureDescription describeFailure(const std::exception& error) {
     }
     if (const auto* file = dynamic_cast<const std::filesystem::filesystem_error*>(&error)) {
         // An error of the standard library itself: its words about what it was doing are not
-        // ours to read, so only its path and code are told.
-        std::string sentence = "Cannot use";
-        if (!file->path1().empty()) {
-            sentence += " " + file->path1().string();
-        }
-        if (!file->path2().empty()) {
-            sentence += " to " + file->path2().string();
-        }
-        return {sentence + ": " + plainReason(file->code()) + ".", file->what()};
+        // ours to read, so only its paths and code are told.
+        const bool hasFrom = !file->path1().empty();
+        const bool hasTo = !file->path2().empty();
+        return {fileFailureSentence(std::nullopt, hasFrom || hasTo ? &file->path1() : nullptr,
+                                    hasTo ? &file->path2() : nullptr, file->code()),
+                file->what()};
     }
     if (const auto* system = dynamic_cast<const std::system_error*>(&error)) {
-        return {"The system could not complete a request: " + plainReason(system->code()) + ".",
-                system->what()};
+        return {systemFailureSentence(system->code()), system->what()};
     }
     if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) {
-        return {"There is not enough memory.", error.what()};
+        return {localized("General", "There is not enough memory."), error.what()};
     }
     return {asSentence(error.what()), {}};
 }

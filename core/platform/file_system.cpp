@@ -1,5 +1,6 @@
 #include "platform/file_system.h"
 
+#include "platform/localized.h"
 #include "platform/system_error.h"
 
 #include <cerrno>
@@ -16,7 +17,9 @@ namespace {
 class FileKindCategory : public std::error_category {
 public:
     const char* name() const noexcept override { return "file kind"; }
-    std::string message(int) const override { return "it is a device, pipe or socket"; }
+    std::string message(int) const override {
+        return localized("Files", "it is a device, pipe or socket");
+    }
 };
 
 // The kind of what status describes against what was asked for; 0 when it fits.

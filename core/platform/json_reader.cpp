@@ -1,4 +1,5 @@
 #include "platform/json_reader.h"
+#include "platform/localized.h"
 
 #include <limits>
 #include <set>
@@ -9,40 +10,41 @@ namespace tesmo {
 namespace {
 
 std::string place(const std::string& path) {
-    return path.empty() ? "the document" : path;
+    return path.empty() ? localized("Files", "the document") : path;
 }
 
-const char* typeName(const nlohmann::json& value) {
+std::string typeName(const nlohmann::json& value) {
     switch (value.type()) {
     case nlohmann::json::value_t::null:
-        return "null";
+        return localized("Files", "null");
     case nlohmann::json::value_t::boolean:
-        return "a boolean";
+        return localized("Files", "a boolean");
     case nlohmann::json::value_t::number_integer:
     case nlohmann::json::value_t::number_unsigned:
-        return "an integer";
+        return localized("Files", "an integer");
     case nlohmann::json::value_t::number_float:
-        return "a number with a fraction or an exponent";
+        return localized("Files", "a number with a fraction or an exponent");
     case nlohmann::json::value_t::string:
-        return "a string";
+        return localized("Files", "a string");
     case nlohmann::json::value_t::array:
-        return "an array";
+        return localized("Files", "an array");
     case nlohmann::json::value_t::object:
-        return "an object";
+        return localized("Files", "an object");
     default:
-        return "an unknown value";
+        return localized("Files", "an unknown value");
     }
 }
 
 [[noreturn]] void throwMismatch(const nlohmann::json& value, const std::string& path,
-                                const char* expected) {
-    throw JsonReadError(path, std::string("expected ") + expected + ", found " + typeName(value));
+                                const std::string& expected) {
+    throw JsonReadError(
+        path, filled(localized("Files", "expected %1, found %2"), {expected, typeName(value)}));
 }
 
 } // namespace
 
 JsonReadError::JsonReadError(std::string path, const std::string& problem)
-    : std::runtime_error("Cannot read " + place(path) + ": " + problem + "."),
+    : std::runtime_error(filled(localized("Files", "Cannot read %1: %2."), {place(path), problem})),
       m_path(std::move(path)) {}
 
 namespace {
@@ -63,7 +65,8 @@ public:
             Level& level = m_levels.back();
             level.key = parsed.get<std::string>();
             if (!level.keys.insert(level.key).second) {
-                throw JsonReadError(path(), "the key appears twice in its object");
+                throw JsonReadError(path(),
+                                    localized("Files", "the key appears twice in its object"));
             }
             break;
         }
@@ -110,11 +113,12 @@ nlohmann::json parseJson(std::string_view text) {
     try {
         return nlohmann::json::parse(text.begin(), text.end(), DuplicateKeyCheck());
     } catch (const nlohmann::json::parse_error& error) {
-        throw JsonReadError("", "it is not JSON (syntax error at byte " +
-                                    std::to_string(error.byte) + ")");
+        throw JsonReadError("",
+                            filled(localized("Files", "it is not JSON (syntax error at byte %1)"),
+                                   {std::to_string(error.byte)}));
     } catch (const nlohmann::json::exception&) {
         // A number whose value no double can hold, such as 1e400.
-        throw JsonReadError("", "it holds a number out of any range");
+        throw JsonReadError("", localized("Files", "it holds a number out of any range"));
     }
 }
 
@@ -128,7 +132,7 @@ std::string elementPath(const std::string& path, std::size_t index) {
 
 std::string readString(const nlohmann::json& value, const std::string& path) {
     if (!value.is_string()) {
-        throwMismatch(value, path, "a string");
+        throwMismatch(value, path, localized("Files", "a string"));
     }
     return value.get_ref<const std::string&>();
 }
@@ -143,8 +147,9 @@ std::int64_t readInteger(const nlohmann::json& value, const std::string& path) {
         // must not wrap.
         const auto number = value.get<std::uint64_t>();
         if (number > static_cast<std::uint64_t>(largest)) {
-            throw JsonReadError(path, "the integer " + std::to_string(number) +
-                                          " is outside the 64-bit signed range");
+            throw JsonReadError(path, filled(localized("Files", "the integer %1 is outside the "
+                                                                "64-bit signed range"),
+                                             {std::to_string(number)}));
         }
         return static_cast<std::int64_t>(number);
     }
@@ -153,26 +158,27 @@ std::int64_t readInteger(const nlohmann::json& value, const std::string& path) {
         // whatever their exact digits were.
         const double number = value.get<double>();
         if (number >= 0x1p63 || number < -0x1p63) {
-            throw JsonReadError(path, "the number is outside the 64-bit signed range");
+            throw JsonReadError(
+                path, localized("Files", "the number is outside the 64-bit signed range"));
         }
-        throwMismatch(value, path, "an integer");
+        throwMismatch(value, path, localized("Files", "an integer"));
     }
     default:
-        throwMismatch(value, path, "an integer");
+        throwMismatch(value, path, localized("Files", "an integer"));
     }
 }
 
 JsonObjectReader::JsonObjectReader(const nlohmann::json& value, std::string path)
     : m_value(value), m_path(std::move(path)) {
     if (!m_value.is_object()) {
-        throwMismatch(m_value, m_path, "an object");
+        throwMismatch(m_value, m_path, localized("Files", "an object"));
     }
 }
 
 const nlohmann::json& JsonObjectReader::member(std::string_view key) const {
     const auto found = m_value.find(std::string(key));
     if (found == m_value.end()) {
-        throw JsonReadError(memberPath(m_path, key), "the key is missing");
+        throw JsonReadError(memberPath(m_path, key), localized("Files", "the key is missing"));
     }
     return *found;
 }
@@ -188,7 +194,7 @@ std::int64_t JsonObjectReader::integer(std::string_view key) const {
 const nlohmann::json& JsonObjectReader::arrayMember(std::string_view key) const {
     const nlohmann::json& value = member(key);
     if (!value.is_array()) {
-        throwMismatch(value, memberPath(m_path, key), "an array");
+        throwMismatch(value, memberPath(m_path, key), localized("Files", "an array"));
     }
     return value;
 }

@@ -5,12 +5,12 @@
 
 namespace tesmo {
 
-OpenedLibrary::OpenedLibrary(const char* soname, const char* unloadable)
-    : m_soname(soname), m_unloadable(unloadable),
+OpenedLibrary::OpenedLibrary(const char* soname, std::string unloadable)
+    : m_soname(soname), m_unloadable(std::move(unloadable)),
       m_handle(::dlopen(soname, RTLD_NOW | RTLD_LOCAL)) {
     if (m_handle == nullptr) {
         const char* reason = ::dlerror();
-        throw LibraryError(unloadable, reason != nullptr ? reason : std::string(soname));
+        throw LibraryError(m_unloadable, reason != nullptr ? reason : std::string(soname));
     }
 }
 

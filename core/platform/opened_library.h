@@ -15,7 +15,7 @@ namespace tesmo {
 // reason.
 class LibraryError : public std::runtime_error, public ErrorDetail {
 public:
-    LibraryError(const char* sentence, std::string detail)
+    LibraryError(const std::string& sentence, std::string detail)
         : std::runtime_error(sentence), ErrorDetail(std::move(detail)) {}
 };
 
@@ -28,7 +28,7 @@ class OpenedLibrary {
 public:
     // Opens the library of this soname. When it cannot be loaded, throws a LibraryError
     // whose sentence is unloadable and whose detail is the dynamic linker's reason.
-    OpenedLibrary(const char* soname, const char* unloadable);
+    OpenedLibrary(const char* soname, std::string unloadable);
 
     // Finds the function of this name, declared as function's type by the library's header.
     // Throws the same LibraryError, naming the function, when the library lacks it.
@@ -41,13 +41,14 @@ private:
     void* address(const char* name) const;
 
     const char* m_soname;
-    const char* m_unloadable;
+    std::string m_unloadable;
     void* m_handle;
 };
 
 // The functions of a library, from the library opened on the first call that succeeds; every
 // later call answers the same. Functions names the library in its static soname, the
-// sentence of its failure in its static unloadable, and finds each of its members in
+// sentence of its failure in its static unloadable (a text, or a function that says it in the
+// user's language), and finds each of its members in
 // resolveFrom(const OpenedLibrary&); a start() of its own, when it has one, runs once the
 // members are found. A call that cannot open the library, find a member or start throws what
 // they throw, keeps nothing, and the next call tries again. No std::call_once: a retry
@@ -63,7 +64,13 @@ const Functions& functionsOnFirstUse() {
     const std::lock_guard lock(opening);
     if (!opened.load(std::memory_order_relaxed)) {
         Functions found{};
-        found.resolveFrom(OpenedLibrary(Functions::soname, Functions::unloadable));
+        std::string unloadable;
+        if constexpr (requires { Functions::unloadable(); }) {
+            unloadable = Functions::unloadable();
+        } else {
+            unloadable = Functions::unloadable;
+        }
+        found.resolveFrom(OpenedLibrary(Functions::soname, std::move(unloadable)));
         if constexpr (requires(Functions & each) { each.start(); }) {
             found.start();
         }

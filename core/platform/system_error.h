@@ -3,6 +3,7 @@
 #include "platform/error_detail.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -62,6 +63,15 @@ public:
 private:
     std::string m_sentence;
 };
+
+// The sentence of a failed operation on a file in the user's language ("Cannot read notes.txt:
+// no such file."), naming the paths it is given: from, or from and to, or neither. Without an
+// operation it is one the program cannot name ("Cannot use notes.txt: ...").
+std::string fileFailureSentence(std::optional<FileOperation> operation,
+                                const std::filesystem::path* from, const std::filesystem::path* to,
+                                std::error_code code);
+// The sentence of a failed system call that concerns no file.
+std::string systemFailureSentence(std::error_code code);
 
 // What went wrong, in plain words without a capital or a full stop ("no such file").
 std::string plainReason(std::error_code code);

@@ -1,6 +1,7 @@
 #include "platform/user_folders.h"
 
 #include "platform/launcher_error.h"
+#include "platform/localized.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -16,7 +17,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char noHome[] = "tesmo Apps cannot find your home folder.";
+std::string noHome() {
+    return localized("General", "tesmo Apps cannot find your home folder.");
+}
 
 // The home of this user's entry in the password database, if it names one.
 std::optional<std::string> passwordDatabaseHome() {
@@ -40,23 +43,31 @@ fs::path findHome() {
     if (variable != nullptr && variable[0] != '\0') {
         home = variable;
         if (home.front() != '/') {
-            throw LauncherError(noHome, "HOME is \"" + home + "\", not an absolute path");
+            throw LauncherError(
+                noHome(),
+                filled(localized("General", "HOME is \"%1\", not an absolute path"), {home}));
         }
     } else if (std::optional<std::string> entry = passwordDatabaseHome()) {
         home = *entry;
         if (home.front() != '/') {
-            throw LauncherError(noHome, "HOME is not set, and the password database names \"" +
-                                            home + "\", not an absolute path");
+            throw LauncherError(noHome(),
+                                filled(localized("General", "HOME is not set, and the password "
+                                                            "database names \"%1\", not an "
+                                                            "absolute path"),
+                                       {home}));
         }
     } else {
-        throw LauncherError(noHome, "HOME is not set, and the password database names no home "
-                                    "for user " +
-                                        std::to_string(::geteuid()));
+        throw LauncherError(noHome(),
+                            filled(localized("General", "HOME is not set, and the password "
+                                                        "database names no home for user %1"),
+                                   {std::to_string(::geteuid())}));
     }
     const fs::path path = fs::path(home).lexically_normal();
     if (path == path.root_path()) {
-        throw LauncherError(noHome, "the home folder would be \"" + home +
-                                        "\", the root of the file system");
+        throw LauncherError(noHome(),
+                            filled(localized("General", "the home folder would be \"%1\", "
+                                                        "the root of the file system"),
+                                   {home}));
     }
     return path;
 }

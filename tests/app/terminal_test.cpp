@@ -19,6 +19,7 @@
 #include "process.h"
 #include "release_fixture.h"
 #include "temporary_directory.h"
+#include "view/figures.h"
 
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
@@ -147,8 +148,7 @@ private:
 
     // The line that closes an install of release downloaded whole.
     static QString downloaded(const Release& release) {
-        return QStringLiteral("Downloaded ") + QString::fromStdString(dataSizeText(release.bytes)) +
-               QStringLiteral(".\n");
+        return QStringLiteral("Downloaded ") + dataSizeText(release.bytes) + QStringLiteral(".\n");
     }
 
     std::string catalog(const std::vector<Release>& releases, std::int64_t revision) const {

@@ -1,4 +1,5 @@
 #include "catalog/app_id.h"
+#include "test_localizer.h"
 
 #include <gtest/gtest.h>
 #include <unordered_set>
@@ -42,6 +43,18 @@ TEST(AppID, PropertiesAreTheRegistryValues) {
     EXPECT_EQ(AppID(AppID::lettrova).bundle(), "dev.tesmo.lettrova");
     EXPECT_EQ(AppID(AppID::dovrelMail).summary(),
               "Mail and calendars. Native speed, classic controls.");
+}
+
+TEST(AppID, TheShownSummaryIsTheRegistrysUntilALanguageIsInstalled) {
+    for (AppID app : AppID::allCases) {
+        SCOPED_TRACE(app.rawValue());
+        EXPECT_EQ(app.localizedSummary(), app.summary());
+    }
+    const test::TestLocalizer marked({{{"Catalog", "Install, open and update your tesmo apps."},
+                                       "Installe, ouvre et met à jour tes apps tesmo."}});
+    EXPECT_EQ(AppID(AppID::launcher).localizedSummary(),
+              "Installe, ouvre et met à jour tes apps tesmo.");
+    EXPECT_EQ(AppID(AppID::launcher).summary(), "Install, open and update your tesmo apps.");
 }
 
 TEST(AppID, RequirementsDifferOnlyInTheIdentifier) {

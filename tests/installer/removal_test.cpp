@@ -3,6 +3,7 @@
 #include "installer/root_lock.h"
 #include "platform/launcher_error.h"
 #include "temporary_directory.h"
+#include "test_localizer.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,13 @@ TEST_F(RemovalTest, TheMakersFolderGoesWithItsLastAppButKeepsAnythingElse) {
 TEST_F(RemovalTest, RefusesWhatIsNotACopyOfTheAppAndWhileAnInstallationHoldsTheRoot) {
     EXPECT_EQ(message([&] { m_installer.moveToTrash(AppID::dovrelMail, m_trash, m_now); }),
               "Dovrel Mail is not installed.");
+    {
+        // The app's name keeps its place where the language puts it.
+        const test::TestLocalizer reordered(
+            {{{"Removal", "%1 is not installed."}, "Nicht installiert: %1."}});
+        EXPECT_EQ(message([&] { m_installer.moveToTrash(AppID::dovrelMail, m_trash, m_now); }),
+                  "Nicht installiert: Dovrel Mail.");
+    }
 
     // Another app's bundle under the mail app's name is not the mail app.
     const fs::path foreign = install(AppID::lettrova, "Dovrel Mail.app");

@@ -10,6 +10,7 @@
 #include "platform/sha256.h"
 #include "release_fixture.h"
 #include "temporary_directory.h"
+#include "test_localizer.h"
 
 #include <csignal>
 #include <fcntl.h>
@@ -279,6 +280,21 @@ TEST(InstallationTransaction, RefusalsComeBeforeAnythingIsMoved) {
         // Not even an empty app folder is left.
         EXPECT_EQ(test::readTree(fixture.folder.path()), before);
     }
+}
+
+TEST(InstallationTransaction, ARefusalReachesTheCallerInTheInstalledLanguage) {
+    InstallRoot fixture;
+    fixture.place(mailApp, AppID::dovrelMail, 6);
+    const Prepared& older = fixture.prepare(AppID::dovrelMail, 5);
+    {
+        const test::TestLocalizer german(
+            {{{"Install", std::string(downgrade)},
+              "Ein neuerer Build ist installiert. Downgrades sind gesperrt."}});
+        EXPECT_EQ(outcome([&] { fixture.installer().install(older); }),
+                  "Ein neuerer Build ist installiert. Downgrades sind gesperrt.");
+    }
+    EXPECT_EQ(outcome([&] { fixture.installer().install(older); }), downgrade);
+    EXPECT_TRUE(verifies(fixture.root / mailApp, test::testRelease(AppID::dovrelMail, 6)));
 }
 
 TEST(InstallationTransaction, ABundleChangedInTheWorkspaceIsRefusedFirst) {
