@@ -57,7 +57,7 @@ Card::Card(AppID app, QWidget* parent) : QWidget(parent), m_app(app) {
     const QString title = QString::fromStdString(app.title());
     // Added in this order, so later ones lie above earlier ones.
     m_title = label(title, 18, Palette::ink, this);
-    m_summary = label(QString::fromStdString(app.summary()), 12, Palette::muted, this);
+    m_summary = label(QString::fromStdString(app.localizedSummary()), 12, Palette::muted, this);
     m_version = label(QCoreApplication::translate("Card", "Checking installed version\u2026"), 12,
                       Palette::muted, this);
     m_detail = label(QString(), 12, Palette::muted, this);
