@@ -155,6 +155,25 @@ private slots:
         }
     }
 
+    void labelsKeepTheirTextsDirectionInAMirroredWindow() {
+        // Lines start at the right in a right-to-left window, but an English sentence still
+        // ends with its full stop on the right: the last cell holds the stop, not the "w".
+        QWidget parent;
+        parent.setLayoutDirection(Qt::RightToLeft);
+        Label* withStop = label(QStringLiteral("Preview."), 20, Palette::ink, &parent);
+        Label* withoutStop = label(QStringLiteral("Preview"), 20, Palette::ink, &parent);
+        const int cell = QFontMetrics(withStop->font()).horizontalAdvance(QLatin1Char('.'));
+        withStop->resize(cell * 20, 30);
+        withoutStop->resize(cell * 20, 30);
+        const QColor paper = Palette::background.resolve();
+        const QImage stopped = render(*withStop, paper);
+        const QImage bare = render(*withoutStop, paper);
+        const QRect lastCell(withStop->width() - cell, 0, cell, 30);
+        QVERIFY(stopped.copy(lastCell) != bare.copy(lastCell));
+        // Both end at the right edge: the text is aligned there.
+        QVERIFY(containsColor(bare.copy(lastCell), Palette::ink.resolve()));
+    }
+
     void labelsUseTheMonospacedSystemFontAtTheGivenSize() {
         for (int size : {12, 18, 20}) {
             const Label text(QStringLiteral("x"), size, Palette::muted);
