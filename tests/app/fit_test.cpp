@@ -129,11 +129,11 @@ struct CardFit {
     std::function<void(Window&, const QString& restingStatus)> show;
 };
 
-void showEveryCard(Window& window, const std::optional<Installed>& installed) {
+void showEveryCard(Window& window, const std::optional<Installed>& installed,
+                   InstalledSignature signature = InstalledSignature::verified) {
     for (Card* card : window.cards()) {
-        window.showCard(card,
-                        cardState(card->app(), installed, release(card->app()),
-                                  InstalledSignature::verified, JobPresence::none, std::nullopt));
+        window.showCard(card, cardState(card->app(), installed, release(card->app()), signature,
+                                        JobPresence::none, std::nullopt));
     }
 }
 
@@ -156,6 +156,13 @@ const CardFit states[] = {
      [](Window& window, const QString& resting) {
          window.setStatus(resting);
          showEveryCard(window, installedCopy);
+     }},
+    {"damaged copy",
+     [](Window& window, const QString& resting) {
+         window.setStatus(resting);
+         Installed current = installedCopy;
+         current.build = release(AppID::lettrova).build;
+         showEveryCard(window, current, InstalledSignature::rejected);
      }},
     {"failure",
      [](Window& window, const QString&) {
