@@ -262,6 +262,32 @@ private slots:
         QCOMPARE(children.indexOf(card.progress()), 6);
     }
 
+    void aLongerButtonTitleWidensTheButtonUpToABound() {
+        struct Case {
+            const char* title;
+            int actionWidth; // 0: as wide as the title needs
+        };
+        const Case cases[] = {
+            {"Install", 108},
+            {"Mettre \u00e0 jour (xx)", 0},
+            {"A title much too long for any button", 160},
+        };
+        Card card(AppID::dovrelMail);
+        card.resize(704, 198);
+        for (const Case& c : cases) {
+            card.setActionTitle(QString::fromUtf8(c.title));
+            const QRect action = card.action()->geometry();
+            const int wanted =
+                c.actionWidth == 0 ? card.action()->sizeHint().width() : c.actionWidth;
+            QVERIFY2(wanted > 108 || c.actionWidth == 108, c.title);
+            QCOMPARE(action, QRect(704 - 20 - wanted, 153, wanted, 32));
+            // Open and the bar make room: Open ends 8 points before the button, the bar 14
+            // before Open.
+            QCOMPARE(card.open()->geometry().right(), action.left() - 9);
+            QCOMPARE(card.progress()->geometry().right(), card.open()->geometry().left() - 15);
+        }
+    }
+
     void cardsStartWithTheirAppsTextsAndNames() {
         Card card(AppID::lettrova);
         QCOMPARE(card.title()->text(), QStringLiteral("Lettrova"));
