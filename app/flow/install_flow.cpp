@@ -64,6 +64,35 @@ struct InstallFlow::OwnedPrepared {
     std::atomic<bool> discarded{false};
 };
 
+void showDownloadStarting(Card& card) {
+    //: A button's title: stops the download.
+    card.setActionTitle(QCoreApplication::translate("InstallFlow", "Cancel"));
+    card.action()->setEnabled(true);
+    card.progress()->setRange(0, 0);
+    card.progress()->show();
+    card.detail()->setText(
+        QCoreApplication::translate("InstallFlow", "Downloading verified release\u2026"));
+}
+
+void showDownloadProgress(Card& card, std::int64_t received, std::int64_t total) {
+    QProgressBar* bar = card.progress();
+    if (total < 1) {
+        bar->setRange(0, 0);
+    } else {
+        bar->setRange(0, Card::progressMaximum);
+        const std::int64_t done = std::clamp<std::int64_t>(received, 0, total);
+        bar->setValue(static_cast<int>(done * Card::progressMaximum / total));
+    }
+    card.detail()->setText(
+        total > 0
+            //: %1 is the size received so far, %2 the size of the whole download.
+            ? QCoreApplication::translate("InstallFlow", "Downloading \u00b7 %1 of %2")
+                  .arg(dataSizeText(received), dataSizeText(total))
+            //: %1 is the size received so far.
+            : QCoreApplication::translate("InstallFlow", "Downloading \u00b7 %1")
+                  .arg(dataSizeText(received)));
+}
+
 InstallFlow::InstallFlow(Installer installer, JobSlot& jobs, Window& window, Needs needs)
     : m_installer(std::move(installer)), m_jobs(jobs), m_window(window), m_needs(std::move(needs)),
       m_revision(newUUIDText()) {
@@ -111,13 +140,7 @@ void InstallFlow::press(Card* card, const std::optional<Release>& release) {
     m_revision = newUUIDText();
     const std::string token = m_revision;
     m_active = card->app();
-    //: A button's title: stops the download.
-    card->setActionTitle(QCoreApplication::translate("InstallFlow", "Cancel"));
-    card->action()->setEnabled(true);
-    card->progress()->setRange(0, 0);
-    card->progress()->show();
-    card->detail()->setText(
-        QCoreApplication::translate("InstallFlow", "Downloading verified release\u2026"));
+    showDownloadStarting(*card);
     m_install = Install{card, *release, token, std::nullopt, nullptr, {}, {}};
 
     // The reporter reaches the flow only through the mailbox, which delivers nothing once the
@@ -161,22 +184,7 @@ void InstallFlow::applyProgress(const std::string& token, AppID app, std::int64_
     if (card == nullptr || m_revision != token || m_active != app) {
         return;
     }
-    QProgressBar* bar = card->progress();
-    if (total < 1) {
-        bar->setRange(0, 0);
-    } else {
-        bar->setRange(0, Card::progressMaximum);
-        const std::int64_t done = std::clamp<std::int64_t>(received, 0, total);
-        bar->setValue(static_cast<int>(done * Card::progressMaximum / total));
-    }
-    card->detail()->setText(
-        total > 0
-            //: %1 is the size received so far, %2 the size of the whole download.
-            ? QCoreApplication::translate("InstallFlow", "Downloading \u00b7 %1 of %2")
-                  .arg(dataSizeText(received), dataSizeText(total))
-            //: %1 is the size received so far.
-            : QCoreApplication::translate("InstallFlow", "Downloading \u00b7 %1")
-                  .arg(dataSizeText(received)));
+    showDownloadProgress(*card, received, total);
 }
 
 void InstallFlow::afterPrepare(std::shared_ptr<OwnedPrepared> prepared) {

@@ -23,6 +23,12 @@
 
 namespace tesmo {
 
+// The card of an install that has just started: "Cancel", a progress bar that runs without a
+// size, and the first line of the detail.
+void showDownloadStarting(Card& card);
+// The card of a download that has received bytes of total (total < 1: not known yet).
+void showDownloadProgress(Card& card, std::int64_t received, std::int64_t total);
+
 // The install and update flow behind the cards' action buttons: downloads and prepares the
 // release off the main thread, asks running copies to quit and waits for them without
 // blocking the window, then runs the backup and the transaction where nothing cancels them.

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace tesmo {
 
 namespace {
@@ -21,6 +23,10 @@ QPushButton* button(const QString& title, QWidget* parent) {
 }
 
 } // namespace
+
+int grownWidth(const QWidget* control, int width, int bound) {
+    return std::clamp(control->sizeHint().width(), width, bound);
+}
 
 QString actionAccessibleName(const QString& actionTitle, const QString& appTitle) {
     // The titles as the install flow and the card's state give them.
@@ -87,6 +93,10 @@ Card::Card(AppID app, QWidget* parent) : QWidget(parent), m_app(app) {
 void Card::setActionTitle(const QString& title) {
     m_action->setText(title);
     m_action->setAccessibleName(actionAccessibleName(title, m_title->text()));
+    // A longer title may need a wider button.
+    if (m_open != nullptr) {
+        layout();
+    }
 }
 
 void Card::describe() {
@@ -101,9 +111,13 @@ void Card::layout() {
     placeInParent(m_summary, QRect(20, 51, w - 40, 20));
     placeInParent(m_version, QRect(20, 83, w - 40, 20));
     placeInParent(m_detail, QRect(20, 110, w - 40, 38));
-    placeInParent(m_progress, QRect(20, 163, w - 260, 16));
-    placeInParent(m_action, QRect(w - 128, 153, 108, 32));
-    placeInParent(m_open, QRect(w - 226, 153, 90, 32));
+    const int actionWidth = grownWidth(m_action, 108, 160);
+    const int openWidth = grownWidth(m_open, 90, 130);
+    const int actionX = w - 20 - actionWidth;
+    const int openX = actionX - 8 - openWidth;
+    placeInParent(m_progress, QRect(20, 163, openX - 34, 16));
+    placeInParent(m_action, QRect(actionX, 153, actionWidth, 32));
+    placeInParent(m_open, QRect(openX, 153, openWidth, 32));
 }
 
 void Card::paintEvent(QPaintEvent*) {

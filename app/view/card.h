@@ -40,7 +40,8 @@ public:
     QAction* moveToTrashAction() const { return m_moveToTrash; }
 
     // Places the subviews from the card's current width. It hides QWidget::layout(): a card
-    // has no layout manager, its frames are fixed.
+    // has no layout manager, its frames are fixed, except that a button whose title needs
+    // more room grows towards the start of the line, up to a bound, and the bar shortens.
     void layout();
 
 protected:
@@ -53,16 +54,21 @@ private:
     void describe();
 
     AppID m_app;
-    Label* m_title;
-    Label* m_summary;
-    Label* m_version;
-    Label* m_detail;
-    QPushButton* m_action;
-    QPushButton* m_open;
-    QProgressBar* m_progress;
+    Label* m_title = nullptr;
+    Label* m_summary = nullptr;
+    Label* m_version = nullptr;
+    Label* m_detail = nullptr;
+    QPushButton* m_action = nullptr;
+    QPushButton* m_open = nullptr;
+    QProgressBar* m_progress = nullptr;
     QMenu* m_menu;
     QAction* m_moveToTrash;
 };
+
+// The width of control in a row of fixed frames: width, or as much more as its size hint
+// asks for, up to bound. A language with longer words gets a wider button, never a smaller
+// font.
+int grownWidth(const QWidget* control, int width, int bound);
 
 // What assistive technology calls the action button of the app appTitle while it shows
 // actionTitle: what pressing it does, to which app.

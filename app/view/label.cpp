@@ -99,11 +99,17 @@ void Label::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(m_color.resolve());
     painter.setFont(font());
+    // A text runs in its own direction: an English note in a window mirrored for Arabic ends
+    // with its full stop on the right. The lines start where the window's lines start.
+    painter.setLayoutDirection(m_text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    const Qt::Alignment alignment =
+        Qt::AlignAbsolute | Qt::AlignTop |
+        (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
     const QFontMetrics metrics(font());
     int y = 0;
     for (const QString& line : visibleLines()) {
-        painter.drawText(QRect(0, y, width(), metrics.height()), Qt::AlignLeft | Qt::AlignTop,
-                         line);
+        painter.drawText(QRect(0, y, width(), metrics.height()),
+                         static_cast<int>(alignment.toInt()), line);
         y += metrics.lineSpacing();
     }
 }

@@ -93,8 +93,10 @@ void Window::placeControls() {
 
     placeInParent(m_heading, QRect(28, 26, 480, 30));
     placeInParent(m_subtitle, QRect(28, 61, 380, 20));
-    placeInParent(m_check, QRect(568, 27, 164, 32));
     m_check->setFont(monospacedFont(12));
+    // Its right edge stays; a longer title takes room from the heading's side.
+    const int checkWidth = grownWidth(m_check, 164, 216);
+    placeInParent(m_check, QRect(732 - checkWidth, 27, checkWidth, 32));
     placeInParent(m_website, QRect(570, 64, 160, 22));
     m_website->setFont(defaultFont(13));
     placeInParent(m_status, QRect(28, 552, 704, 38));

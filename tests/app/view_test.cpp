@@ -155,6 +155,25 @@ private slots:
         }
     }
 
+    void labelsKeepTheirTextsDirectionInAMirroredWindow() {
+        // Lines start at the right in a right-to-left window, but an English sentence still
+        // ends with its full stop on the right: the last cell holds the stop, not the "w".
+        QWidget parent;
+        parent.setLayoutDirection(Qt::RightToLeft);
+        Label* withStop = label(QStringLiteral("Preview."), 20, Palette::ink, &parent);
+        Label* withoutStop = label(QStringLiteral("Preview"), 20, Palette::ink, &parent);
+        const int cell = QFontMetrics(withStop->font()).horizontalAdvance(QLatin1Char('.'));
+        withStop->resize(cell * 20, 30);
+        withoutStop->resize(cell * 20, 30);
+        const QColor paper = Palette::background.resolve();
+        const QImage stopped = render(*withStop, paper);
+        const QImage bare = render(*withoutStop, paper);
+        const QRect lastCell(withStop->width() - cell, 0, cell, 30);
+        QVERIFY(stopped.copy(lastCell) != bare.copy(lastCell));
+        // Both end at the right edge: the text is aligned there.
+        QVERIFY(containsColor(bare.copy(lastCell), Palette::ink.resolve()));
+    }
+
     void labelsUseTheMonospacedSystemFontAtTheGivenSize() {
         for (int size : {12, 18, 20}) {
             const Label text(QStringLiteral("x"), size, Palette::muted);
@@ -241,6 +260,32 @@ private slots:
         const QObjectList children = card.children();
         QCOMPARE(children.indexOf(card.title()), 0);
         QCOMPARE(children.indexOf(card.progress()), 6);
+    }
+
+    void aLongerButtonTitleWidensTheButtonUpToABound() {
+        struct Case {
+            const char* title;
+            int actionWidth; // 0: as wide as the title needs
+        };
+        const Case cases[] = {
+            {"Install", 108},
+            {"Mettre \u00e0 jour (xx)", 0},
+            {"A title much too long for any button", 160},
+        };
+        Card card(AppID::dovrelMail);
+        card.resize(704, 198);
+        for (const Case& c : cases) {
+            card.setActionTitle(QString::fromUtf8(c.title));
+            const QRect action = card.action()->geometry();
+            const int wanted =
+                c.actionWidth == 0 ? card.action()->sizeHint().width() : c.actionWidth;
+            QVERIFY2(wanted > 108 || c.actionWidth == 108, c.title);
+            QCOMPARE(action, QRect(704 - 20 - wanted, 153, wanted, 32));
+            // Open and the bar make room: Open ends 8 points before the button, the bar 14
+            // before Open.
+            QCOMPARE(card.open()->geometry().right(), action.left() - 9);
+            QCOMPARE(card.progress()->geometry().right(), card.open()->geometry().left() - 15);
+        }
     }
 
     void cardsStartWithTheirAppsTextsAndNames() {
