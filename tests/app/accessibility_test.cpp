@@ -234,7 +234,9 @@ private slots:
             // A group is a panel on AT-SPI: its name is the app's, its description what the
             // card says of it.
             {"panel", QStringLiteral("Dovrel Mail"),
-             QStringLiteral("Installed 1.0 \u00b7 local\n") + notes(), false},
+             QStringLiteral("Installed 1.0 \u00b7 local\nUpdate available: 1.2.0 \u00b7 4.1 kB\n") +
+                 notes(),
+             false},
             {"push button", QStringLiteral("Update Dovrel Mail"),
              QStringLiteral("Download, verify and install Dovrel Mail in ~/Applications. Save "
                             "prompts are respected."),
