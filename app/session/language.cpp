@@ -1,6 +1,8 @@
 #include "session/language.h"
 
+#include "platform/file_system.h"
 #include "platform/localized.h"
+#include "platform/system_error.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -95,13 +97,17 @@ std::optional<LanguageChoice> chooseLanguage(const LocaleEnvironment& environmen
 }
 
 std::vector<std::string> shippedLanguages(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    try {
+        names = namesIn(openFolder(folder, LastLink::follow).get(), folder);
+    } catch (const FileError&) {
+        // No translations where the program looks for them: it speaks English.
+        return {};
+    }
     std::vector<std::string> languages;
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
-        const std::string_view prefix = translationPrefix;
-        const std::string_view suffix = translationSuffix;
+    const std::string_view prefix = translationPrefix;
+    const std::string_view suffix = translationSuffix;
+    for (const std::string& name : names) {
         if (name.size() > prefix.size() + suffix.size() && name.starts_with(prefix) &&
             name.ends_with(suffix)) {
             languages.push_back(
