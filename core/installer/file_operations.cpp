@@ -54,10 +54,33 @@ void copyFile(const CopyJob& job, DigestRecord* record) {
     }
 }
 
+// Links the open regular file source, as status describes it, at name below the folder open
+// at to when the record knows it: a file this program wrote and checked, unchanged since,
+// needs no second copy of its bytes. The link changes only the file's change time, so a file
+// that is otherwise as it was when it was linked keeps its digest. False when it was not
+// linked.
+bool linkKnownFile(int source, const struct stat& status, int to, const char* name,
+                   const fs::path& path, DigestRecord* record) {
+    std::optional<std::string> digest = record != nullptr ? record->find(status) : std::nullopt;
+    if (!digest || !linkFileAt(source, to, name, path)) {
+        return false;
+    }
+    const struct stat linked = statusOf(source, path);
+    if (sameFile(linked, status) && linked.st_size == status.st_size &&
+        linked.st_mode == status.st_mode && linked.st_uid == status.st_uid &&
+        linked.st_mtim.tv_sec == status.st_mtim.tv_sec &&
+        linked.st_mtim.tv_nsec == status.st_mtim.tv_nsec) {
+        record->note(linked, std::move(*digest));
+    }
+    return true;
+}
+
 // Walks the folder open at from, creating its folders below the new folder open at to, and
-// hands each of its regular files, opened at both ends, to push (false stops the walk).
+// hands each of its regular files, opened at both ends, to push (false stops the walk). A file
+// that the record knows is linked instead where the file system allows it.
 template <typename Push>
-bool copyFolder(int from, int to, const fs::path& fromPath, const Push& push) {
+bool copyFolder(int from, int to, const fs::path& fromPath, const Push& push,
+                DigestRecord* record) {
     for (const std::string& name : namesIn(from, fromPath)) {
         fs::path path = fromPath / name;
         const struct stat status = statusAt(from, name.c_str(), path);
@@ -65,7 +88,7 @@ bool copyFolder(int from, int to, const fs::path& fromPath, const Push& push) {
         if (S_ISDIR(status.st_mode)) {
             const FileDescriptor copy = createFolderAt(to, name.c_str(), path);
             const FileDescriptor source = openAt(from, name.c_str(), FileKind::folder, path);
-            if (!copyFolder(source.get(), copy.get(), path, push)) {
+            if (!copyFolder(source.get(), copy.get(), path, push, record)) {
                 return false;
             }
             // The folder's own mode comes last, so that a read-only folder can be filled.
@@ -74,7 +97,11 @@ bool copyFolder(int from, int to, const fs::path& fromPath, const Push& push) {
             }
         } else if (S_ISREG(status.st_mode)) {
             CopyJob job;
-            job.source = openAt(from, name.c_str(), FileKind::file, path);
+            struct stat opened {};
+            job.source = openAt(from, name.c_str(), FileKind::file, path, &opened);
+            if (linkKnownFile(job.source.get(), opened, to, name.c_str(), path, record)) {
+                continue;
+            }
             job.copy = createFileAt(to, name.c_str(), 0600, path);
             job.mode = mode;
             job.path = std::move(path);
@@ -163,7 +190,7 @@ void FileOperations::copyTree(const fs::path& from, const fs::path& to,
                     copyFile(job, record);
                 };
             },
-            [&](const auto& push) { copyFolder(source.get(), copy.get(), from, push); });
+            [&](const auto& push) { copyFolder(source.get(), copy.get(), from, push, record); });
     if (::fchmod(copy.get(), status.st_mode & 07777) != 0) {
         throwSystemError(FileOperation::setPermissions, to);
     }

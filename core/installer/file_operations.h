@@ -15,9 +15,10 @@ public:
     virtual ~FileOperations() = default;
 
     // Copies a folder tree to a new path (the kernel copies the file contents). Fails
-    // when anything exists at to; links and special files are refused. With a record, a copy
-    // whose source the record knows, and which did not change while it was copied, is noted
-    // in the record with the source's digest.
+    // when anything exists at to; links and special files are refused. With a record, a file
+    // that the record knows is not copied but linked where the file system allows it (the
+    // two names are then one file: the source is the caller's, removed after), and a link or
+    // copy whose source did not change meanwhile is noted in the record with its digest.
     virtual void copyTree(const std::filesystem::path& from, const std::filesystem::path& to,
                           DigestRecord* record) const;
     // Renames within one file system, never replacing anything at to.

@@ -109,6 +109,26 @@ FileDescriptor createFolderAt(int parent, const char* name, const std::filesyste
     return openAt(parent, name, FileKind::folder, path);
 }
 
+bool linkFileAt(int file, int parent, const char* name, const std::filesystem::path& path) {
+    // An unprivileged process links an open file through its name in /proc; without /proc
+    // the file is copied instead.
+    const std::string open = "/proc/self/fd/" + std::to_string(file);
+    if (::linkat(AT_FDCWD, open.c_str(), parent, name, AT_SYMLINK_FOLLOW) == 0) {
+        return true;
+    }
+    switch (errno) {
+    case EXDEV:
+    case EPERM:
+    case EMLINK:
+    case ENOENT:
+    case ENOSYS:
+    case EOPNOTSUPP:
+        return false;
+    default:
+        throwSystemError(FileOperation::create, path);
+    }
+}
+
 struct stat statusAt(int parent, const char* name, const std::filesystem::path& path) {
     struct stat status {};
     if (::fstatat(parent, name, &status, AT_SYMLINK_NOFOLLOW) != 0) {

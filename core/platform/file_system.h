@@ -50,6 +50,13 @@ FileDescriptor createFileAt(int parent, const char* name, mode_t mode,
 // Creates the folder name below parent, private (0700), and opens it.
 FileDescriptor createFolderAt(int parent, const char* name, const std::filesystem::path& path);
 
+// Gives the open regular file a second name, name below the folder open at parent (never
+// replacing anything), so that both names are one file on disk and copying it costs nothing.
+// False, with nothing made, where the file cannot be linked there: another file system, one
+// without links, too many links already, or a file the system does not let this user link.
+// Any other failure throws.
+bool linkFileAt(int file, int parent, const char* name, const std::filesystem::path& path);
+
 // The status of name below parent itself, a link included (never followed).
 struct stat statusAt(int parent, const char* name, const std::filesystem::path& path);
 // The status of an open file.

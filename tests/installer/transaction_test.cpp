@@ -135,7 +135,8 @@ TEST(InstallationTransaction, InstallsUpdatesAndReinstallsLeavingOnlyTheApp) {
         EXPECT_EQ(outcome([&] { fixture.installer().install(prepared); }), "");
         EXPECT_TRUE(verifies(target, prepared.release));
         EXPECT_EQ(rootNames(fixture.root), std::vector<std::string>{mailApp.string()});
-        // The workspace is the caller's: the transaction copies out of it, never moves.
+        // The workspace is the caller's: the transaction copies or links out of it, never
+        // moves.
         EXPECT_TRUE(verifies(prepared.app, prepared.release));
     }
 }
@@ -355,20 +356,29 @@ TEST(InstallationTransaction, TheStagingCopyPassesOnOnlyTheDigestsItCanVouchFor)
         EXPECT_EQ(noted(file), sha256File(file)) << file;
     }
 
-    // A copy of unchanged files carries their digests; a source rewritten since it was noted
-    // (same size, so only its times tell) is left for the check to read.
+    // Unchanged files are shared with the copy, with their digests; a source rewritten since
+    // it was noted (same size, so only its times tell) is copied, and left for the check to
+    // read.
     const fs::path changed = prepared.app / "Contents/Resources/readme.txt";
     std::string text = test::readFile(changed);
     text[0] = text[0] == 'x' ? 'y' : 'x';
     test::writeFile(changed, text);
     const fs::path copy = fixture.folder / "copy";
     FileOperations::system().copyTree(prepared.app, copy, &record);
+    const auto inode = [](const fs::path& file) {
+        struct stat status {};
+        EXPECT_EQ(::lstat(file.c_str(), &status), 0);
+        return status.st_ino;
+    };
     for (const fs::path& file : filesBelow(copy)) {
         SCOPED_TRACE(file);
+        const bool shared = inode(file) == inode(prepared.app / fs::relative(file, copy));
         if (file.filename() == changed.filename()) {
             EXPECT_EQ(noted(file), std::nullopt);
+            EXPECT_FALSE(shared);
         } else {
             EXPECT_EQ(noted(file), sha256File(file));
+            EXPECT_TRUE(shared);
         }
     }
 }
