@@ -15,6 +15,7 @@
 #include "platform/remove_tree.h"
 #include "platform/sha256.h"
 #include "platform/system_error.h"
+#include "platform/worker_pool.h"
 
 #include <fcntl.h>
 #include <memory>
@@ -62,15 +63,26 @@ public:
           m_payload(payload), m_payloadPath(payloadPath), m_output(output),
           m_outputPath(outputPath), m_record(record) {}
 
-    void run(std::stop_token stop) {
-        for (const DeltaEntry& entry : m_manifest.entries) {
-            throwIfStopRequested(stop);
-            if (entry.folder) {
-                createFolderAt(m_output, entry.path.c_str(), m_outputPath / entry.path);
-            } else {
-                writeFile(entry);
-            }
-        }
+    void run(std::stop_token stop) const {
+        // The walk makes the folders in the manifest's order, each before what it holds; the
+        // files, whose hashing is where the time goes, are written on several threads.
+        WorkerPool<const DeltaEntry*>(processorsUpTo(4))
+            .run(
+                [this] {
+                    return [this, scratch = std::make_unique<Scratch>()](const DeltaEntry* entry) {
+                        writeFile(*entry, *scratch);
+                    };
+                },
+                [&](const auto& push) {
+                    for (const DeltaEntry& entry : m_manifest.entries) {
+                        throwIfStopRequested(stop);
+                        if (entry.folder) {
+                            createFolderAt(m_output, entry.path.c_str(), m_outputPath / entry.path);
+                        } else if (!push(&entry)) {
+                            return;
+                        }
+                    }
+                });
         // Folder modes last, innermost first: every parent is listed before what it holds.
         for (auto it = m_manifest.entries.rbegin(); it != m_manifest.entries.rend(); ++it) {
             if (it->folder) {
@@ -84,6 +96,16 @@ public:
     }
 
 private:
+    static constexpr std::size_t bufferSize = 1 << 20;
+
+    // What each thread that writes files has to itself.
+    struct Scratch {
+        Sha256 hash;
+        Sha256Hasher fileHasher;
+        std::unique_ptr<unsigned char[]> buffer =
+            std::make_unique_for_overwrite<unsigned char[]>(bufferSize);
+    };
+
     static void setMode(int fd, std::uint32_t mode, const fs::path& path) {
         if (::fchmod(fd, static_cast<mode_t>(mode)) != 0) {
             throwSystemError(FileOperation::setPermissions, path);
@@ -117,15 +139,20 @@ private:
         }
     }
 
-    void writeFile(const DeltaEntry& entry) {
+    void writeFile(const DeltaEntry& entry, Scratch& scratch) const {
         const fs::path path = m_outputPath / entry.path;
-        const FileDescriptor out = createFileAt(m_output, entry.path.c_str(), 0600, path);
         struct stat status {};
         const FileDescriptor source = openSource(entry, status);
+        if (entry.source == DeltaSource::installed && shareable(entry, status) &&
+            linkFileAt(source.get(), m_output, entry.path.c_str(), path)) {
+            checkShared(entry, source.get(), path, scratch);
+            return;
+        }
+        const FileDescriptor out = createFileAt(m_output, entry.path.c_str(), 0600, path);
         const auto size = static_cast<std::uint64_t>(status.st_size);
         std::string digest;
         if (entry.source == DeltaSource::patch) {
-            digest = writePatched(entry, source.get(), size, out.get(), path);
+            digest = writePatched(entry, source.get(), size, out.get(), path, scratch);
         } else {
             if (size != entry.size) {
                 refuse(quotedEntryName(entry.path) + " comes from a file of " +
@@ -134,7 +161,7 @@ private:
                        (entry.source == DeltaSource::installed ? ": the installed copy was changed"
                                                                : ""));
             }
-            digest = copyHashing(source.get(), out.get(), path);
+            digest = copyHashing(source.get(), out.get(), path, scratch);
         }
         if (digest != entry.sha256) {
             refuse(quotedEntryName(entry.path) + " was written with the SHA-256 " + digest +
@@ -149,8 +176,44 @@ private:
         }
     }
 
+    // Whether the new bundle can take an installed file as it is, under a second name,
+    // rather than a copy of its bytes: the same size and mode, this user's, and no name
+    // outside the installed copy. The new bundle then shares the file with the installed copy
+    // until that copy is removed, and nothing writes to either.
+    static bool shareable(const DeltaEntry& entry, const struct stat& status) {
+        return S_ISREG(status.st_mode) && status.st_nlink == 1 && status.st_uid == ::geteuid() &&
+               static_cast<std::uint64_t>(status.st_size) == entry.size &&
+               (status.st_mode & 07777) == entry.mode;
+    }
+
+    // Checks a linked file as a written one is checked: its SHA-256 against the manifest, read
+    // while the file provably did not change.
+    void checkShared(const DeltaEntry& entry, int file, const fs::path& path,
+                     Scratch& scratch) const {
+        const struct stat linked = statusOf(file, path);
+        std::string digest = scratch.fileHasher.hash(file, path).hex;
+        const struct stat read = statusOf(file, path);
+        if (digest != entry.sha256 || !unchanged(linked, read)) {
+            refuse(quotedEntryName(entry.path) + " comes from the installed file " +
+                   quotedEntryName(entry.base) +
+                   ", which does not hold what the manifest says: the installed copy was "
+                   "changed, or the delta is not from this build");
+        }
+        if (m_record != nullptr) {
+            m_record->note(read, std::move(digest));
+        }
+    }
+
+    static bool unchanged(const struct stat& before, const struct stat& after) {
+        return sameFile(before, after) && before.st_size == after.st_size &&
+               before.st_mtim.tv_sec == after.st_mtim.tv_sec &&
+               before.st_mtim.tv_nsec == after.st_mtim.tv_nsec &&
+               before.st_ctim.tv_sec == after.st_ctim.tv_sec &&
+               before.st_ctim.tv_nsec == after.st_ctim.tv_nsec;
+    }
+
     std::string writePatched(const DeltaEntry& entry, int base, std::uint64_t baseSize, int out,
-                             const fs::path& path) {
+                             const fs::path& path, Scratch& scratch) const {
         struct stat patchStatus {};
         const fs::path patchPath = m_payloadPath / entry.payload;
         const FileDescriptor patch = openPayload(entry, patchStatus);
@@ -174,22 +237,20 @@ private:
         } catch (const LauncherError& error) {
             refuse(quotedEntryName(entry.path) + ": " + error.detail());
         }
-        m_hash.update(outBytes.bytes().data(), outBytes.bytes().size());
-        return m_hash.finish();
+        scratch.hash.update(outBytes.bytes().data(), outBytes.bytes().size());
+        return scratch.hash.finish();
     }
 
-    std::string copyHashing(int from, int to, const fs::path& path) {
+    static std::string copyHashing(int from, int to, const fs::path& path, Scratch& scratch) {
         for (;;) {
-            const std::size_t count = readAll(from, m_buffer.get(), bufferSize, path);
-            m_hash.update(m_buffer.get(), count);
-            writeAll(to, m_buffer.get(), count, path);
+            const std::size_t count = readAll(from, scratch.buffer.get(), bufferSize, path);
+            scratch.hash.update(scratch.buffer.get(), count);
+            writeAll(to, scratch.buffer.get(), count, path);
             if (count < bufferSize) {
-                return m_hash.finish();
+                return scratch.hash.finish();
             }
         }
     }
-
-    static constexpr std::size_t bufferSize = 1 << 20;
 
     const DeltaManifest& m_manifest;
     int m_installed;
@@ -199,9 +260,6 @@ private:
     int m_output;
     const fs::path& m_outputPath;
     DigestRecord* m_record;
-    Sha256 m_hash;
-    std::unique_ptr<unsigned char[]> m_buffer =
-        std::make_unique_for_overwrite<unsigned char[]>(bufferSize);
 };
 
 } // namespace

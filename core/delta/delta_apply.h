@@ -21,7 +21,10 @@ struct DeltaTarget {
 // installed bundle and the delta's payload, and returns its path. The delta is validated as
 // a release archive is before anything in it is read, and its payload is extracted into the
 // workspace; the installed copy is outside input, opened below its folder without following a
-// link, only read. Every file's SHA-256 is checked against the manifest as it is written, so
+// link, only read. A file that the new build keeps as it is, with its mode, is linked into the
+// new bundle where the file system allows it rather than copied, so that an update writes and
+// later frees only what changed. Every file's SHA-256 is checked against the manifest as it
+// is written or linked, so
 // a changed or damaged installed file fails the delta, never the result; with a record, each
 // digest is noted for the signature check that follows. Throws LauncherError (deltaFailure
 // or the archive's refusal), a file-system error or Cancelled; what was written stays in the

@@ -125,6 +125,26 @@ TEST_F(DeltaFixture, MakesASmallDeltaThatRebuildsTheNewBuildFromTheOld) {
     EXPECT_FALSE(fs::exists(workspace / deltaRoot)) << "the payload stays behind";
 }
 
+TEST_F(DeltaFixture, SharesTheInstalledFilesItKeepsAndCopiesThoseItCannotShare) {
+    makeDelta(oldApp, 3, newApp, 4, delta);
+    // An installed file with a name outside the installed copy is not taken as it is.
+    fs::create_hard_link(oldApp / "Contents/Resources/empty", directory / "elsewhere");
+    const auto before = test::readTree(oldApp);
+    EXPECT_EQ(apply(delta), "applied");
+    EXPECT_EQ(test::readTree(oldApp), before);
+    const auto inode = [](const fs::path& path) {
+        struct stat status {};
+        EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
+        return status.st_ino;
+    };
+    const fs::path made = workspace / "App.app";
+    EXPECT_EQ(inode(made / "Contents/MacOS/app"), inode(oldApp / "Contents/MacOS/app"));
+    EXPECT_NE(inode(made / "Contents/Resources/empty"), inode(oldApp / "Contents/Resources/empty"));
+    // Another mode in the new build: a shared file would change the installed one's.
+    EXPECT_NE(inode(made / "Contents/Other/moved.txt"),
+              inode(oldApp / "Contents/Resources/moved.txt"));
+}
+
 TEST_F(DeltaFixture, AChangedOrMissingInstalledCopyFailsTheDeltaAndStaysAsItIs) {
     makeDelta(oldApp, 3, newApp, 4, delta);
     struct Case {
