@@ -1,11 +1,11 @@
 #include "view/png.h"
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <array>
 #include <cstdint>
 #include <limits>
-#include <vector>
+#include <memory>
 
 namespace tesmo {
 
@@ -23,51 +23,44 @@ void appendChunk(QByteArray& out, const char (&type)[5], const QByteArray& data)
     const qsizetype start = out.size();
     out.append(type, 4);
     out.append(data);
-    const auto* covered = reinterpret_cast<const Bytef*>(out.constData() + start);
-    appendBigEndian(out,
-                    static_cast<std::uint32_t>(crc32_z(crc32_z(0, nullptr, 0), covered,
-                                                       static_cast<z_size_t>(out.size() - start))));
+    appendBigEndian(out, libdeflate_crc32(0, out.constData() + start,
+                                          static_cast<std::size_t>(out.size() - start)));
 }
 
 // The image data: each row is a filter byte (0, none) and the row's RGB bytes, the whole
-// compressed as one zlib stream. The rows are taken from 0xffRRGGBB pixels one at a time,
-// so no second image is made; Qt would convert a whole image on a pool of threads.
+// compressed as one zlib stream, at the fastest level of the deflate library that also
+// unpacks the archives.
 QByteArray compressedRows(const QImage& rgb32) {
-    z_stream stream{};
-    if (deflateInit(&stream, Z_BEST_SPEED) != Z_OK) {
-        return {};
-    }
-    const auto rowBytes = static_cast<uLong>(rgb32.width()) * 3;
-    const uLong bound = deflateBound(&stream, (rowBytes + 1) * static_cast<uLong>(rgb32.height()));
-    // A chunk's length is at most 2^31 - 1.
-    if (bound > static_cast<uLong>(std::numeric_limits<std::int32_t>::max())) {
-        deflateEnd(&stream);
-        return {};
-    }
-    QByteArray out;
-    out.resize(static_cast<qsizetype>(bound));
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = static_cast<uInt>(out.size());
-
-    // The filter byte, then the row.
-    std::vector<Bytef> row(rowBytes + 1, 0);
-    bool failed = false;
-    for (int y = 0; y < rgb32.height() && !failed; ++y) {
+    const auto rowBytes = static_cast<std::size_t>(rgb32.width()) * 3 + 1;
+    QByteArray rows(static_cast<qsizetype>(rowBytes * static_cast<std::size_t>(rgb32.height())),
+                    Qt::Uninitialized);
+    auto* bytes = reinterpret_cast<unsigned char*>(rows.data());
+    for (int y = 0; y < rgb32.height(); ++y) {
         const auto* pixels = reinterpret_cast<const QRgb*>(rgb32.constScanLine(y));
-        Bytef* bytes = row.data() + 1;
+        *bytes++ = 0;
         for (int x = 0; x < rgb32.width(); ++x) {
-            *bytes++ = static_cast<Bytef>(qRed(pixels[x]));
-            *bytes++ = static_cast<Bytef>(qGreen(pixels[x]));
-            *bytes++ = static_cast<Bytef>(qBlue(pixels[x]));
+            *bytes++ = static_cast<unsigned char>(qRed(pixels[x]));
+            *bytes++ = static_cast<unsigned char>(qGreen(pixels[x]));
+            *bytes++ = static_cast<unsigned char>(qBlue(pixels[x]));
         }
-        stream.next_in = row.data();
-        stream.avail_in = static_cast<uInt>(row.size());
-        failed = deflate(&stream, Z_NO_FLUSH) != Z_OK;
     }
-    failed = failed || deflate(&stream, Z_FINISH) != Z_STREAM_END;
-    out.resize(static_cast<qsizetype>(stream.total_out));
-    deflateEnd(&stream);
-    return failed ? QByteArray() : out;
+    const std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor(
+        libdeflate_alloc_compressor(1), libdeflate_free_compressor);
+    if (!compressor) {
+        return {};
+    }
+    const std::size_t bound =
+        libdeflate_zlib_compress_bound(compressor.get(), static_cast<std::size_t>(rows.size()));
+    // A chunk's length is at most 2^31 - 1.
+    if (bound > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+        return {};
+    }
+    QByteArray out(static_cast<qsizetype>(bound), Qt::Uninitialized);
+    const std::size_t size =
+        libdeflate_zlib_compress(compressor.get(), rows.constData(),
+                                 static_cast<std::size_t>(rows.size()), out.data(), bound);
+    out.resize(static_cast<qsizetype>(size));
+    return out;
 }
 
 } // namespace
