@@ -303,9 +303,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     // Qt's first layout waits for fontconfig to read its configuration and font caches, a
-    // few milliseconds that pass on the other core while Qt starts. Qt reads the same
-    // configuration, so the work is never done twice.
-    const std::jthread fonts([] { FcInit(); });
+    // few milliseconds that pass on the other core while Qt connects to the display. The
+    // preview has no display to connect to: Qt asks fontconfig at once, and the two would
+    // read the same configuration side by side.
+    std::jthread fonts;
+    if (command.kind != Command::Kind::snapshot) {
+        fonts = std::jthread([] { FcInit(); });
+    }
 
     qInstallMessageHandler(endWithoutDisplay);
     QApplication application(argc, argv);
