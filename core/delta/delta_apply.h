@@ -24,11 +24,10 @@ struct DeltaTarget {
 // link, only read. A file that the new build keeps as it is, with its mode, is linked into the
 // new bundle where the file system allows it rather than copied, so that an update writes and
 // later frees only what changed. Every file's SHA-256 is checked against the manifest as it
-// is written or linked, so
-// a changed or damaged installed file fails the delta, never the result; with a record, each
-// digest is noted for the signature check that follows. Throws LauncherError (deltaFailure
-// or the archive's refusal), a file-system error or Cancelled; what was written stays in the
-// workspace for the caller to remove.
+// is written or linked, so a changed or damaged installed file fails the delta, never the
+// result; with a record, each digest is noted for the signature check that follows. Throws
+// LauncherError (deltaFailure or the archive's refusal), a file-system error or Cancelled;
+// what was written stays in the workspace for the caller to remove.
 std::filesystem::path applyDelta(const std::filesystem::path& delta, const DeltaTarget& target,
                                  const std::filesystem::path& workspace, DigestRecord* record,
                                  std::stop_token stop);
